@@ -1,0 +1,35 @@
+# Builds a plant database on a running cluster; sourced after pg.sh.
+# plant_db SOCKET PORT DATABASE ROLE_PASSWORD [demo|FIXTURE_FOLDER]
+plant_db() {
+  local sock=$1 port=$2 db=$3 role_password=$4 data=${5:-}
+  local top
+  top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  pg_psql "$sock" "$port" postgres -f "$top/db/roles.sql" >/dev/null
+  pg_psql "$sock" "$port" postgres -v db="$db" >/dev/null <<'SQL'
+select format('create database %I owner varno_owner', :'db')
+ where not exists (select 1 from pg_database where datname = :'db') \gexec
+SQL
+  "$top/scripts/migrate.sh" "$sock" "$port" "$db" "$top/db/migrations" schema_migrations
+  if [ "$data" = demo ]; then
+    "$top/scripts/migrate.sh" "$sock" "$port" "$db" "$top/db/demo" demo_migrations \
+      -v logotipo="$(base64 -w0 "$top/db/demo/logotipo.png")"
+  elif [ -n "$data" ]; then
+    "$top/scripts/migrate.sh" "$sock" "$port" "$db" "$data" fixture_migrations
+  fi
+  pg_psql "$sock" "$port" "$db" -v senha="$role_password" >/dev/null <<'SQL'
+set role varno_owner;
+select varno.define_senha_papel('varno_user', :'senha');
+SQL
+}
+
+# plant_login SOCKET PORT NAME PASSWORD: a login role of the plant (cluster-wide).
+plant_login() {
+  local top
+  top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  pg_psql "$1" "$2" postgres -v nome="$3" -v senha="$4" -f "$top/db/login.sql" >/dev/null
+}
+
+# A random secret of capital letters and digits.
+random_secret() {
+  tr -dc 'A-Z0-9' </dev/urandom | head -c "${1:-29}"
+}

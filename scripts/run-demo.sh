@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Runs the weighing station's host against the demo plant: installs what is missing, builds,
+# starts the private PostgreSQL cluster kept in .data/ (created and loaded on the first run,
+# reused after), brings the demo plant up to date and starts desossa-host.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+data=$top/.data
+"$top/scripts/deps.sh"
+"$top/scripts/build.sh"
+# shellcheck source=pg.sh
+source "$top/scripts/pg.sh"
+# shellcheck source=plant-db.sh
+source "$top/scripts/plant-db.sh"
+
+mkdir -p "$data"
+chmod 700 "$data"
+cluster=$data/pg
+sock=$data/sock
+# As root the server runs as postgres, which must reach the data folder; when the project lives
+# where postgres cannot go (a home folder of mode 700), the cluster goes to /var/tmp instead.
+if [ "$(id -u)" -eq 0 ] && ! runuser -u postgres -- test -x "$data" 2>/dev/null; then
+  chmod 711 "$data"
+  if ! runuser -u postgres -- test -x "$data" 2>/dev/null; then
+    alt=/var/tmp/desossa-demo-$(echo "$top" | md5sum | cut -c1-8)
+    mkdir -p "$alt"; chmod 711 "$alt"
+    [ -L "$cluster" ] || ln -sfn "$alt/pg" "$cluster"
+    [ -L "$sock" ] || ln -sfn "$alt/sock" "$sock"
+    cluster=$alt/pg; sock=$alt/sock
+  fi
+fi
+
+settings=$data/desossa.ini
+if [ ! -f "$settings" ]; then
+  umask 077
+  cat > "$settings" <<INI
+[banco]
+host=$sock
+porta=$(pg_free_port)
+nome=desossa_demo
+usuario=operador
+senha=$(random_secret 12)
+senha_papel=$(random_secret 29)
+
+[supervisor]
+usuario=supervisor
+senha=$(random_secret 12)
+
+[sessao]
+empresa=1
+idioma=1
+INI
+  umask 022
+fi
+ini() { sed -n "/^\[$1\]/,/^\[/p" "$settings" | grep "^$2=" | head -1 | cut -d= -f2-; }
+port=$(ini banco porta)
+
+pg_init "$cluster"
+if ! pg_running "$cluster"; then
+  echo "Starting the demo plant's database (port $port)..."
+  pg_start "$cluster" "$sock" "$port"
+fi
+plant_db "$sock" "$port" desossa_demo "$(ini banco senha_papel)" demo
+plant_login "$sock" "$port" "$(ini banco usuario)" "$(ini banco senha)"
+plant_login "$sock" "$port" "$(ini supervisor usuario)" "$(ini supervisor senha)"
+
+cat <<MSG
+Demo plant ready (database desossa_demo, socket $sock, port $port).
+  operator   login: $(ini banco usuario)   password: $(ini banco senha)
+  supervisor login: $(ini supervisor usuario)   password: $(ini supervisor senha)
+  (kept in $settings; stop the database with: $PG_BIN/pg_ctl -D $cluster stop)
+MSG
+
+host=("$top/build/bin/desossa-host" --settings "$settings")
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  shot=$data/screenshot.png
+  cat <<MSG
+No display found. To use the station, run under a display, for example:
+  xvfb-run -a $0
+Rendering the first window offscreen to $shot instead.
+MSG
+  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot" "$@"
+  exit $?
+fi
+exec "${host[@]}" "$@"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QDialog;
+
+// Modal results, with the values the plant's screens compare against.
+namespace ResultadoModal {
+inline constexpr int Nenhum = 0;
+inline constexpr int Ok = 1;
+inline constexpr int Cancel = 2;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
+} // namespace ResultadoModal
+
+// What a modal dialog tells the operator: the dialog's class, its text, the font size, the
+// answers it offers and whether it sounds the error sound.
+struct Mensagem {
+    QString dialogo;
+    QString texto;
+    int tamanhoFonte = 0;
+    QList<int> botoes;
+    bool somErro = false;
+};
+
+// Every message, warning, confirmation and modal screen of the module is shown through one
+// presenter. The standard presenter runs the dialog modally; tests install one that records
+// the message and answers with a scripted result, so nothing blocks.
+class ApresentadorMensagens {
+public:
+    virtual ~ApresentadorMensagens() = default;
+    virtual int apresenta(QDialog &dialogo, const Mensagem &mensagem) = 0;
+};
+
+// Installs a presenter (not owned); nullptr restores the standard one.
+void instalaApresentador(ApresentadorMensagens *apresentador);
+// Shows a dialog modally through the presenter and returns its result.
+int ApresentaDialogo(QDialog &dialogo, const Mensagem &mensagem);
+// A warning box with an OK button.
+void ExibeAviso(const QString &texto);

@@ -1,0 +1,120 @@
+#include "biblioteca.h"
+
+#include "forms/mensagens.h"
+#include "forms/tf_erro.h"
+#include "forms/tf_pesquisaglobal.h"
+#include "forms/tf_pesquisaglobal2.h"
+#include "forms/tf_pesquisaglobal5.h"
+#include "forms/tf_pesquisaglobal5report.h"
+#include "production/tf_pesagemdesossa.h"
+#include "session/datamodule.h"
+#include "session/erros.h"
+#include "session/rotinas.h"
+
+#include <QApplication>
+
+TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
+TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
+TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
+TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report = nullptr;
+TF_Erro *F_Erro = nullptr;
+TDataModule_Library *DataModule_Library = nullptr;
+
+std::function<QDateTime()> TBiblioteca::relogioLocal = [] { return QDateTime::currentDateTime(); };
+
+static TBiblioteca *g_biblioteca = nullptr;
+
+TBiblioteca::TBiblioteca()
+{
+    setObjectName(QStringLiteral("Biblioteca"));
+}
+
+TBiblioteca::~TBiblioteca() = default;
+
+TBiblioteca *TBiblioteca::instancia()
+{
+    return g_biblioteca;
+}
+
+void TBiblioteca::carrega()
+{
+    if (g_biblioteca)
+        return;
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        throw Erro(QStringLiteral("O programa principal não criou a aplicação gráfica."));
+    g_biblioteca = new TBiblioteca;
+    F_PesquisaGlobal = new TF_PesquisaGlobal;
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
+    F_Erro = new TF_Erro;
+    DataModule_Library = new TDataModule_Library(g_biblioteca);
+}
+
+void TBiblioteca::DBSync(const QSqlDatabase &conexao)
+{
+    carrega();
+    instalaManipuladorErro([](const std::exception &e) {
+        if (F_Erro)
+            F_Erro->Translate(nullptr, e);
+    });
+    DataModule_Library->adotaConexao(conexao);
+    const QString parametros = LeParametrosSessao();
+    // The parameter list cannot change while connected: let go, replace it, adopt again.
+    DataModule_Library->desanexaConexao();
+    DataModule_Library->setParams(parametros);
+    DataModule_Library->adotaConexao(conexao);
+    bool ok = false;
+    int idioma = DataModule_Library->parametro(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    if (!ok)
+        idioma = 1;
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(idioma);
+}
+
+bool TBiblioteca::relogioDivergente(const QDateTime &servidor, const QDateTime &local)
+{
+    constexpr qint64 tresHoras = 3 * 60 * 60;
+    return servidor.addSecs(-tresHoras) > local || servidor.addSecs(tresHoras) < local;
+}
+
+void TBiblioteca::Ex_F_PesagemDesossa(bool modal)
+{
+    auto *quadro = new TF_PesagemDesossa;
+    const QDateTime servidor = DataHoraServidor();
+    // The server time has whole seconds: the local time is compared at the same precision.
+    QDateTime local = relogioLocal();
+    local.setTime(QTime(local.time().hour(), local.time().minute(), local.time().second()));
+    if (!modal) {
+        g_biblioteca->m_quadrosNaoModais.append(quadro);
+        quadro->show();
+        return;
+    }
+    std::unique_ptr<TF_PesagemDesossa> dono(quadro);
+    if (relogioDivergente(servidor, local)) {
+        ExibeAviso(tr("Data/hora do servidor é muito diferente do computador local."));
+        return;
+    }
+    ApresentaDialogo(*quadro, {QStringLiteral("TF_PesagemDesossa"), quadro->windowTitle(), 0, {}, false});
+}
+
+void TBiblioteca::LibExit()
+{
+    if (!g_biblioteca)
+        return;
+    auto libera = [](auto *&referencia) {
+        auto *objeto = referencia;
+        referencia = nullptr;
+        delete objeto;
+    };
+    libera(F_PesquisaGlobal);
+    libera(F_PesquisaGlobal2);
+    libera(F_PesquisaGlobal5);
+    libera(F_PesquisaGlobal5Report);
+    libera(F_Erro);
+    libera(DataModule_Library);
+    instalaManipuladorErro({});
+    for (const QPointer<TF_PesagemDesossa> &quadro : std::as_const(g_biblioteca->m_quadrosNaoModais))
+        delete quadro.data();
+    delete g_biblioteca;
+    g_biblioteca = nullptr;
+}

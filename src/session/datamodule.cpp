@@ -1,0 +1,136 @@
+#include "datamodule.h"
+
+#include "consulta.h"
+#include "erros.h"
+#include "plataforma.h"
+
+#include <QDir>
+#include <QSqlError>
+
+static TDataModule_Library *g_instancia = nullptr;
+
+TDataModule_Library::TDataModule_Library(QObject *parent)
+    : QObject(parent),
+      siLangDispatcher_Main(new TsiLangDispatcher(this)),
+      cxLocalizer(new TcxLocalizer(this))
+{
+    setObjectName(QStringLiteral("DataModule_Library"));
+    siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
+    cxLocalizer->setObjectName(QStringLiteral("cxLocalizer"));
+    g_instancia = this;
+    DataModuleCreate();
+}
+
+TDataModule_Library::~TDataModule_Library()
+{
+    if (m_conexaoPropria) {
+        Database1.close();
+        Database1 = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QLatin1String(NomeBanco));
+    }
+    Database1 = QSqlDatabase();
+    if (g_instancia == this)
+        g_instancia = nullptr;
+}
+
+TDataModule_Library *TDataModule_Library::instancia()
+{
+    return g_instancia;
+}
+
+QSqlDatabase TDataModule_Library::banco(const QString &nome)
+{
+    if (nome.compare(QLatin1String(NomeBanco), Qt::CaseInsensitive) == 0) {
+        if (!g_instancia)
+            throw Erro(QStringLiteral("O módulo de dados não foi criado."));
+        return g_instancia->Database1;
+    }
+    if (!QSqlDatabase::contains(nome))
+        throw Erro(QStringLiteral("Banco de dados %1 não encontrado.").arg(nome));
+    return QSqlDatabase::database(nome, false);
+}
+
+void TDataModule_Library::DataModuleCreate()
+{
+    const QString arquivo = QDir(plataforma::pastaPrograma()).filePath(QStringLiteral("traducaodevexpress.ini"));
+    if (cxLocalizer->LoadFromFile(arquivo)) {
+        cxLocalizer->setLanguageIndex(1);
+        cxLocalizer->setActive(true);
+    }
+}
+
+void TDataModule_Library::setParams(const QString &linhas)
+{
+    m_params = linhas.split(u'\n', Qt::SkipEmptyParts);
+}
+
+QString TDataModule_Library::parametro(const QString &nome) const
+{
+    for (const QString &linha : m_params) {
+        const qsizetype igual = linha.indexOf(u'=');
+        if (igual >= 0 && linha.left(igual).compare(nome, Qt::CaseInsensitive) == 0)
+            return linha.mid(igual + 1);
+    }
+    return {};
+}
+
+void TDataModule_Library::adotaConexao(const QSqlDatabase &conexao)
+{
+    if (!conexao.isValid() || !conexao.isOpen())
+        throw Erro(QStringLiteral("A conexão recebida do programa principal não está aberta."));
+    desanexaConexao();
+    Database1 = conexao;
+}
+
+void TDataModule_Library::desanexaConexao()
+{
+    if (m_conexaoPropria) {
+        Database1.close();
+        Database1 = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QLatin1String(NomeBanco));
+        m_conexaoPropria = false;
+    }
+    Database1 = QSqlDatabase();
+}
+
+void TDataModule_Library::conecta()
+{
+    desanexaConexao();
+    QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QLatin1String(NomeBanco));
+    m_conexaoPropria = true;
+    banco.setHostName(parametro(QStringLiteral("HOST NAME")));
+    bool portaOk = false;
+    const int porta = parametro(QStringLiteral("PORT")).toInt(&portaOk);
+    if (portaOk)
+        banco.setPort(porta);
+    banco.setDatabaseName(parametro(QStringLiteral("DATABASE NAME")));
+    banco.setUserName(parametro(QStringLiteral("USER NAME")));
+    banco.setPassword(parametro(QStringLiteral("PASSWORD")));
+    if (!banco.open()) {
+        const QSqlError erro = banco.lastError();
+        banco = QSqlDatabase();
+        desanexaConexao();
+        throw ErroBanco(erro);
+    }
+    Database1 = banco;
+    Database1AfterConnect();
+}
+
+void TDataModule_Library::Database1AfterConnect()
+{
+    Consulta(Database1, QStringLiteral("select varno.habilita_papel('varno_user', :senha)"))
+        .bind(QStringLiteral(":senha"), plataforma::configuracao(QStringLiteral("banco/senha_papel")))
+        .executa();
+    Consulta(Database1, QStringLiteral("set role varno_user")).executa();
+    Consulta(Database1, QStringLiteral("select varno.set_nls_parameters()")).executa();
+    bool ok = false;
+    const double empresa = parametro(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
+    SetEmpresa(ok ? empresa : 1);
+}
+
+void TDataModule_Library::SetEmpresa(double codigoEmpresa)
+{
+    Consulta(Database1, QStringLiteral("select varno.pkg_varno__set_empresa(:empresa)"))
+        .bind(QStringLiteral(":empresa"), codigoEmpresa)
+        .executa();
+}

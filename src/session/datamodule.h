@@ -1,0 +1,52 @@
+#pragma once
+
+#include "idioma.h"
+#include "localizador.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QStringList>
+
+// The session data module: the module's connection Database1 (known to every query as
+// "Data_Base"), the connection parameters handed over by the host, the language dispatcher
+// and the toolkit's localizer. One instance lives from load to LibExit.
+class TDataModule_Library : public QObject {
+    Q_OBJECT
+public:
+    static constexpr auto NomeBanco = "Data_Base";
+
+    explicit TDataModule_Library(QObject *parent = nullptr);
+    ~TDataModule_Library() override;
+
+    // The live instance, or nullptr before load and after LibExit.
+    static TDataModule_Library *instancia();
+    // The connection that a database name refers to: "Data_Base" (in any case) is Database1,
+    // any other name a connection registered under that name (the label worker's own).
+    static QSqlDatabase banco(const QString &nome = QLatin1String(NomeBanco));
+
+    QSqlDatabase Database1;
+    TsiLangDispatcher *siLangDispatcher_Main;
+    TcxLocalizer *cxLocalizer;
+
+    // Connection parameters as NAME=VALUE lines.
+    QStringList Params() const { return m_params; }
+    void setParams(const QString &linhas);
+    QString parametro(const QString &nome) const;
+
+    // Takes the host's open connection: Database1 becomes a copy of it (the same session).
+    void adotaConexao(const QSqlDatabase &conexao);
+    // Lets go of the adopted connection without closing it (it belongs to the host).
+    void desanexaConexao();
+    // Opens Database1 by itself with its own parameters (HOST NAME, PORT, DATABASE NAME,
+    // USER NAME, PASSWORD) and runs Database1AfterConnect.
+    void conecta();
+    void SetEmpresa(double codigoEmpresa);
+
+public slots:
+    void DataModuleCreate();
+    void Database1AfterConnect();
+
+private:
+    QStringList m_params;
+    bool m_conexaoPropria = false;
+};

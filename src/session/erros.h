@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QSqlError>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <stdexcept>
+
+// An error of the module, carrying its text as shown to the operator.
+class Erro : public std::runtime_error {
+public:
+    explicit Erro(const QString &mensagem);
+    QString mensagem() const { return m_mensagem; }
+
+private:
+    QString m_mensagem;
+};
+
+// A failed statement: the database's own message, and the native error code.
+class ErroBanco : public Erro {
+public:
+    explicit ErroBanco(const QSqlError &erro);
+    QSqlError erroSql() const { return m_erro; }
+    QString codigo() const { return m_erro.nativeErrorCode(); }
+
+private:
+    QSqlError m_erro;
+};
+
+// The text of any exception, as the error handler shows it.
+QString mensagemDe(const std::exception &e);
+
+// The application's error handler. Qt does not carry exceptions through its event loop, so every
+// slot that may fail runs through protegido(), which hands the exception to this handler.
+using ManipuladorErro = std::function<void(const std::exception &)>;
+void instalaManipuladorErro(ManipuladorErro manipulador);
+void trataExcecao(const std::exception &e);
+
+template <typename F>
+auto protegido(F f)
+{
+    return [f = std::move(f)](auto &&...args) {
+        try {
+            f(std::forward<decltype(args)>(args)...);
+        } catch (const std::exception &e) {
+            trataExcecao(e);
+        }
+    };
+}

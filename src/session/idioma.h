@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTranslator>
+
+// The module's language dispatcher: 1 Portuguese (the source texts), 2 Spanish, 3 English.
+// Choosing a language installs the matching translation into the application; every screen
+// retranslates itself on the LanguageChange event that follows. A number outside 1 to 3 is
+// accepted and shows the Portuguese texts.
+class TsiLangDispatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit TsiLangDispatcher(QObject *parent = nullptr);
+    ~TsiLangDispatcher() override;
+
+    static const QStringList &Langs(); // "Portuguese", "Spanish", "English"
+    int ActiveLanguage() const { return m_ativo; }
+    void setActiveLanguage(int idioma);
+
+signals:
+    void idiomaMudou(int idioma);
+
+private:
+    int m_ativo = 1;
+    QTranslator *m_tradutor = nullptr;
+};

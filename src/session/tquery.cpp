@@ -1,0 +1,345 @@
+#include "tquery.h"
+
+#include <algorithm>
+
+#include "consulta.h"
+#include "datamodule.h"
+#include "erros.h"
+
+#include <QSqlField>
+
+TQuery::TQuery(QObject *parent) : TQuery(TDataModule_Library::banco(), parent) {}
+
+TQuery::TQuery(const QSqlDatabase &banco, QObject *parent) : QObject(parent), m_banco(banco) {}
+
+void TQuery::exigeAtivo() const
+{
+    if (m_estado == Estado::Inativo)
+        throw Erro(QStringLiteral("Operação não permitida em um conjunto de dados fechado."));
+}
+
+void TQuery::open()
+{
+    if (active())
+        return;
+    Consulta c(m_banco, SQL.join(u'\n'));
+    for (auto it = Params.cbegin(); it != Params.cend(); ++it)
+        c.bind(it.key(), it.value());
+    c.executa();
+    m_campos = c.registro();
+    m_campos.clearValues();
+    m_linhas.clear();
+    while (c.proximo())
+        m_linhas.append(c.registro());
+    m_linhasConfirmadas = m_linhas;
+    m_pendentes.clear();
+    m_estado = Estado::Navegacao;
+    m_atual = m_linhas.isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_linhas.isEmpty();
+    emit aberto();
+    emit dadosMudaram();
+    emit registroMudou();
+}
+
+void TQuery::close()
+{
+    if (!active())
+        return;
+    m_estado = Estado::Inativo;
+    m_linhas.clear();
+    m_linhasConfirmadas.clear();
+    m_pendentes.clear();
+    m_atual = -1;
+    m_bof = m_eof = true;
+    emit fechado();
+    emit dadosMudaram();
+}
+
+void TQuery::ajustaPosicao()
+{
+    if (m_linhas.isEmpty())
+        m_atual = -1;
+    else
+        m_atual = std::clamp(m_atual, 0, int(m_linhas.size()) - 1);
+    emit registroMudou();
+}
+
+void TQuery::first()
+{
+    exigeAtivo();
+    if (m_estado != Estado::Navegacao)
+        post();
+    m_atual = m_linhas.isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_linhas.isEmpty();
+    emit registroMudou();
+}
+
+void TQuery::next()
+{
+    exigeAtivo();
+    if (m_estado != Estado::Navegacao)
+        post();
+    m_bof = false;
+    if (m_atual + 1 < m_linhas.size()) {
+        ++m_atual;
+        emit registroMudou();
+    } else {
+        m_eof = true;
+    }
+}
+
+void TQuery::prior()
+{
+    exigeAtivo();
+    if (m_estado != Estado::Navegacao)
+        post();
+    m_eof = false;
+    if (m_atual > 0) {
+        --m_atual;
+        emit registroMudou();
+    } else {
+        m_bof = true;
+    }
+}
+
+void TQuery::last()
+{
+    exigeAtivo();
+    moveTo(int(m_linhas.size()) - 1);
+    m_eof = true;
+}
+
+void TQuery::moveTo(int linha)
+{
+    exigeAtivo();
+    if (m_estado != Estado::Navegacao)
+        post();
+    if (linha < 0 || linha >= m_linhas.size())
+        return;
+    m_atual = linha;
+    m_bof = m_eof = false;
+    emit registroMudou();
+}
+
+int TQuery::indiceCampo(const QString &campo) const
+{
+    const int indice = m_campos.indexOf(campo);
+    if (indice < 0)
+        throw Erro(QStringLiteral("Campo %1 não encontrado.").arg(campo));
+    return indice;
+}
+
+QVariant TQuery::fieldValue(const QString &campo) const
+{
+    return fieldValue(indiceCampo(campo));
+}
+
+QVariant TQuery::fieldValue(int indice) const
+{
+    if (m_estado == Estado::Edicao || m_estado == Estado::Insercao)
+        return m_edicao.value(indice);
+    if (m_atual < 0)
+        return QVariant();
+    return m_linhas.at(m_atual).value(indice);
+}
+
+QVariant TQuery::oldValue(int indice) const
+{
+    if (m_estado == Estado::Insercao || m_atual < 0)
+        return QVariant();
+    return m_linhas.at(m_atual).value(indice);
+}
+
+QVariant TQuery::rowValue(int linha, int indice) const
+{
+    if (m_estado == Estado::Insercao && linha == m_atual)
+        return m_edicao.value(indice);
+    if (m_estado == Estado::Edicao && linha == m_atual)
+        return m_edicao.value(indice);
+    return m_linhas.value(linha).value(indice);
+}
+
+bool TQuery::isBlobField(int indice) const
+{
+    return m_campos.field(indice).metaType().id() == QMetaType::QByteArray;
+}
+
+bool TQuery::blobModified(int indice) const
+{
+    return indice >= 0 && indice < m_blobAlterado.size() && m_blobAlterado.at(indice);
+}
+
+void TQuery::setFieldValue(const QString &campo, const QVariant &valor)
+{
+    exigeAtivo();
+    const int indice = indiceCampo(campo);
+    if (m_estado == Estado::Navegacao)
+        edit();
+    m_edicao.setValue(indice, valor);
+    if (isBlobField(indice))
+        m_blobAlterado[indice] = true;
+    emit dadosMudaram();
+}
+
+void TQuery::edit()
+{
+    exigeAtivo();
+    if (m_estado != Estado::Navegacao)
+        return;
+    if (m_atual < 0)
+        throw Erro(QStringLiteral("Não há registro para alterar."));
+    m_edicao = m_linhas.at(m_atual);
+    m_blobAlterado = QList<bool>(m_campos.count(), false);
+    m_estado = Estado::Edicao;
+}
+
+void TQuery::append()
+{
+    exigeAtivo();
+    if (m_estado != Estado::Navegacao)
+        post();
+    m_edicao = m_campos;
+    m_edicao.clearValues();
+    m_blobAlterado = QList<bool>(m_campos.count(), false);
+    m_linhas.append(m_edicao);
+    m_atual = int(m_linhas.size()) - 1;
+    m_estado = Estado::Insercao;
+    m_bof = m_eof = false;
+    emit dadosMudaram();
+    emit registroMudou();
+}
+
+void TQuery::post()
+{
+    exigeAtivo();
+    if (m_estado == Estado::Navegacao)
+        return;
+    const Alteracao alteracao{m_estado == Estado::Insercao ? TipoAlteracao::Insercao
+                                                           : TipoAlteracao::Alteracao,
+                              m_estado == Estado::Insercao ? QSqlRecord() : m_linhas.at(m_atual),
+                              m_edicao};
+    if (!CachedUpdates)
+        gravaAlteracao(alteracao);
+    else
+        m_pendentes.append(alteracao);
+    m_linhas[m_atual] = m_edicao;
+    m_estado = Estado::Navegacao;
+    m_blobAlterado.clear();
+    emit dadosMudaram();
+}
+
+void TQuery::cancel()
+{
+    if (m_estado == Estado::Insercao) {
+        m_linhas.removeAt(m_atual);
+        m_estado = Estado::Navegacao;
+        ajustaPosicao();
+    } else if (m_estado == Estado::Edicao) {
+        m_estado = Estado::Navegacao;
+    }
+    m_blobAlterado.clear();
+    emit dadosMudaram();
+}
+
+void TQuery::deleteRecord()
+{
+    exigeAtivo();
+    if (m_estado == Estado::Insercao) {
+        cancel();
+        return;
+    }
+    if (m_estado == Estado::Edicao)
+        cancel();
+    if (m_atual < 0)
+        throw Erro(QStringLiteral("Não há registro para excluir."));
+    const Alteracao alteracao{TipoAlteracao::Exclusao, m_linhas.at(m_atual), QSqlRecord()};
+    if (!CachedUpdates)
+        gravaAlteracao(alteracao);
+    else
+        m_pendentes.append(alteracao);
+    m_linhas.removeAt(m_atual);
+    ajustaPosicao();
+    emit dadosMudaram();
+}
+
+void TQuery::applyUpdates()
+{
+    exigeAtivo();
+    if (m_estado != Estado::Navegacao)
+        post();
+    for (const Alteracao &alteracao : std::as_const(m_pendentes))
+        gravaAlteracao(alteracao);
+}
+
+void TQuery::commitUpdates()
+{
+    m_pendentes.clear();
+    m_linhasConfirmadas = m_linhas;
+}
+
+void TQuery::cancelUpdates()
+{
+    if (m_estado != Estado::Navegacao && active())
+        cancel();
+    m_pendentes.clear();
+    m_linhas = m_linhasConfirmadas;
+    ajustaPosicao();
+    emit dadosMudaram();
+}
+
+// The table and column names come from the screen's own definition, never from the operator;
+// every value is bound.
+void TQuery::gravaAlteracao(const Alteracao &alteracao)
+{
+    if (TabelaAtualizacao.isEmpty() || CamposChave.isEmpty())
+        throw Erro(QStringLiteral("O conjunto de dados não tem tabela de atualização."));
+    QVariantMap valores;
+    QStringList condicoes;
+    for (const QString &chave : CamposChave) {
+        condicoes << QStringLiteral("%1 = :k_%1").arg(chave);
+        valores.insert(QStringLiteral(":k_") + chave, alteracao.original.value(chave));
+    }
+    QString sql;
+    switch (alteracao.tipo) {
+    case TipoAlteracao::Insercao: {
+        valores.clear();
+        QStringList colunas, marcadores;
+        for (int i = 0; i < alteracao.novo.count(); ++i) {
+            if (alteracao.novo.isNull(i))
+                continue;
+            const QString nome = alteracao.novo.fieldName(i);
+            colunas << nome;
+            marcadores << QStringLiteral(":v_") + nome;
+            valores.insert(QStringLiteral(":v_") + nome, alteracao.novo.value(i));
+        }
+        sql = QStringLiteral("insert into %1 (%2) values (%3)")
+                  .arg(TabelaAtualizacao, colunas.join(u", "), marcadores.join(u", "));
+        break;
+    }
+    case TipoAlteracao::Alteracao: {
+        QStringList atribuicoes;
+        for (int i = 0; i < alteracao.novo.count(); ++i) {
+            if (alteracao.novo.value(i) == alteracao.original.value(i)
+                && alteracao.novo.isNull(i) == alteracao.original.isNull(i))
+                continue;
+            const QString nome = alteracao.novo.fieldName(i);
+            atribuicoes << QStringLiteral("%1 = :v_%1").arg(nome);
+            valores.insert(QStringLiteral(":v_") + nome, alteracao.novo.value(i));
+        }
+        if (atribuicoes.isEmpty())
+            return;
+        sql = QStringLiteral("update %1 set %2 where %3")
+                  .arg(TabelaAtualizacao, atribuicoes.join(u", "), condicoes.join(u" and "));
+        break;
+    }
+    case TipoAlteracao::Exclusao:
+        sql = QStringLiteral("delete from %1 where %2").arg(TabelaAtualizacao, condicoes.join(u" and "));
+        break;
+    }
+    Consulta c(m_banco, sql);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        c.bind(it.key(), it.value());
+    c.executa();
+}

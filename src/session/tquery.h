@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+// A data set over one SELECT: the statement is a list of lines (so that screens can rewrite
+// its ordering and filter parts), values are bound by name, the rows are read into memory and
+// one of them is current. The current row can be edited or a new one inserted; with cached
+// updates the changes wait in the data set until applyUpdates() writes them through the
+// update table and its key fields, inside the caller's transaction.
+class TQuery : public QObject {
+    Q_OBJECT
+public:
+    enum class Estado { Inativo, Navegacao, Edicao, Insercao };
+    enum class TipoAlteracao { Insercao, Alteracao, Exclusao };
+
+    explicit TQuery(QObject *parent = nullptr);
+    TQuery(const QSqlDatabase &banco, QObject *parent = nullptr);
+
+    QStringList SQL;
+    QVariantMap Params;
+    bool CachedUpdates = false;
+    // Where applyUpdates() writes: a table and the fields that identify a row.
+    QString TabelaAtualizacao;
+    QStringList CamposChave;
+
+    void setBanco(const QSqlDatabase &banco) { m_banco = banco; }
+    QSqlDatabase banco() const { return m_banco; }
+    void setParam(const QString &nome, const QVariant &valor) { Params.insert(nome, valor); }
+
+    void open();
+    void close();
+    bool active() const { return m_estado != Estado::Inativo; }
+    Estado state() const { return m_estado; }
+
+    int recordCount() const { return m_linhas.size(); }
+    int recNo() const { return m_atual; }
+    bool isEmpty() const { return m_linhas.isEmpty(); }
+    bool bof() const { return m_bof; }
+    bool eof() const { return m_eof; }
+    void first();
+    void next();
+    void prior();
+    void last();
+    void moveTo(int linha);
+
+    QSqlRecord fields() const { return m_campos; }
+    int fieldCount() const { return m_campos.count(); }
+    QVariant fieldValue(const QString &campo) const;
+    QVariant fieldValue(int indice) const;
+    QVariant oldValue(int indice) const;
+    QVariant rowValue(int linha, int indice) const;
+    bool isBlobField(int indice) const;
+    bool blobModified(int indice) const;
+    void setFieldValue(const QString &campo, const QVariant &valor);
+
+    void edit();
+    void append();
+    void post();
+    void cancel();
+    void deleteRecord();
+
+    bool updatesPending() const { return !m_pendentes.isEmpty(); }
+    void applyUpdates();
+    void commitUpdates();
+    void cancelUpdates();
+
+signals:
+    void aberto();
+    void fechado();
+    void registroMudou();
+    void dadosMudaram();
+
+private:
+    struct Alteracao {
+        TipoAlteracao tipo;
+        QSqlRecord original;
+        QSqlRecord novo;
+    };
+
+    int indiceCampo(const QString &campo) const;
+    void exigeAtivo() const;
+    void gravaAlteracao(const Alteracao &alteracao);
+    void ajustaPosicao();
+
+    QSqlDatabase m_banco;
+    Estado m_estado = Estado::Inativo;
+    QSqlRecord m_campos;
+    QList<QSqlRecord> m_linhas;
+    QList<QSqlRecord> m_linhasConfirmadas;
+    int m_atual = -1;
+    bool m_bof = true;
+    bool m_eof = true;
+    QSqlRecord m_edicao;
+    QList<bool> m_blobAlterado;
+    QList<Alteracao> m_pendentes;
+};

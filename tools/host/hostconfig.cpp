@@ -1,0 +1,93 @@
+#include "hostconfig.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QString &erro)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Plays the plant's desktop program: opens the plant database, "
+                                                    "loads the production-entry module and opens its board."));
+    parser.addHelpOption();
+    const QCommandLineOption optSettings({QStringLiteral("s"), QStringLiteral("settings")},
+                                         QStringLiteral("INI settings file."), QStringLiteral("file"));
+    const QCommandLineOption optHost(QStringLiteral("host"), QStringLiteral("Database host or socket folder."), QStringLiteral("host"));
+    const QCommandLineOption optPort(QStringLiteral("port"), QStringLiteral("Database port."), QStringLiteral("port"));
+    const QCommandLineOption optDb(QStringLiteral("dbname"), QStringLiteral("Database name."), QStringLiteral("name"));
+    const QCommandLineOption optUser(QStringLiteral("user"), QStringLiteral("Database login."), QStringLiteral("user"));
+    const QCommandLineOption optModule(QStringLiteral("module"), QStringLiteral("Path of the module."), QStringLiteral("path"));
+    const QCommandLineOption optCompany(QStringLiteral("company"), QStringLiteral("Default company."), QStringLiteral("code"));
+    const QCommandLineOption optLanguage(QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("n"));
+    const QCommandLineOption optModeless(QStringLiteral("modeless"), QStringLiteral("Open the board without a modal loop."));
+    const QCommandLineOption optScreenshot(QStringLiteral("screenshot"),
+                                           QStringLiteral("Render the first window to a PNG file, then close it."),
+                                           QStringLiteral("file"));
+    parser.addOptions({optSettings, optHost, optPort, optDb, optUser, optModule, optCompany, optLanguage,
+                       optModeless, optScreenshot});
+    if (!parser.parse(argumentos)) {
+        erro = parser.errorText();
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        erro = parser.helpText();
+        return false;
+    }
+
+    config.arquivoConfiguracao = parser.value(optSettings);
+    if (config.arquivoConfiguracao.isEmpty())
+        config.arquivoConfiguracao = qEnvironmentVariable("DESOSSA_SETTINGS");
+    QSettings ini(config.arquivoConfiguracao.isEmpty() ? QString() : config.arquivoConfiguracao,
+                  QSettings::IniFormat);
+    if (!config.arquivoConfiguracao.isEmpty() && !QFileInfo(config.arquivoConfiguracao).isFile()) {
+        erro = QStringLiteral("Settings file not found: %1").arg(config.arquivoConfiguracao);
+        return false;
+    }
+    auto valor = [&](const QCommandLineOption &opcao, const char *ambiente, const QString &chave) {
+        if (parser.isSet(opcao))
+            return parser.value(opcao);
+        if (qEnvironmentVariableIsSet(ambiente))
+            return qEnvironmentVariable(ambiente);
+        return config.arquivoConfiguracao.isEmpty() ? QString() : ini.value(chave).toString();
+    };
+    config.host = valor(optHost, "PGHOST", QStringLiteral("banco/host"));
+    config.banco = valor(optDb, "PGDATABASE", QStringLiteral("banco/nome"));
+    config.usuario = valor(optUser, "PGUSER", QStringLiteral("banco/usuario"));
+    config.senha = qEnvironmentVariableIsSet("PGPASSWORD") ? qEnvironmentVariable("PGPASSWORD")
+                                                           : ini.value(QStringLiteral("banco/senha")).toString();
+    config.senhaPapel = qEnvironmentVariableIsSet("DESOSSA_ROLE_PASSWORD")
+                            ? qEnvironmentVariable("DESOSSA_ROLE_PASSWORD")
+                            : ini.value(QStringLiteral("banco/senha_papel")).toString();
+    config.modulo = valor(optModule, "DESOSSA_MODULE", QStringLiteral("modulo/caminho"));
+    const QString porta = valor(optPort, "PGPORT", QStringLiteral("banco/porta"));
+    const QString empresa = valor(optCompany, "DESOSSA_COMPANY", QStringLiteral("sessao/empresa"));
+    const QString idioma = valor(optLanguage, "DESOSSA_LANGUAGE", QStringLiteral("sessao/idioma"));
+    bool ok = true;
+    if (!porta.isEmpty() && (config.porta = porta.toInt(&ok), !ok)) {
+        erro = QStringLiteral("Invalid port: %1").arg(porta);
+        return false;
+    }
+    if (!empresa.isEmpty() && (config.empresa = empresa.toInt(&ok), !ok)) {
+        erro = QStringLiteral("Invalid company: %1").arg(empresa);
+        return false;
+    }
+    if (!idioma.isEmpty() && (config.idioma = idioma.toInt(&ok), !ok)) {
+        erro = QStringLiteral("Invalid language: %1").arg(idioma);
+        return false;
+    }
+    config.modal = !parser.isSet(optModeless);
+    config.captura = parser.value(optScreenshot);
+    if (config.modulo.isEmpty()) {
+        const QString aoLado = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/libdesossa.so"));
+        config.modulo = QFileInfo::exists(aoLado)
+                            ? aoLado
+                            : QDir(QStringLiteral(DESOSSA_MODULE_DIR)).filePath(QStringLiteral("libdesossa.so"));
+    }
+    if (config.banco.isEmpty() || config.usuario.isEmpty()) {
+        erro = QStringLiteral("No database given: use --settings, --dbname and --user, or PGDATABASE and PGUSER.");
+        return false;
+    }
+    return true;
+}

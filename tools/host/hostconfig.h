@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How the host reaches the plant database and the module: from the command line, else the
+// environment (PGHOST, PGPORT, PGDATABASE, PGUSER, PGPASSWORD, DESOSSA_*), else the settings
+// file ([banco] and [sessao] of an INI file).
+struct ConfiguracaoHost {
+    QString host;
+    int porta = 5432;
+    QString banco;
+    QString usuario;
+    QString senha;
+    QString senhaPapel;
+    QString arquivoConfiguracao;
+    QString modulo;
+    int empresa = 1;
+    int idioma = 1;
+    bool modal = true;
+    QString captura; // PNG of the first window shown, then close
+    int atrasoCapturaMs = 1500;
+};
+
+// Reads the configuration; on bad arguments returns false with a message in erro.
+bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QString &erro);

@@ -1,0 +1,148 @@
+// desossa-host: plays the plant's desktop program. It opens the plant database, prepares the
+// session as the plant's program does (role, formats, company), writes the connection
+// parameters into the session table, loads the production-entry module and calls its exports.
+#include "hostconfig.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+using DBSyncFn = void (*)(void *, void *, void *);
+using ExFn = void (*)(void *, bool);
+using LibExitFn = void (*)();
+
+int falha(const QString &mensagem)
+{
+    std::fprintf(stderr, "desossa-host: %s\n", qPrintable(mensagem));
+    return 1;
+}
+
+bool executa(QSqlDatabase &banco, const QString &sql, const QVariantList &valores, QString &erro)
+{
+    QSqlQuery q(banco);
+    bool ok;
+    if (valores.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        ok = q.prepare(sql);
+        for (int i = 0; ok && i < valores.size(); ++i)
+            q.bindValue(i, valores.at(i));
+        ok = ok && q.exec();
+    }
+    if (!ok) {
+        erro = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+        return false;
+    }
+    return true;
+}
+
+// What the plant's program does after its login: enable the module's role, set the session
+// formats and the company, and hand the connection parameters over through the session table.
+bool preparaSessao(QSqlDatabase &banco, const ConfiguracaoHost &config, QString &erro)
+{
+    return executa(banco, QStringLiteral("select varno.habilita_papel('varno_user', ?)"), {config.senhaPapel}, erro)
+           && executa(banco, QStringLiteral("set role varno_user"), {}, erro)
+           && executa(banco, QStringLiteral("select varno.set_nls_parameters()"), {}, erro)
+           && executa(banco, QStringLiteral("select varno.pkg_varno__set_empresa(?)"), {config.empresa}, erro)
+           && executa(banco, QStringLiteral("delete from varno.varno_session where name like '*BDE*%'"), {}, erro)
+           && executa(banco,
+                      QStringLiteral("insert into varno.varno_session (name, c_value, n_value) values "
+                                     "('*BDE*DEFAULT COMPANY', ?, 1), ('*BDE*LANGUAGE', ?, 2), "
+                                     "('*BDE*USER NAME', ?, 3), ('*BDE*DATABASE NAME', ?, 4)"),
+                      {QString::number(config.empresa), QString::number(config.idioma), config.usuario,
+                       config.banco},
+                      erro);
+}
+
+// Renders the first top-level window that appears to a PNG and closes it.
+void agendaCaptura(const QString &arquivo, int atrasoMs)
+{
+    QTimer::singleShot(atrasoMs, qApp, [arquivo] {
+        QWidget *janela = QApplication::activeModalWidget();
+        if (!janela) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible()) {
+                    janela = w;
+                    break;
+                }
+        }
+        if (!janela) {
+            std::fprintf(stderr, "desossa-host: no window to capture\n");
+            QApplication::exit(1);
+            return;
+        }
+        if (janela->grab().save(arquivo))
+            std::printf("desossa-host: window \"%s\" saved to %s\n", qPrintable(janela->windowTitle()),
+                        qPrintable(arquivo));
+        else
+            std::fprintf(stderr, "desossa-host: could not write %s\n", qPrintable(arquivo));
+        janela->close();
+        QTimer::singleShot(0, qApp, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                w->close();
+        });
+    });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("desossa-host"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Entrada Produção"));
+
+    ConfiguracaoHost config;
+    QString erro;
+    if (!leConfiguracao(QApplication::arguments(), config, erro))
+        return falha(erro);
+    if (!config.arquivoConfiguracao.isEmpty())
+        qputenv("DESOSSA_SETTINGS", QFileInfo(config.arquivoConfiguracao).absoluteFilePath().toLocal8Bit());
+
+    QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("host"));
+    banco.setHostName(config.host);
+    banco.setPort(config.porta);
+    banco.setDatabaseName(config.banco);
+    banco.setUserName(config.usuario);
+    banco.setPassword(config.senha);
+    if (!banco.open())
+        return falha(QStringLiteral("cannot open the plant database %1 as %2: %3")
+                         .arg(config.banco, config.usuario, banco.lastError().text()));
+    if (!preparaSessao(banco, config, erro))
+        return falha(QStringLiteral("cannot prepare the database session: %1").arg(erro));
+
+    QLibrary modulo(config.modulo);
+    if (!modulo.load())
+        return falha(QStringLiteral("cannot load the module: %1").arg(modulo.errorString()));
+    auto dbSync = reinterpret_cast<DBSyncFn>(modulo.resolve("DBSync"));
+    auto exF = reinterpret_cast<ExFn>(modulo.resolve("Ex_F_PesagemDesossa"));
+    auto libExit = reinterpret_cast<LibExitFn>(modulo.resolve("LibExit"));
+    if (!dbSync || !exF || !libExit)
+        return falha(QStringLiteral("the module %1 lacks its exports").arg(config.modulo));
+
+    int resultado = 0;
+    try {
+        dbSync(nullptr, &banco, nullptr);
+        if (!config.captura.isEmpty())
+            agendaCaptura(config.captura, config.atrasoCapturaMs);
+        exF(nullptr, config.modal);
+        if (!config.modal)
+            resultado = QApplication::exec();
+        libExit();
+    } catch (const std::exception &e) {
+        resultado = falha(QString::fromUtf8(e.what()));
+    }
+    modulo.unload();
+    banco.close();
+    return resultado;
+}

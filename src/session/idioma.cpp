@@ -1,13 +1,22 @@
 #include "idioma.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 TsiLangDispatcher::TsiLangDispatcher(QObject *parent) : QObject(parent) {}
 
 TsiLangDispatcher::~TsiLangDispatcher()
 {
-    if (m_tradutor)
-        QCoreApplication::removeTranslator(m_tradutor);
+    removeTradutores();
+}
+
+void TsiLangDispatcher::removeTradutores()
+{
+    for (QTranslator *tradutor : std::as_const(m_tradutores)) {
+        QCoreApplication::removeTranslator(tradutor);
+        delete tradutor;
+    }
+    m_tradutores.clear();
 }
 
 const QStringList &TsiLangDispatcher::Langs()
@@ -20,19 +29,19 @@ const QStringList &TsiLangDispatcher::Langs()
 void TsiLangDispatcher::setActiveLanguage(int idioma)
 {
     m_ativo = idioma;
-    if (m_tradutor) {
-        QCoreApplication::removeTranslator(m_tradutor);
-        delete m_tradutor;
-        m_tradutor = nullptr;
-    }
+    removeTradutores();
     const char *sufixo = idioma == 2 ? "es" : idioma == 3 ? "en" : nullptr;
     if (sufixo) {
-        auto *tradutor = new QTranslator(this);
-        if (tradutor->load(QStringLiteral(":/i18n/desossa_%1.qm").arg(QLatin1String(sufixo)))) {
-            QCoreApplication::installTranslator(tradutor);
-            m_tradutor = tradutor;
-        } else {
-            delete tradutor;
+        const QStringList arquivos = QDir(QStringLiteral(":/i18n"))
+                                         .entryList({QStringLiteral("*_%1.qm").arg(QLatin1String(sufixo))});
+        for (const QString &arquivo : arquivos) {
+            auto *tradutor = new QTranslator(this);
+            if (tradutor->load(QStringLiteral(":/i18n/") + arquivo)) {
+                QCoreApplication::installTranslator(tradutor);
+                m_tradutores.append(tradutor);
+            } else {
+                delete tradutor;
+            }
         }
     }
     emit idiomaMudou(idioma);

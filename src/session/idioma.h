@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QTranslator>
 
 // The module's language dispatcher: 1 Portuguese (the source texts), 2 Spanish, 3 English.
-// Choosing a language installs the matching translation into the application; every screen
+// Choosing a language installs the matching translations (every ":/i18n/*_es.qm" or
+// "*_en.qm", one file per layer of the module) into the application; every screen
 // retranslates itself on the LanguageChange event that follows. A number outside 1 to 3 is
 // accepted and shows the Portuguese texts.
 class TsiLangDispatcher : public QObject {
@@ -22,6 +24,8 @@ signals:
     void idiomaMudou(int idioma);
 
 private:
+    void removeTradutores();
+
     int m_ativo = 1;
-    QTranslator *m_tradutor = nullptr;
+    QList<QTranslator *> m_tradutores;
 };

@@ -102,8 +102,10 @@ private slots:
         const QImage imagem(png);
         QVERIFY(!imagem.isNull());
         QVERIFY(imagem.width() > 100);
-        // The host handed its parameters over and the module consumed them.
-        QCOMPARE(banco->valor("select count(*) from varno.varno_session_dados").toInt(), linhasAntes);
+        // The host handed its parameters over and the module consumed them; the rows that
+        // earlier hosts left behind (they stopped before loading the module) were purged.
+        QVERIFY(linhasAntes > 0);
+        QCOMPARE(banco->valor("select count(*) from varno.varno_session_dados").toInt(), 0);
     }
 };
 

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <typeinfo>
+
 QString TextoValor(const QVariant &valor)
 {
     switch (valor.metaType().id()) {
@@ -258,7 +260,7 @@ void HabilitaControles(QWidget *container, bool habilitar)
     for (QWidget *filho : filhos) {
         if (!controleFolha(filho) && !filho->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
             HabilitaControles(filho, habilitar);
-        if (filho->metaObject() == &QLineEdit::staticMetaObject)
+        if (typeid(*filho) == typeid(QLineEdit))
             static_cast<QLineEdit *>(filho)->setReadOnly(!habilitar);
         else if (controleFolha(filho) || grupoDeOpcoes(filho))
             filho->setEnabled(habilitar);

@@ -45,10 +45,12 @@ QString UsuarioBanco()
         .toString();
 }
 
+// The current time of the server, also inside an open transaction (where localtimestamp would
+// stay at the moment the transaction began).
 QDateTime DataHoraServidor()
 {
     return Consulta::valorUnico(TDataModule_Library::banco(),
-                                QStringLiteral("select localtimestamp(0) as data"))
+                                QStringLiteral("select clock_timestamp()::timestamp(0) as data"))
         .toDateTime();
 }
 

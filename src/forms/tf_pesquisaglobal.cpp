@@ -1,5 +1,6 @@
 #include "tf_pesquisaglobal.h"
 
+#include "formbase.h"
 #include "mensagens.h"
 #include "pesquisasql.h"
 #include "session/erros.h"
@@ -71,7 +72,7 @@ QVariant TF_PesquisaGlobal::Open()
     FechaQuery fecha(Query);
     m_resultados.clear();
     Panel1->setVisible(WordSearch);
-    B_Localiza->setVisible(WordSearch);
+    MostraBotaoBarra(B_Localiza, WordSearch);
     Pesquisar1->setEnabled(WordSearch);
     setFocoInicial(WordSearch ? static_cast<QWidget *>(Word_Search) : DBGrid1);
     if (!Query->active()) {

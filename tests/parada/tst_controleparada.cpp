@@ -1,8 +1,8 @@
 // Production-stop control against a real plant database: idle time, active-order searches,
 // stops recorded by idleness and by the button, the touch panel's choices and closing rules, a
 // stop left open and resumed, log-off, and the stop's independence of the station's transaction.
-#include "support/apresentadorgravador.h"
-#include "support/bancoteste.h"
+#include "apresentadorgravador.h"
+#include "bancoteste.h"
 
 #include "forms/mensagens.h"
 #include "production/controleparada.h"

@@ -476,7 +476,8 @@ void TstControleParada::paradaAbertaRetomadaNoInicio()
         toca(p->DBCtrlGrid2, QStringLiteral("FALTA DE CARCAÇA"));
         const QString captura = qEnvironmentVariable("DESOSSA_CAPTURA");
         if (!captura.isEmpty()) {
-            d.resize(1024, 768);
+            d.setWindowState(Qt::WindowNoState);
+            d.resize(1280, 800);
             QTest::qWait(400);
             d.grab().save(captura);
         }

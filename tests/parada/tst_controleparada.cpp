@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QShortcutEvent>
@@ -476,9 +477,10 @@ void TstControleParada::paradaAbertaRetomadaNoInicio()
         toca(p->DBCtrlGrid2, QStringLiteral("FALTA DE CARCAÇA"));
         const QString captura = qEnvironmentVariable("DESOSSA_CAPTURA");
         if (!captura.isEmpty()) {
-            d.setWindowState(Qt::WindowNoState);
-            d.resize(1280, 800);
-            QTest::qWait(400);
+            QTest::qWait(400); // the touched labels finish flashing
+            d.showNormal();
+            d.setGeometry(0, 0, 1280, 800);
+            d.layout()->activate();
             d.grab().save(captura);
         }
         QTest::mouseClick(p->B_Sair, Qt::LeftButton);
@@ -524,7 +526,8 @@ void TstControleParada::falhaAoFecharMantemAberta()
     }
     QCOMPARE(apresentador.textos(), (QStringList{QStringLiteral("Controle Parada Produção"),
                                                  QStringLiteral("Erro ao gravar o motivo da parada!")}));
-    QCOMPARE(apresentador.registros.at(1).objeto, QStringLiteral("Erro"));
+    QCOMPARE(apresentador.registros.at(1).classe, QStringLiteral("TF_MensagemPadrao"));
+    QVERIFY(apresentador.registros.at(1).mensagem.somErro);
     QCOMPARE(paradas(QStringLiteral("data_hora_final is null")), 1);
 
     // The next start shows the stop again, and this time it closes.

@@ -61,6 +61,7 @@ private slots:
     void ociosidadePeloLacoDeEventos();
     void entradaReiniciaContagem();
     void horaDoServidorAvancaNaTransacao();
+    void traducao();
 
 private:
     void pesagem(int id, int ordem, const QString &quando, const QString &terminal = QStringLiteral("ESTACAO_TESTE"));
@@ -691,6 +692,25 @@ void TstControleParada::horaDoServidorAvancaNaTransacao()
     const QDateTime depois = DataHoraServidor();
     QVERIFY(host.rollback());
     QVERIFY(depois > antes);
+}
+
+void TstControleParada::traducao()
+{
+    TF_ControleParadaProducao form;
+    // The language change reaches the windows as a posted event.
+    auto idioma = [this](int numero) {
+        m_modulo->siLangDispatcher_Main->setActiveLanguage(numero);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    };
+    idioma(3);
+    const QString ingles = form.B_Sair->text() + u'|' + form.lblTitulo->text() + u'|' + form.windowTitle();
+    idioma(2);
+    const QString espanhol = form.B_Sair->text() + u'|' + form.lblTitulo->text();
+    idioma(1);
+    QCOMPARE(ingles, QStringLiteral("&Back|Workstation Stopped|Production Stop Control"));
+    QCOMPARE(espanhol, QStringLiteral("&Volver|Estación de Trabajo Parada"));
+    QCOMPARE(form.B_Sair->text(), QStringLiteral("&Voltar"));
+    QCOMPARE(form.B_Logoff->text(), QStringLiteral("&Logoff"));
 }
 
 QTEST_MAIN(TstControleParada)

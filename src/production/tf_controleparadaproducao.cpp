@@ -162,7 +162,8 @@ void TF_ControleParadaProducao::criaTela()
         botao->setIconSize(QSize(32, 32));
         botao->setFocusPolicy(Qt::NoFocus);
         negrito(botao, 9);
-        pinta(botao, Vermelho, Qt::white);
+        botao->setStyleSheet(QStringLiteral("QToolButton { background: rgb(236, 0, 0); color: white; border: none; }"
+                                            "QToolButton:pressed { background: rgb(140, 0, 0); }"));
         return botao;
     };
     B_Sair = criaBotao(QStringLiteral("B_Sair"), QStyle::SP_ArrowBack);
@@ -214,19 +215,18 @@ void TF_ControleParadaProducao::criaTela()
     for (QLabel *valor : {lblLinhaProducao, lblEstacaoTrabalho, lblOperador})
         pinta(valor, Qt::black, Amarelo);
 
-    auto *esquerda = new QVBoxLayout;
-    esquerda->addWidget(lblParadoDesdeTitulo);
-    esquerda->addWidget(lblParadoDesde);
-    esquerda->addWidget(DBCtrlGrid1, 1);
-    auto *direita = new QVBoxLayout;
-    direita->addWidget(lblCronometro);
-    direita->addWidget(DBCtrlGrid2, 1);
-    auto *centro = new QHBoxLayout;
+    // The categories on the left, the stopwatch and the reasons on the right, both grids
+    // starting at the same height.
+    auto *centro = new QGridLayout;
     centro->setContentsMargins(12, 8, 12, 8);
-    centro->setSpacing(24);
-    centro->addLayout(esquerda);
-    centro->addStretch(1);
-    centro->addLayout(direita);
+    centro->setHorizontalSpacing(24);
+    centro->addWidget(lblParadoDesdeTitulo, 0, 0);
+    centro->addWidget(lblParadoDesde, 1, 0);
+    centro->addWidget(lblCronometro, 0, 2, 2, 1);
+    centro->addWidget(DBCtrlGrid1, 2, 0);
+    centro->addWidget(DBCtrlGrid2, 2, 2);
+    centro->setColumnStretch(1, 1);
+    centro->setRowStretch(2, 1);
 
     auto *rodape = new QGridLayout;
     rodape->setContentsMargins(12, 4, 12, 8);

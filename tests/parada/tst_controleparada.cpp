@@ -1,8 +1,8 @@
 // Production-stop control against a real plant database: idle time, active-order searches,
 // stops recorded by idleness and by the button, the touch panel's choices and closing rules, a
 // stop left open and resumed, log-off, and the stop's independence of the station's transaction.
-#include "support/apresentadorgravador.h"
-#include "support/bancoteste.h"
+#include "apresentadorgravador.h"
+#include "bancoteste.h"
 
 #include "forms/mensagens.h"
 #include "production/controleparada.h"
@@ -476,7 +476,8 @@ void TstControleParada::paradaAbertaRetomadaNoInicio()
         toca(p->DBCtrlGrid2, QStringLiteral("FALTA DE CARCAÇA"));
         const QString captura = qEnvironmentVariable("DESOSSA_CAPTURA");
         if (!captura.isEmpty()) {
-            d.resize(1024, 768);
+            d.setWindowState(Qt::WindowNoState);
+            d.resize(1280, 800);
             QTest::qWait(400);
             d.grab().save(captura);
         }

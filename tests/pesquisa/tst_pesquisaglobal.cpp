@@ -7,9 +7,11 @@
 #include "forms/tf_pesquisaglobal2.h"
 #include "forms/tf_pesquisaglobal5.h"
 #include "forms/tf_pesquisaglobal5report.h"
+#include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
 #include "session/tquery.h"
+#include "session/transacao.h"
 
 #include <QAction>
 #include <QApplication>
@@ -328,6 +330,28 @@ private slots:
         QCOMPARE(depois, antes);
         QCOMPARE(sqlDepois, sqlAntes);
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // Inside the station's open transaction a refused search undoes only itself.
+    void pesquisaRecusadaEmTransacao()
+    {
+        QSqlDatabase banco = TDataModule_Library::banco();
+        Transacao transacao(banco);
+        QVERIFY(transacao.iniciou());
+        Consulta(banco, QStringLiteral("insert into varno.pesquisa_teste values (11, 'Maminha', 70, 'S')")).executa();
+        TF_PesquisaGlobal5 d;
+        ApresentadorGravador gravador;
+        QList<int> linhas;
+        gravador.aoApresentar = [&](QDialog &) {
+            pesquisa(d, QStringLiteral("preco"), 3, Caixa::Identico, QStringLiteral("setenta"));
+            pesquisa(d, QStringLiteral("descricao"), 0, Caixa::Maiusculas, QStringLiteral("mam"));
+        };
+        QCOMPARE(d.Open(SqlCortes, 1, 2, 1, pgWordSearch).toInt(), 11);
+        QCOMPARE(m_erros.size(), 1);
+        QVERIFY(emTransacao(banco));
+        transacao.rollback();
+        QVERIFY(Consulta::valorUnico(banco, QStringLiteral("select count(*) from varno.pesquisa_teste where codigo = 11"))
+                    .toInt() == 0);
     }
 
     // OK (button, Enter on the grid, double-click) returns the chosen row's column; Cancela,

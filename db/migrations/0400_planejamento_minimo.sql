@@ -49,10 +49,10 @@ create table varno_pcp.lote_entrada (
 create index lote_entrada_terminal on varno_pcp.lote_entrada (nome_terminal, data_producao);
 
 -- Scale and device parameters of a workstation (one row per station and company).
-create table varno_pcp.parametro_balanca (
+create table if not exists varno_pcp.parametro_balanca (
   id_parametro_balanca integer primary key,
   codigo_empresa       integer not null references varno_fis.empresa,
   estacao              varchar(60) not null,
   nome_alias           varchar(60)
 );
-create index parametro_balanca_estacao on varno_pcp.parametro_balanca (estacao, codigo_empresa);
+create index if not exists parametro_balanca_estacao on varno_pcp.parametro_balanca (estacao, codigo_empresa);

@@ -61,6 +61,11 @@ void TDBCtrlGrid::preenche(const QStringList &textos)
         rotulo->setWordWrap(true);
         rotulo->setAlignment(Qt::AlignCenter);
         rotulo->setAutoFillBackground(true);
+        rotulo->setMargin(3);
+        QFont fonte = rotulo->font();
+        fonte.setBold(true);
+        fonte.setPointSize(11);
+        rotulo->setFont(fonte);
         disposicao->addWidget(rotulo);
         painel->installEventFilter(this);
         rotulo->installEventFilter(this);

@@ -38,12 +38,12 @@ host=$sock
 porta=$(pg_free_port)
 nome=desossa_demo
 usuario=operador
-senha=$(random_secret 12)
+senha=$(random_password 12)
 senha_papel=$(random_secret 29)
 
 [supervisor]
 usuario=supervisor
-senha=$(random_secret 12)
+senha=$(random_password 12)
 
 [sessao]
 empresa=1
@@ -57,6 +57,12 @@ if ! grep -q '^\[portas\]' "$settings"; then
   printf '\n[portas]\nCOM1=%s\nCOM2=%s\n' "$devices/balanca" "$devices/leitor" >> "$settings"
 fi
 ini() { sed -n "/^\[$1\]/,/^\[/p" "$settings" | grep "^$2=" | head -1 | cut -d= -f2-; }
+# The supervisor types the password into dialogs that pass it on in lower case: a password kept
+# from an earlier run with capitals is turned to lower case.
+senha_supervisor=$(ini supervisor senha)
+if [ "$senha_supervisor" != "${senha_supervisor,,}" ]; then
+  sed -i "/^\[supervisor\]/,/^\[/ s/^senha=.*/senha=${senha_supervisor,,}/" "$settings"
+fi
 port=$(ini banco porta)
 
 pg_init "$cluster"
@@ -93,6 +99,10 @@ Workstation $ClientName: generic scale on $devices/balanca (COM1), TOLEDO scale 
 barcode reader on $devices/leitor (COM2). To read a label: echo CODE > $devices/leitor.entrada
 MSG
 
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$data/runtime
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+fi
 host=("$top/build/bin/desossa-host" --settings "$settings")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   shot=$data/screenshot.png

@@ -1,8 +1,10 @@
 #include "mensagens.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -13,6 +15,11 @@ public:
 
 ApresentadorPadrao g_padrao;
 ApresentadorMensagens *g_apresentador = &g_padrao;
+
+QString traduz(const char *texto)
+{
+    return QCoreApplication::translate("Mensagens", texto);
+}
 
 } // namespace
 
@@ -28,8 +35,40 @@ int ApresentaDialogo(QDialog &dialogo, const Mensagem &mensagem)
 
 void ExibeAviso(const QString &texto)
 {
-    QMessageBox caixa(QMessageBox::Warning, QApplication::applicationDisplayName(), texto,
-                      QMessageBox::Ok, QApplication::activeWindow());
-    caixa.setObjectName(QStringLiteral("Aviso"));
-    ApresentaDialogo(caixa, {QStringLiteral("Aviso"), texto, 0, {ResultadoModal::Ok}, false});
+    ExibeMensagemPadrao(texto, 12, false);
+}
+
+int Pergunta(const QString &texto, const QList<int> &respostas)
+{
+    QMessageBox caixa(QMessageBox::Question, traduz(QT_TRANSLATE_NOOP("Mensagens", "Confirmação")), texto, QMessageBox::NoButton,
+                      QApplication::activeWindow());
+    caixa.setObjectName(QStringLiteral("Confirmacao"));
+    struct Opcao {
+        int resultado;
+        const char *texto;
+        QMessageBox::ButtonRole papel;
+    };
+    static const Opcao opcoes[] = {
+        {ResultadoModal::Yes, QT_TRANSLATE_NOOP("Mensagens", "&Sim"), QMessageBox::YesRole},
+        {ResultadoModal::No, QT_TRANSLATE_NOOP("Mensagens", "&Não"), QMessageBox::NoRole},
+        {ResultadoModal::Cancel, QT_TRANSLATE_NOOP("Mensagens", "Cancelar"), QMessageBox::RejectRole},
+        {ResultadoModal::Ok, QT_TRANSLATE_NOOP("Mensagens", "OK"), QMessageBox::AcceptRole},
+    };
+    QList<QPair<QAbstractButton *, int>> botoes;
+    QList<int> oferecidas;
+    for (const Opcao &opcao : opcoes) {
+        if (!respostas.contains(opcao.resultado))
+            continue;
+        QPushButton *botao = caixa.addButton(traduz(opcao.texto), opcao.papel);
+        botoes.append({botao, opcao.resultado});
+        oferecidas.append(opcao.resultado);
+        if (botoes.size() == 1)
+            caixa.setDefaultButton(botao);
+    }
+    int resposta = ApresentaDialogo(caixa, {QStringLiteral("Confirmacao"), texto, 0, oferecidas, false});
+    // Shown for real, the box answers with the button clicked.
+    for (const auto &[botao, resultado] : std::as_const(botoes))
+        if (caixa.clickedButton() == botao)
+            resposta = resultado;
+    return resposta;
 }

@@ -37,5 +37,16 @@ public:
 void instalaApresentador(ApresentadorMensagens *apresentador);
 // Shows a dialog modally through the presenter and returns its result.
 int ApresentaDialogo(QDialog &dialogo, const Mensagem &mensagem);
-// A warning box with an OK button.
+
+// The message routines of the module. Each shows one dialog through the presenter.
+
+// A warning box with an OK button (the standard message box, no sound).
 void ExibeAviso(const QString &texto);
+// A question box ("Confirmacao") offering the given answers, among ResultadoModal::Yes, No,
+// Cancel and Ok, in that order; returns the answer.
+int Pergunta(const QString &texto, const QList<int> &respostas);
+// The weighing screens' large red message (TF_Mensagem in lines mode) at a font size in
+// points, with the error sound; closed with "&Ok <F5>".
+void MostraMensagem(const QString &texto, int tamanhoFonte);
+// The standard OK box (TF_MensagemPadrao) at a font size in points; the error sound when asked.
+void ExibeMensagemPadrao(const QString &texto, int tamanhoFonte, bool somErro);

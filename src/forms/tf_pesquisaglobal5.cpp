@@ -1,7 +1,21 @@
 #include "tf_pesquisaglobal5.h"
 
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : QDialog(parent)
+using Pesquisa::Operador;
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent)
+    : TPesquisaPalavra({false,
+                        {Operador::Iniciado, Operador::Finalizado, Operador::Contendo, Operador::Igual,
+                         Operador::Menor, Operador::MenorIgual, Operador::Maior, Operador::MaiorIgual,
+                         Operador::Diferente},
+                        true, true},
+                       parent),
+      B_Localiza(botaoPesquisa())
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    setWindowTitle(tr("Pesquisa"));
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                  pgStyle Style, const QString &OrderField)
+{
+    return escolhe(SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField);
 }

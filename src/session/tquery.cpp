@@ -8,9 +8,14 @@
 
 #include <QSqlField>
 
-TQuery::TQuery(QObject *parent) : TQuery(TDataModule_Library::banco(), parent) {}
+TQuery::TQuery(QObject *parent) : QObject(parent) {}
 
 TQuery::TQuery(const QSqlDatabase &banco, QObject *parent) : QObject(parent), m_banco(banco) {}
+
+QSqlDatabase TQuery::banco() const
+{
+    return m_banco.isValid() ? m_banco : TDataModule_Library::banco();
+}
 
 void TQuery::exigeAtivo() const
 {
@@ -22,16 +27,20 @@ void TQuery::open()
 {
     if (active())
         return;
-    Consulta c(m_banco, SQL.join(u'\n'));
+    Consulta c(banco(), SQL.join(u'\n'));
     for (auto it = Params.cbegin(); it != Params.cend(); ++it)
         c.bind(it.key(), it.value());
     c.executa();
     m_campos = c.registro();
     m_campos.clearValues();
     m_linhas.clear();
-    while (c.proximo())
+    m_ids.clear();
+    while (c.proximo()) {
         m_linhas.append(c.registro());
+        m_ids.append(m_proximoId++);
+    }
     m_linhasConfirmadas = m_linhas;
+    m_idsConfirmados = m_ids;
     m_pendentes.clear();
     m_estado = Estado::Navegacao;
     m_atual = m_linhas.isEmpty() ? -1 : 0;
@@ -49,6 +58,8 @@ void TQuery::close()
     m_estado = Estado::Inativo;
     m_linhas.clear();
     m_linhasConfirmadas.clear();
+    m_ids.clear();
+    m_idsConfirmados.clear();
     m_pendentes.clear();
     m_atual = -1;
     m_bof = m_eof = true;
@@ -204,6 +215,7 @@ void TQuery::append()
     m_edicao.clearValues();
     m_blobAlterado = QList<bool>(m_campos.count(), false);
     m_linhas.append(m_edicao);
+    m_ids.append(m_proximoId++);
     m_atual = int(m_linhas.size()) - 1;
     m_estado = Estado::Insercao;
     m_bof = m_eof = false;
@@ -219,11 +231,14 @@ void TQuery::post()
     const Alteracao alteracao{m_estado == Estado::Insercao ? TipoAlteracao::Insercao
                                                            : TipoAlteracao::Alteracao,
                               m_estado == Estado::Insercao ? QSqlRecord() : m_linhas.at(m_atual),
-                              m_edicao};
-    if (!CachedUpdates)
+                              m_edicao, m_ids.at(m_atual)};
+    if (!CachedUpdates) {
         gravaAlteracao(alteracao);
-    else
+    } else if (const qsizetype pendente = pendenteDaLinha(alteracao.linha); pendente >= 0) {
+        m_pendentes[pendente].novo = m_edicao;
+    } else {
         m_pendentes.append(alteracao);
+    }
     m_linhas[m_atual] = m_edicao;
     m_estado = Estado::Navegacao;
     m_blobAlterado.clear();
@@ -234,6 +249,7 @@ void TQuery::cancel()
 {
     if (m_estado == Estado::Insercao) {
         m_linhas.removeAt(m_atual);
+        m_ids.removeAt(m_atual);
         m_estado = Estado::Navegacao;
         ajustaPosicao();
     } else if (m_estado == Estado::Edicao) {
@@ -254,12 +270,22 @@ void TQuery::deleteRecord()
         cancel();
     if (m_atual < 0)
         throw Erro(QStringLiteral("Não há registro para excluir."));
-    const Alteracao alteracao{TipoAlteracao::Exclusao, m_linhas.at(m_atual), QSqlRecord()};
-    if (!CachedUpdates)
+    Alteracao alteracao{TipoAlteracao::Exclusao, m_linhas.at(m_atual), QSqlRecord(), m_ids.at(m_atual)};
+    if (!CachedUpdates) {
         gravaAlteracao(alteracao);
-    else
+    } else if (const qsizetype pendente = pendenteDaLinha(alteracao.linha); pendente >= 0) {
+        // A row inserted and not yet written just goes; a changed row is deleted by its
+        // original key.
+        const Alteracao anterior = m_pendentes.takeAt(pendente);
+        if (anterior.tipo == TipoAlteracao::Alteracao) {
+            alteracao.original = anterior.original;
+            m_pendentes.append(alteracao);
+        }
+    } else {
         m_pendentes.append(alteracao);
+    }
     m_linhas.removeAt(m_atual);
+    m_ids.removeAt(m_atual);
     ajustaPosicao();
     emit dadosMudaram();
 }
@@ -277,6 +303,15 @@ void TQuery::commitUpdates()
 {
     m_pendentes.clear();
     m_linhasConfirmadas = m_linhas;
+    m_idsConfirmados = m_ids;
+}
+
+qsizetype TQuery::pendenteDaLinha(quint64 linha) const
+{
+    for (qsizetype i = 0; i < m_pendentes.size(); ++i)
+        if (m_pendentes.at(i).linha == linha)
+            return i;
+    return -1;
 }
 
 void TQuery::cancelUpdates()
@@ -285,6 +320,7 @@ void TQuery::cancelUpdates()
         cancel();
     m_pendentes.clear();
     m_linhas = m_linhasConfirmadas;
+    m_ids = m_idsConfirmados;
     ajustaPosicao();
     emit dadosMudaram();
 }
@@ -338,7 +374,7 @@ void TQuery::gravaAlteracao(const Alteracao &alteracao)
         sql = QStringLiteral("delete from %1 where %2").arg(TabelaAtualizacao, condicoes.join(u" and "));
         break;
     }
-    Consulta c(m_banco, sql);
+    Consulta c(banco(), sql);
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
         c.bind(it.key(), it.value());
     c.executa();

@@ -30,8 +30,9 @@ public:
     QString TabelaAtualizacao;
     QStringList CamposChave;
 
+    // Without a connection of its own, the data set works on "Data_Base", resolved when used.
     void setBanco(const QSqlDatabase &banco) { m_banco = banco; }
-    QSqlDatabase banco() const { return m_banco; }
+    QSqlDatabase banco() const;
     void setParam(const QString &nome, const QVariant &valor) { Params.insert(nome, valor); }
 
     void open();
@@ -78,22 +79,29 @@ signals:
     void dadosMudaram();
 
 private:
+    // One pending change per row: editing a row again updates its change (an insert stays an
+    // insert with the new values), deleting a row not yet written drops its insert.
     struct Alteracao {
         TipoAlteracao tipo;
         QSqlRecord original;
         QSqlRecord novo;
+        quint64 linha = 0; // identity of the row in m_linhas (m_ids)
     };
 
     int indiceCampo(const QString &campo) const;
     void exigeAtivo() const;
     void gravaAlteracao(const Alteracao &alteracao);
     void ajustaPosicao();
+    qsizetype pendenteDaLinha(quint64 linha) const;
 
     QSqlDatabase m_banco;
     Estado m_estado = Estado::Inativo;
     QSqlRecord m_campos;
     QList<QSqlRecord> m_linhas;
     QList<QSqlRecord> m_linhasConfirmadas;
+    QList<quint64> m_ids; // parallel to m_linhas
+    QList<quint64> m_idsConfirmados;
+    quint64 m_proximoId = 0;
     int m_atual = -1;
     bool m_bof = true;
     bool m_eof = true;

@@ -11,3 +11,5 @@ begin
     create role varno_user nologin;
   end if;
 end $$;
+-- The owner tells live sessions from ended ones when it purges session-private rows.
+grant pg_read_all_stats to varno_owner;

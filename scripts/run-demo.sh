@@ -76,6 +76,10 @@ Demo plant ready (database desossa_demo, socket $sock, port $port).
   (kept in $settings; stop the database with: $PG_BIN/pg_ctl -D $cluster stop)
 MSG
 
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$data/runtime
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+fi
 host=("$top/build/bin/desossa-host" --settings "$settings")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   shot=$data/screenshot.png

@@ -103,8 +103,12 @@ end $$;
 revoke execute on function varno.define_senha_papel(text, text) from varno_user;
 
 create function varno.habilita_papel(p_papel text, p_senha text) returns void
-language plpgsql stable security definer set search_path = pg_catalog, varno as $$
+language plpgsql volatile security definer set search_path = pg_catalog, varno as $$
 begin
+  perform varno.limpa_sessoes_encerradas();
+  delete from varno_fis.inconsistencia_contabilizacao_dados d
+   where not exists (select 1 from pg_stat_activity a
+                      where a.pid || '-' || extract(epoch from a.backend_start) = d.id_sessao);
   if not exists (select 1 from varno.senha_papel s
                   where s.papel = lower(p_papel)
                     and s.hash = encode(sha256(convert_to(s.sal || coalesce(p_senha, ''), 'UTF8')), 'hex')) then
@@ -140,7 +144,7 @@ create table varno_fis.inconsistencia_contabil (
 );
 
 create table varno_fis.inconsistencia_contabilizacao_dados (
-  id_sessao      uuid not null default varno.id_sessao(),
+  id_sessao      text not null default varno.id_sessao(),
   codigo_empresa integer,
   data           timestamp(0),
   chave          varchar(100),

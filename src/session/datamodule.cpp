@@ -116,13 +116,26 @@ void TDataModule_Library::conecta()
     Database1AfterConnect();
 }
 
-void TDataModule_Library::Database1AfterConnect()
+// Enables the module's role (its password comes from the settings) and sets the session formats.
+static void preparaSessao(const QSqlDatabase &banco)
 {
-    Consulta(Database1, QStringLiteral("select varno.habilita_papel('varno_user', :senha)"))
+    Consulta(banco, QStringLiteral("select varno.habilita_papel('varno_user', :senha)"))
         .bind(QStringLiteral(":senha"), plataforma::configuracao(QStringLiteral("banco/senha_papel")))
         .executa();
-    Consulta(Database1, QStringLiteral("set role varno_user")).executa();
-    Consulta(Database1, QStringLiteral("select varno.set_nls_parameters()")).executa();
+    Consulta(banco, QStringLiteral("set role varno_user")).executa();
+    Consulta(banco, QStringLiteral("select varno.set_nls_parameters()")).executa();
+}
+
+static void defineEmpresa(const QSqlDatabase &banco, double codigoEmpresa)
+{
+    Consulta(banco, QStringLiteral("select varno.pkg_varno__set_empresa(:empresa)"))
+        .bind(QStringLiteral(":empresa"), codigoEmpresa)
+        .executa();
+}
+
+void TDataModule_Library::Database1AfterConnect()
+{
+    preparaSessao(Database1);
     bool ok = false;
     const double empresa = parametro(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
     SetEmpresa(ok ? empresa : 1);
@@ -130,7 +143,29 @@ void TDataModule_Library::Database1AfterConnect()
 
 void TDataModule_Library::SetEmpresa(double codigoEmpresa)
 {
-    Consulta(Database1, QStringLiteral("select varno.pkg_varno__set_empresa(:empresa)"))
-        .bind(QStringLiteral(":empresa"), codigoEmpresa)
-        .executa();
+    defineEmpresa(Database1, codigoEmpresa);
+}
+
+QSqlDatabase TDataModule_Library::abreConexaoParalela(const QString &nome) const
+{
+    const QVariant empresa = Consulta::valorUnico(
+        Database1, QStringLiteral("select varno.pkg_varno__get_empresa() as empresa"));
+    QSqlDatabase banco = QSqlDatabase::cloneDatabase(Database1, nome);
+    if (!banco.open()) {
+        const QSqlError erro = banco.lastError();
+        banco = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nome);
+        throw ErroBanco(erro);
+    }
+    try {
+        preparaSessao(banco);
+        if (!empresa.isNull())
+            defineEmpresa(banco, empresa.toDouble());
+    } catch (...) {
+        banco.close();
+        banco = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nome);
+        throw;
+    }
+    return banco;
 }

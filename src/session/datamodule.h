@@ -41,6 +41,11 @@ public:
     // USER NAME, PASSWORD) and runs Database1AfterConnect.
     void conecta();
     void SetEmpresa(double codigoEmpresa);
+    // A second session of the module's login, registered under nome and prepared as Database1
+    // is (role, formats, current company): work that must commit on its own, apart from a
+    // transaction the station holds open on Database1, runs there. The caller closes it with
+    // QSqlDatabase::removeDatabase after use.
+    QSqlDatabase abreConexaoParalela(const QString &nome) const;
 
 public slots:
     void DataModuleCreate();

@@ -1,33 +1,39 @@
 #include "localizador.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QSettings>
+#include <QFile>
+#include <QTextStream>
 
 TcxLocalizer::TcxLocalizer(QObject *parent) : QTranslator(parent) {}
 
 bool TcxLocalizer::LoadFromFile(const QString &arquivo)
 {
-    if (!QFileInfo(arquivo).isFile())
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    m_arquivo = arquivo;
-    QSettings ini(arquivo, QSettings::IniFormat);
-    m_idiomas = ini.childGroups();
+    m_idiomas.clear();
+    m_secoes.clear();
+    QTextStream entrada(&f);
+    entrada.setEncoding(QStringConverter::Utf8);
+    while (!entrada.atEnd()) {
+        const QString linha = entrada.readLine().trimmed();
+        if (linha.startsWith(u'[') && linha.endsWith(u']')) {
+            m_idiomas << linha.mid(1, linha.size() - 2);
+            m_secoes.append(QHash<QString, QString>());
+            continue;
+        }
+        const qsizetype igual = linha.indexOf(u'=');
+        if (m_secoes.isEmpty() || igual <= 0 || linha.startsWith(u';'))
+            continue;
+        m_secoes.last().insert(linha.left(igual), linha.mid(igual + 1));
+    }
     return !m_idiomas.isEmpty();
 }
 
 void TcxLocalizer::setLanguageIndex(int idioma)
 {
     m_idioma = idioma;
-    m_textos.clear();
-    if (idioma < 1 || idioma > m_idiomas.size())
-        return;
-    QSettings ini(m_arquivo, QSettings::IniFormat);
-    ini.beginGroup(m_idiomas.at(idioma - 1));
-    // Keys are "Context/Source text"; QSettings reads "/" as a group separator.
-    const QStringList chaves = ini.allKeys();
-    for (const QString &chave : chaves)
-        m_textos.insert(chave, ini.value(chave).toString());
+    m_textos = idioma >= 1 && idioma <= m_secoes.size() ? m_secoes.at(idioma - 1) : QHash<QString, QString>();
 }
 
 void TcxLocalizer::setActive(bool ativo)

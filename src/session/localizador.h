@@ -4,8 +4,8 @@
 #include <QTranslator>
 
 // Translations of the toolkit's own texts (dialog buttons, calendar, grid menus), read from an
-// INI file: one section per language, in order, each key "Context/Source text" with the
-// translated text as its value. The first section is language 1.
+// INI file (UTF-8): one section per language, in the file's order, each line
+// "Context/Source text=translated text". The first section is language 1.
 class TcxLocalizer : public QTranslator {
     Q_OBJECT
 public:
@@ -23,8 +23,8 @@ public:
     bool isEmpty() const override;
 
 private:
-    QString m_arquivo;
     QStringList m_idiomas;
+    QList<QHash<QString, QString>> m_secoes;
     QHash<QString, QString> m_textos;
     int m_idioma = 0;
     bool m_ativo = false;

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 namespace plataforma {
@@ -38,6 +40,55 @@ QString configuracao(const QString &chave, const QString &padrao)
 {
     QSettings settings(arquivoConfiguracao(), QSettings::IniFormat);
     return settings.value(chave, padrao).toString();
+}
+
+static const QRegularExpression &expressaoPortaWindows()
+{
+    static const QRegularExpression expressao(QStringLiteral("^(COM|LPT)([1-9][0-9]*)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return expressao;
+}
+
+bool nomePortaWindows(const QString &nome)
+{
+    return expressaoPortaWindows().match(nome.trimmed()).hasMatch();
+}
+
+QString caminhoPorta(const QString &nome)
+{
+    const QRegularExpressionMatch m = expressaoPortaWindows().match(nome.trimmed());
+    if (!m.hasMatch())
+        return nome;
+    const QString maiusculo = nome.trimmed().toUpper();
+    const QString configurado = configuracao(QStringLiteral("portas/") + maiusculo);
+    if (!configurado.isEmpty())
+        return configurado;
+#ifdef Q_OS_WIN
+    return maiusculo;
+#else
+    const int numero = m.captured(2).toInt();
+    const bool serial = m.captured(1).compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0;
+    return (serial ? QStringLiteral("/dev/ttyS%1") : QStringLiteral("/dev/lp%1")).arg(numero - 1);
+#endif
+}
+
+QString pastaTemporariaUsuario()
+{
+#ifdef Q_OS_WIN
+    // The Windows temporary folder is already the user's own.
+    return QDir::tempPath();
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+#endif
+}
+
+QString pastaTemporariaReserva()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:/TEMP/VARNO/");
+#else
+    return QDir::tempPath() + QStringLiteral("/VARNO-") + qEnvironmentVariable("USER", QStringLiteral("usuario")) + u'/';
+#endif
 }
 
 } // namespace plataforma

@@ -15,5 +15,16 @@ QString pastaTemporaria();
 QString arquivoConfiguracao();
 // A setting of the module's settings file, or the given default.
 QString configuracao(const QString &chave, const QString &padrao = {});
+// The device path of a port: a Windows port name (COMn, LPTn, any case) maps through the
+// setting "portas/<NAME>" (upper case), else to this system's default for it ("COM1" on
+// Windows, /dev/ttyS0 and /dev/lp0 elsewhere); any other name is already a device path.
+QString caminhoPorta(const QString &nome);
+// True for a Windows port name (COMn, LPTn), whatever its case.
+bool nomePortaWindows(const QString &nome);
+// The per-user folder for the module's temporary files (port settings), without creating it;
+// empty when the system gives none.
+QString pastaTemporariaUsuario();
+// Where temporary files go when the per-user folder cannot be used.
+QString pastaTemporariaReserva();
 
 } // namespace plataforma

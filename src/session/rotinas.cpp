@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <typeinfo>
+
 QString TextoValor(const QVariant &valor)
 {
     switch (valor.metaType().id()) {
@@ -43,10 +45,12 @@ QString UsuarioBanco()
         .toString();
 }
 
+// The current time of the server, also inside an open transaction (where localtimestamp would
+// stay at the moment the transaction began).
 QDateTime DataHoraServidor()
 {
     return Consulta::valorUnico(TDataModule_Library::banco(),
-                                QStringLiteral("select localtimestamp(0) as data"))
+                                QStringLiteral("select clock_timestamp()::timestamp(0) as data"))
         .toDateTime();
 }
 
@@ -256,7 +260,7 @@ void HabilitaControles(QWidget *container, bool habilitar)
     for (QWidget *filho : filhos) {
         if (!controleFolha(filho) && !filho->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
             HabilitaControles(filho, habilitar);
-        if (filho->metaObject() == &QLineEdit::staticMetaObject)
+        if (typeid(*filho) == typeid(QLineEdit))
             static_cast<QLineEdit *>(filho)->setReadOnly(!habilitar);
         else if (controleFolha(filho) || grupoDeOpcoes(filho))
             filho->setEnabled(habilitar);

@@ -8,9 +8,14 @@
 
 #include <QSqlField>
 
-TQuery::TQuery(QObject *parent) : TQuery(TDataModule_Library::banco(), parent) {}
+TQuery::TQuery(QObject *parent) : QObject(parent) {}
 
 TQuery::TQuery(const QSqlDatabase &banco, QObject *parent) : QObject(parent), m_banco(banco) {}
+
+QSqlDatabase TQuery::banco() const
+{
+    return m_banco.isValid() ? m_banco : TDataModule_Library::banco();
+}
 
 void TQuery::exigeAtivo() const
 {
@@ -22,7 +27,7 @@ void TQuery::open()
 {
     if (active())
         return;
-    Consulta c(m_banco, SQL.join(u'\n'));
+    Consulta c(banco(), SQL.join(u'\n'));
     for (auto it = Params.cbegin(); it != Params.cend(); ++it)
         c.bind(it.key(), it.value());
     c.executa();
@@ -369,7 +374,7 @@ void TQuery::gravaAlteracao(const Alteracao &alteracao)
         sql = QStringLiteral("delete from %1 where %2").arg(TabelaAtualizacao, condicoes.join(u" and "));
         break;
     }
-    Consulta c(m_banco, sql);
+    Consulta c(banco(), sql);
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
         c.bind(it.key(), it.value());
     c.executa();

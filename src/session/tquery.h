@@ -30,8 +30,9 @@ public:
     QString TabelaAtualizacao;
     QStringList CamposChave;
 
+    // Without a connection of its own, the data set works on "Data_Base", resolved when used.
     void setBanco(const QSqlDatabase &banco) { m_banco = banco; }
-    QSqlDatabase banco() const { return m_banco; }
+    QSqlDatabase banco() const;
     void setParam(const QString &nome, const QVariant &valor) { Params.insert(nome, valor); }
 
     void open();

@@ -1,0 +1,231 @@
+#include "dispositivosestacao.h"
+
+#include "avisos.h"
+#include "comdatapacket.h"
+#include "configporta.h"
+#include "detectaporta.h"
+#include "forms/mensagens.h"
+#include "portas.h"
+#include "session/consulta.h"
+#include "session/erros.h"
+#include "tf_configuraporta.h"
+
+#include <QCoreApplication>
+#include <QTcpSocket>
+
+TDispositivosEstacao::TDispositivosEstacao(EstacaoBalanca &estacao, QObject *parent)
+    : QObject(parent),
+      leitura(estacao),
+      ssClientBalanca(new QTcpSocket(this)),
+      ComDataPacketBalanca(new TComDataPacket(this)),
+      ComPortLeitor(CriaPortaLeitor(QStringLiteral("ComPortLeitor"), this)),
+      DataPacketLeitor(new TComDataPacket(this)),
+      m_estacao(estacao)
+{
+    setObjectName(QStringLiteral("DispositivosEstacao"));
+    ssClientBalanca->setObjectName(QStringLiteral("ssClientBalanca"));
+    ComDataPacketBalanca->setObjectName(QStringLiteral("ComDataPacketBalanca"));
+    ComDataPacketBalanca->setIncluiDelimitadores(true);
+    DataPacketLeitor->setObjectName(QStringLiteral("DataPacketLeitor"));
+    DataPacketLeitor->setDescartaNulos(true);
+    connect(ComDataPacketBalanca, &TComDataPacket::pacote, this, &TDispositivosEstacao::ComDataPacketBalancaPacket);
+    connect(DataPacketLeitor, &TComDataPacket::pacote, this, &TDispositivosEstacao::pacoteLeitor);
+    connect(ssClientBalanca, &QAbstractSocket::errorOccurred, this, &TDispositivosEstacao::ssClientBalancaError);
+    connect(ssClientBalanca, &QAbstractSocket::connected, this, [this] { leitura.BalancaConectada(); });
+    connect(ssClientBalanca, &QAbstractSocket::disconnected, this, [this] {
+        if (leitura.conectada())
+            leitura.BalancaDesconectada();
+    });
+}
+
+TDispositivosEstacao::~TDispositivosEstacao()
+{
+    ComDataPacketBalanca->setPorta(nullptr);
+    for (QObject *porta : std::as_const(FListaDeBalanca)) {
+        if (auto *serial = qobject_cast<QSerialPort *>(porta)) {
+            if (serial->isOpen())
+                serial->close();
+        } else {
+            FechaPorta(porta);
+        }
+    }
+    disconnect(ssClientBalanca, nullptr, this, nullptr);
+    FechaPorta(ssClientBalanca);
+}
+
+void TDispositivosEstacao::CarregaParametros(int codigoEmpresa, const QString &nomeEstacao, int itemBalanca)
+{
+    LeParametrosBalanca(codigoEmpresa, nomeEstacao, itemBalanca, parametroPeriferico);
+    leitura.setParametros(parametroPeriferico);
+}
+
+void TDispositivosEstacao::ConfiguraObjBalanca()
+{
+    ::ConfiguraObjBalanca(leitura.objBalanca, parametroPeriferico);
+}
+
+bool TDispositivosEstacao::CriaListaBalancas(int codigoEmpresa, const QString &nomeEstacao)
+{
+    if (!FListaDeBalanca.isEmpty())
+        return true;
+    Consulta q(QStringLiteral(
+        "select (row_number() over (order by porta)) - 1 as indice, porta, id_parametro_balanca_item "
+        "  from (select varno_pcp.porta_balanca_item(pbi.porta, pbi.ip, pbi.ip_porta) as porta, "
+        "               min(pbi.id_parametro_balanca_item) as id_parametro_balanca_item "
+        "          from varno_pcp.parametro_balanca p "
+        "          join varno_pcp.parametro_balanca_item pbi "
+        "            on pbi.id_parametro_balanca = p.id_parametro_balanca "
+        "         where p.codigo_empresa = :codigo_empresa and p.estacao = :nome_estacao "
+        "         group by 1) portas "
+        " order by porta"));
+    q.bind(QStringLiteral(":codigo_empresa"), codigoEmpresa);
+    q.bind(QStringLiteral(":nome_estacao"), nomeEstacao);
+    q.executa();
+    while (q.proximo()) {
+        const int indice = q.valor(0).toInt();
+        // Loaded apart, so that the station's own record stays the scale it chose.
+        TParametrizacaoPeriferico item;
+        LeParametrosBalanca(codigoEmpresa, nomeEstacao, q.valor(2).toString().toInt(), item);
+        QObject *porta;
+        if (item.balancaComunicacao == QLatin1String("I")) {
+            porta = new QTcpSocket(this);
+            porta->setObjectName(QStringLiteral("ssClientBalanca%1").arg(indice));
+        } else {
+            const QString nome = indice == 0 ? QStringLiteral("ComPortBalanca")
+                                             : QStringLiteral("ComPortBalanca%1").arg(indice);
+            auto *serial = CriaPortaBalanca(nome, this);
+            connect(serial, &QSerialPort::errorOccurred, this, &TDispositivosEstacao::erroPortaBalanca);
+            porta = serial;
+        }
+        FListaDeBalanca.append(porta);
+    }
+    if (FListaDeBalanca.isEmpty()) {
+        AvisoDispositivo(QCoreApplication::translate(
+            "Dispositivos", "ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."));
+        return false;
+    }
+    return true;
+}
+
+QObject *TDispositivosEstacao::PortaBalancaPorIndice(int indice) const
+{
+    return indice >= 0 && indice < FListaDeBalanca.size() ? FListaDeBalanca.at(indice) : nullptr;
+}
+
+void TDispositivosEstacao::configuraPacoteBalanca(QIODevice *porta)
+{
+    const TParametrizacaoPeriferico &p = parametroPeriferico;
+    ComDataPacketBalanca->setStringInicio(p.CaracterInicio > 0 ? QString(QChar(p.CaracterInicio)) : QString());
+    ComDataPacketBalanca->setStringFim(p.CaracterFim > 0 ? QString(QChar(p.CaracterFim)) : QString());
+    ComDataPacketBalanca->setPorta(porta);
+}
+
+void TDispositivosEstacao::DesligaPacoteBalanca()
+{
+    ComDataPacketBalanca->setPorta(nullptr);
+}
+
+void TDispositivosEstacao::ConectaBalanca(int indice, const QVariant &idParametroBalancaItem)
+{
+    leitura.setParametros(parametroPeriferico);
+    if (parametroPeriferico.balancaComunicacao == QLatin1String("S")) {
+        FechaPorta(ssClientBalanca);
+        QObject *porta = PortaBalancaPorIndice(indice);
+        ComPortBalanca = qobject_cast<QSerialPort *>(porta);
+        configuraPacoteBalanca(qobject_cast<QIODevice *>(porta));
+        if (ConfiguraPortaBalanca(porta, parametroPeriferico))
+            leitura.BalancaConectada();
+        parametroPeriferico.id_parametro_balanca_item = idParametroBalancaItem;
+        leitura.setParametros(parametroPeriferico);
+        if (!ComPortBalanca || parametroPeriferico.detectar_porta_serial != 1)
+            return;
+        // The probes read the port themselves: the splitter waits for the outcome.
+        ComDataPacketBalanca->setPorta(nullptr);
+        m_detectando = true;
+        QSerialPort *serial = ComPortBalanca;
+        DetectaPortaBalanca(parametroPeriferico, *serial, [this, serial](const QString &encontrada) {
+            m_detectando = false;
+            if (serial != ComPortBalanca)
+                return;
+            ComDataPacketBalanca->setPorta(serial);
+            if (!encontrada.isEmpty()) {
+                parametroPeriferico.PortaComunicacao = encontrada;
+                leitura.setParametros(parametroPeriferico);
+                leitura.BalancaConectada();
+            }
+        });
+    } else if (parametroPeriferico.balancaComunicacao == QLatin1String("I")
+               && ssClientBalanca->state() != QAbstractSocket::ConnectedState) {
+        FechaPorta(ComPortBalanca);
+        configuraPacoteBalanca(ssClientBalanca);
+        ConfiguraPortaBalanca(ssClientBalanca, parametroPeriferico);
+        SocketConectado(*ssClientBalanca);
+    }
+}
+
+void TDispositivosEstacao::ComDataPacketBalancaPacket(const QString &Str)
+{
+    if (ComDataPacketBalanca->porta() == ssClientBalanca)
+        leitura.ssClientBalancaRead(Str);
+    else
+        leitura.ComDataPacketBalancaPacket(Str);
+}
+
+void TDispositivosEstacao::ssClientBalancaError(QAbstractSocket::SocketError)
+{
+    // Socket errors raise no error box; a connection that goes down is shown as such.
+    if (ssClientBalanca->state() != QAbstractSocket::ConnectedState && leitura.conectada())
+        leitura.BalancaDesconectada();
+}
+
+void TDispositivosEstacao::erroPortaBalanca(QSerialPort::SerialPortError erro)
+{
+    auto *porta = qobject_cast<QSerialPort *>(sender());
+    if (m_detectando || !porta || porta != ComPortBalanca)
+        return;
+    // The device went away (unplugged, the other end closed): the port is of no more use.
+    if (erro == QSerialPort::ResourceError || erro == QSerialPort::ReadError) {
+        porta->close();
+        if (leitura.conectada())
+            leitura.BalancaDesconectada();
+    }
+}
+
+bool TDispositivosEstacao::AbreLeitorSerial()
+{
+    if (parametroPeriferico.TipoLeitor != QLatin1String("S"))
+        return false;
+    return ConfiguraPortaLeitor(ComPortLeitor, *DataPacketLeitor, parametroPeriferico);
+}
+
+void TDispositivosEstacao::avisoLeitor()
+{
+    AvisoDispositivo(QCoreApplication::translate("Dispositivos", "Leitor Serial parametrizado ") + u'"'
+                         + NomePorta(*ComPortLeitor) + u'"'
+                         + QCoreApplication::translate("Dispositivos", " não existe ou está indisponível."),
+                     TituloAdvertencia());
+}
+
+void TDispositivosEstacao::B_ConfLeitorClick()
+{
+    if (parametroPeriferico.TipoLeitor != QLatin1String("S"))
+        return;
+    if (ComPortLeitor->isOpen())
+        ComPortLeitor->close();
+    {
+        TF_ConfiguraPorta dialogo(*ComPortLeitor);
+        ApresentaDialogo(dialogo, {QStringLiteral("TF_ConfiguraPorta"), {}, 0,
+                                   {ResultadoModal::Ok, ResultadoModal::Cancel}, false});
+    }
+    GravaConfigPorta(*ComPortLeitor, {}, QLatin1String(ArquivoConfigPorta));
+    if (DataPacketLeitor->porta() != ComPortLeitor) {
+        DataPacketLeitor->setStringInicio(parametroPeriferico.StringInicioLeitor);
+        DataPacketLeitor->setStringFim(parametroPeriferico.StringFimLeitor);
+        DataPacketLeitor->setPorta(ComPortLeitor);
+    }
+    if (!ComPortLeitor->open(QIODevice::ReadWrite)) {
+        avisoLeitor();
+        return;
+    }
+    ComPortLeitor->clear(QSerialPort::AllDirections);
+}

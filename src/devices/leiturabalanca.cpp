@@ -1,0 +1,360 @@
+#include "leiturabalanca.h"
+
+#include "avisos.h"
+#include "estacaobalanca.h"
+#include "rotinasdispositivos.h"
+#include "session/consulta.h"
+#include "session/erros.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+const Peso UmQuilo = Peso::deGramas(1000);
+
+// A text cut as the plant's programs cut it: from a 1-based position (below 1 counts as 1),
+// at most the given number of characters.
+QStringView copia(QStringView texto, qsizetype posicao, qsizetype quantidade)
+{
+    const qsizetype inicio = qMax<qsizetype>(posicao, 1) - 1;
+    if (quantidade <= 0 || inicio >= texto.size())
+        return {};
+    return texto.mid(inicio, qMin(quantidade, texto.size() - inicio));
+}
+
+// The character at a 1-based position; none outside the text.
+QChar caractere(QStringView texto, qsizetype posicao)
+{
+    return (posicao >= 1 && posicao <= texto.size()) ? texto[posicao - 1] : QChar();
+}
+
+bool igual(QChar c, const QString &caracterEstavel)
+{
+    return !c.isNull() && caracterEstavel.size() == 1 && c == caracterEstavel[0];
+}
+
+// Rounded to hundredths of a kilogram (half away from zero), in grams.
+qint64 centesimos(Peso p)
+{
+    const qint64 g = p.gramas();
+    return g >= 0 ? (g + 5) / 10 : -((-g + 5) / 10);
+}
+
+Peso absoluto(Peso p)
+{
+    return p < Peso() ? -p : p;
+}
+
+int inteiro(const QVariant &valor)
+{
+    return valor.isNull() ? 0 : qRound(valor.toString().toDouble());
+}
+
+} // namespace
+
+TLayoutBalancaFixa TLayoutBalancaFixa::deRegistro(const QSqlRecord &r)
+{
+    TLayoutBalancaFixa l;
+    l.balanca = r.value(QStringLiteral("balanca")).toString().trimmed().toUpper();
+    l.Inicio_String = inteiro(r.value(QStringLiteral("inicio_string")));
+    l.Fim_String = inteiro(r.value(QStringLiteral("fim_string")));
+    l.POSICOES_ESTAB = inteiro(r.value(QStringLiteral("posicoes_estab")));
+    l.POSICOES_PESO = inteiro(r.value(QStringLiteral("posicoes_peso")));
+    l.TAMANHO_STRING = inteiro(r.value(QStringLiteral("tamanho_string")));
+    l.Caracter_Estab = r.value(QStringLiteral("caracter_estab")).toString();
+    const QVariant decimais = r.value(QStringLiteral("numero_decimais"));
+    l.NumeroDecimais = decimais.isNull() ? 2 : inteiro(decimais);
+    return l;
+}
+
+TLayoutBalancaFixa LeLayoutBalancaFixa(int codigoEmpresa, const QString &nomeEstacao)
+{
+    Consulta q(QStringLiteral("select inicio_string, fim_string, posicoes_estab, posicoes_peso, "
+                              "tamanho_string, balanca, caracter_estab, numero_decimais "
+                              "from varno_pcp.parametro_balanca "
+                              "where codigo_empresa = :codigo_empresa and estacao = :estacao "
+                              "order by id_parametro_balanca limit 1"));
+    q.bind(QStringLiteral(":codigo_empresa"), codigoEmpresa);
+    q.bind(QStringLiteral(":estacao"), nomeEstacao);
+    q.executa();
+    return q.proximo() ? TLayoutBalancaFixa::deRegistro(q.registro()) : TLayoutBalancaFixa();
+}
+
+QString ExtraiEntreDelimitadores(QChar inicio, QChar fim, QStringView texto)
+{
+    QStringView resto = texto;
+    QStringView ultimo;
+    for (;;) {
+        qsizetype a = resto.indexOf(inicio);
+        qsizetype b = resto.indexOf(fim);
+        // An end before the first start belongs to a pair already cut: drop it.
+        while (b >= 0 && (a < 0 || b < a)) {
+            resto = resto.mid(b + 1);
+            a = resto.indexOf(inicio);
+            b = resto.indexOf(fim);
+        }
+        if (a < 0 || b < 0)
+            break;
+        // The characters between the first start and the first end (none when one character
+        // delimits both).
+        ultimo = b > a ? resto.mid(a + 1, b - a - 1) : QStringView();
+        resto = resto.mid(b + 1);
+    }
+    return ultimo.toString();
+}
+
+void ConfiguraObjBalanca(TBalanca &objBalanca, const TParametrizacaoPeriferico &p)
+{
+    objBalanca.PosicaoCaracterEstabilizacao = static_cast<qint16>(p.PosicoesInicioEstab);
+    objBalanca.CaracterPesoEstavel = p.CaracterEstab;
+    objBalanca.PosicaoInicioPeso = static_cast<qint16>(p.PosicoesInicioPeso);
+    objBalanca.TamanhoPeso = static_cast<qint16>(p.TamanhoString);
+    objBalanca.CasasDecimaisPeso = static_cast<qint16>(p.NumeroDecimais);
+    objBalanca.UtilizaEstabilizacaoBalanca = static_cast<qint16>(p.UtilizaEstabilizacaoBalanca);
+    objBalanca.QuantidadeVerificacoesPeso = static_cast<qint16>(p.QuantidadeVerificacaoPeso);
+    objBalanca.UtilizaProtocoloPrt1 = p.protocoloBalancaPrix == 1;
+}
+
+TLeituraBalanca::TLeituraBalanca(EstacaoBalanca &estacao, QObject *parent)
+    : QObject(parent), m_estacao(estacao)
+{
+    m_espera.setObjectName(QStringLiteral("TimerEsperaBalanca"));
+    m_espera.setSingleShot(true);
+    connect(&m_espera, &QTimer::timeout, this, &TLeituraBalanca::decodificaPendente);
+}
+
+void TLeituraBalanca::setParametros(const TParametrizacaoPeriferico &parametros)
+{
+    m_parametros = parametros;
+}
+
+bool TLeituraBalanca::manualOuPedido() const
+{
+    return m_estacao.pesagemManual() || m_parametros.protocoloBalancaPrix == 1;
+}
+
+Peso TLeituraBalanca::taraExibida() const
+{
+    const QString texto = m_estacao.textoTara();
+    const std::optional<Peso> tara = Peso::deTexto(texto);
+    if (!tara)
+        throw Erro(tr("\"%1\" não é um valor de tara válido.").arg(texto));
+    return absoluto(*tara);
+}
+
+void TLeituraBalanca::ofereceConfirmacao()
+{
+    EstacaoBalanca &e = m_estacao;
+    e.mostraPesoConfirmar(e.Peso_Gravar.texto(3));
+    e.habilitaConfirma(true);
+    if (e.pesagemAutomatica()) {
+        e.clicaConfirma();
+    } else if (e.leituraManual() && (e.formaEntrada() == 2 || e.formaEntrada() == 3)
+               && m_parametros.TipoLeitor == QLatin1String("L")) {
+        e.leitor_usb = true;
+    }
+    e.marcaLeituraManual(e.leitor_usb);
+}
+
+void TLeituraBalanca::reiniciaPar(bool novaPesagem)
+{
+    m_estacao.contador = 0;
+    m_estacao.nPeso1.reset();
+    m_estacao.nPeso2.reset();
+    if (novaPesagem)
+        m_estacao.Nova_Pesagem = true;
+}
+
+bool TLeituraBalanca::LeituraGenerica(QStringView vString)
+{
+    EstacaoBalanca &e = m_estacao;
+    try {
+        objBalanca.processarString(vString);
+        const bool lido = objBalanca.PesoLido();
+        const Peso bruto = objBalanca.Peso();
+        if (!e.Pesando) {
+            const Peso liquido = bruto - (e.taraBalancim() + e.taraCarretilha() + e.taraGancheira());
+            if (lido && !e.Nova_Pesagem && liquido <= e.PesoMinimoBalanca)
+                e.Nova_Pesagem = true;
+            return lido;
+        }
+        if (objBalanca.PesoEstavel()) {
+            const Peso liquido = bruto - taraExibida();
+            e.mostraPesos(bruto.texto(3), liquido.texto(3), liquido < Peso() ? CorPeso::Vermelho : CorPeso::Verde);
+            if (bruto <= Peso())
+                return lido;
+            e.Peso_Gravar = liquido;
+            if (e.v_validar_nova_pesagem) {
+                e.Nova_Pesagem = centesimos(liquido) != centesimos(e.pesoPesagemAtual());
+                e.v_validar_nova_pesagem = false;
+            }
+            if (e.Nova_Pesagem && liquido > Peso() && (e.versaoControleEstoque != 2 || e.mensagemVisivel()))
+                ofereceConfirmacao();
+            else
+                e.habilitaConfirma(manualOuPedido());
+            return lido;
+        }
+        // Unstable, or a frame without a readable weight (shown as the last one, never arming).
+        const Peso tara = e.taraCarretilha() + e.taraGancheira() + e.vTaraTotalRecipiente;
+        const Peso liquido = bruto - (e.taraBalancim() + tara);
+        e.mostraPesos(bruto.texto(3), liquido.texto(3),
+                      bruto >= e.PesoMinimoBalanca ? CorPeso::Amarelo : CorPeso::Vermelho);
+        if (lido && !e.Nova_Pesagem && (liquido <= UmQuilo || liquido <= e.PesoMinimoBalanca))
+            e.Nova_Pesagem = true; // the scale was unloaded
+        e.habilitaConfirma(manualOuPedido());
+        return lido;
+    } catch (const std::exception &erro) {
+        ErroDispositivo(tr("Erro na Rotina de Pesagem Genérica. Erro:") + mensagemDe(erro));
+        e.Nova_Pesagem = false;
+        return false;
+    }
+}
+
+bool TLeituraBalanca::LeituraFixa(QStringView Str)
+{
+    EstacaoBalanca &e = m_estacao;
+    if (!e.Pesando)
+        return false;
+    const TLayoutBalancaFixa &l = m_layoutFixa;
+    e.Linha = Str.toString();
+    const QString linha = e.Linha;
+    const QChar inicio(static_cast<char16_t>(l.Inicio_String));
+    const QChar fim(static_cast<char16_t>(l.Fim_String));
+    const qsizetype ini = linha.indexOf(inicio) + 1; // 1-based, 0 when absent
+    const qsizetype fimPos = linha.indexOf(fim) + 1;
+    const bool digitron = l.balanca == QLatin1String("DIGITRON");
+    if (!(ini < fimPos && (ini > 0 || digitron))) {
+        e.Linha.clear();
+        return false;
+    }
+
+    QChar estabilidade;
+    QString textoPeso;
+    if (l.balanca == QLatin1String("TOLEDO")) {
+        estabilidade = caractere(linha, ini + 2);
+        e.Linha = copia(linha, ini + 4, fimPos - ini - 2).toString();
+        textoPeso = copia(e.Linha, 1, 6).toString();
+    } else if (l.balanca == QLatin1String("LIDER")) {
+        e.Linha = ExtraiEntreDelimitadores(inicio, fim, linha);
+        if (!e.Linha.isEmpty()) {
+            estabilidade = e.Linha.back();
+            textoPeso = e.Linha.left(e.Linha.indexOf(estabilidade)).replace(u',', u'.').trimmed();
+        }
+    } else if (digitron) {
+        estabilidade = caractere(linha, l.POSICOES_ESTAB);
+        e.Linha = copia(linha, ini, fimPos - 1).toString();
+        textoPeso = SomenteDigitos(copia(e.Linha, l.POSICOES_PESO, l.TAMANHO_STRING).trimmed());
+    } else {
+        e.Linha.clear(); // a model this routine does not know
+        return false;
+    }
+
+    const std::optional<Peso> bruto = NumeroParaPeso(QStringView(textoPeso).trimmed(), l.NumeroDecimais);
+    if (!bruto) {
+        // No readable weight: the display stays, and the run of stable readings starts again.
+        reiniciaPar(false);
+        e.habilitaConfirma(manualOuPedido());
+        e.Linha.clear();
+        return false;
+    }
+    const bool estavel = igual(estabilidade, l.Caracter_Estab);
+    const Peso liquidoExibido =
+        *bruto - (e.taraBalancim() + e.taraCarretilha() + e.taraGancheira() + e.vTaraTotalRecipiente);
+    const QColor cor = *bruto < e.PesoMinimoBalanca ? CorPeso::Vermelho : (estavel ? CorPeso::Verde : CorPeso::Amarelo);
+    e.mostraPesos(bruto->texto(3), liquidoExibido.texto(3), cor);
+
+    Peso pesoEstavel;
+    if (!estavel) {
+        e.habilitaConfirma(manualOuPedido());
+        reiniciaPar(true);
+    } else {
+        pesoEstavel = *bruto;
+        if (pesoEstavel < UmQuilo) {
+            reiniciaPar(true);
+            e.habilitaConfirma(manualOuPedido());
+        }
+    }
+    if (pesoEstavel > Peso()) {
+        const Peso liquido = pesoEstavel - taraExibida();
+        e.Peso_Gravar = liquido;
+        ++e.contador;
+        if (e.contador == 1) {
+            e.nPeso1 = pesoEstavel;
+        } else if (e.contador == 2) {
+            e.nPeso2 = pesoEstavel;
+            e.contador = 0;
+        }
+        if (e.Nova_Pesagem && liquido > Peso() && e.nPeso1 && *e.nPeso1 > Peso() && e.nPeso1 == e.nPeso2)
+            ofereceConfirmacao();
+        else
+            e.habilitaConfirma(manualOuPedido());
+    }
+    e.Linha.clear();
+    return true;
+}
+
+void TLeituraBalanca::agenda(const QString &pacote, bool serial)
+{
+    if (m_temPendente)
+        ++m_substituidos;
+    m_pendente = pacote;
+    m_pendenteSerial = serial;
+    m_temPendente = true;
+    if (!m_espera.isActive()) {
+        const bool generica = m_parametros.TipoRotinaBalanca == QLatin1String("G");
+        m_espera.start(generica ? qMax(0, m_parametros.TempoEspera) : 0);
+    }
+}
+
+void TLeituraBalanca::ComDataPacketBalancaPacket(const QString &Str)
+{
+    agenda(Str, true);
+}
+
+void TLeituraBalanca::ssClientBalancaRead(const QString &Str)
+{
+    agenda(Str, false);
+}
+
+void TLeituraBalanca::decodificaPendente()
+{
+    if (!m_temPendente)
+        return;
+    const QString pacote = m_pendente;
+    const bool serial = m_pendenteSerial;
+    m_pendente.clear();
+    m_temPendente = false;
+    if (!m_conectada)
+        BalancaConectada();
+    try {
+        const bool lido = m_parametros.TipoRotinaBalanca == QLatin1String("G") ? LeituraGenerica(pacote)
+                                                                               : LeituraFixa(pacote);
+        if (serial && lido && m_parametros.protocoloBalancaPrix == 1)
+            m_estacao.confirmaPorPacote();
+    } catch (const std::exception &erro) {
+        trataExcecao(erro);
+    }
+}
+
+void TLeituraBalanca::BalancaConectada()
+{
+    m_conectada = true;
+    m_estacao.mostraBalancaConectada(true);
+}
+
+void TLeituraBalanca::BalancaDesconectada()
+{
+    m_espera.stop();
+    m_pendente.clear();
+    m_temPendente = false;
+    objBalanca.reinicia();
+    reiniciaPar(false);
+    EstacaoBalanca &e = m_estacao;
+    const Peso tara = e.taraBalancim() + e.taraCarretilha() + e.taraGancheira() + e.vTaraTotalRecipiente;
+    e.mostraPesos(Peso().texto(3), (-tara).texto(3), CorPeso::Vermelho);
+    e.habilitaConfirma(manualOuPedido());
+    const bool avisar = m_conectada;
+    m_conectada = false;
+    if (avisar)
+        e.mostraBalancaConectada(false);
+}

@@ -33,3 +33,9 @@ plant_login() {
 random_secret() {
   tr -dc 'A-Z0-9' </dev/urandom | head -c "${1:-29}"
 }
+
+# A random login password: lower-case letters and digits, because the supervisor login dialogs
+# hand typed passwords to the database in lower case.
+random_password() {
+  tr -dc 'a-z0-9' </dev/urandom | head -c "${1:-12}"
+}

@@ -38,12 +38,12 @@ host=$sock
 porta=$(pg_free_port)
 nome=desossa_demo
 usuario=operador
-senha=$(random_secret 12)
+senha=$(random_password 12)
 senha_papel=$(random_secret 29)
 
 [supervisor]
 usuario=supervisor
-senha=$(random_secret 12)
+senha=$(random_password 12)
 
 [sessao]
 empresa=1
@@ -52,6 +52,12 @@ INI
   umask 022
 fi
 ini() { sed -n "/^\[$1\]/,/^\[/p" "$settings" | grep "^$2=" | head -1 | cut -d= -f2-; }
+# The supervisor types the password into dialogs that pass it on in lower case: a password kept
+# from an earlier run with capitals is turned to lower case.
+senha_supervisor=$(ini supervisor senha)
+if [ "$senha_supervisor" != "${senha_supervisor,,}" ]; then
+  sed -i "/^\[supervisor\]/,/^\[/ s/^senha=.*/senha=${senha_supervisor,,}/" "$settings"
+fi
 port=$(ini banco porta)
 
 pg_init "$cluster"

@@ -21,8 +21,8 @@ pg_start "$tmp/pg" "$tmp/sock" "$port" -c fsync=off -c full_page_writes=off -c s
 
 export DESOSSA_TEST_SOCKET=$tmp/sock DESOSSA_TEST_PORT=$port DESOSSA_TEST_TEMPLATE=desossa_tpl
 export DESOSSA_TEST_ROLE_PASSWORD=$(random_secret 29)
-export DESOSSA_TEST_OPERATOR=op_teste DESOSSA_TEST_OPERATOR_PASSWORD=$(random_secret 12)
-export DESOSSA_TEST_SUPERVISOR=sup_teste DESOSSA_TEST_SUPERVISOR_PASSWORD=$(random_secret 12)
+export DESOSSA_TEST_OPERATOR=op_teste DESOSSA_TEST_OPERATOR_PASSWORD=$(random_password 12)
+export DESOSSA_TEST_SUPERVISOR=sup_teste DESOSSA_TEST_SUPERVISOR_PASSWORD=$(random_password 12)
 plant_db "$tmp/sock" "$port" desossa_tpl "$DESOSSA_TEST_ROLE_PASSWORD" "$top/tests/fixture" >/dev/null
 plant_login "$tmp/sock" "$port" "$DESOSSA_TEST_OPERATOR" "$DESOSSA_TEST_OPERATOR_PASSWORD"
 plant_login "$tmp/sock" "$port" "$DESOSSA_TEST_SUPERVISOR" "$DESOSSA_TEST_SUPERVISOR_PASSWORD"

@@ -13,6 +13,7 @@ static PGconn *conexaoPg(const QSqlDatabase &banco)
     if (!banco.isValid() || !banco.driver())
         return nullptr;
     QVariant handle = banco.driver()->handle();
+    // The QPSQL driver registers the handle's type as "pg_conn*" (libpq's struct name).
     if (!handle.isValid()
         || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
         return nullptr;

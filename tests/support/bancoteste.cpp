@@ -161,6 +161,19 @@ QSqlDatabase BancoTeste::dono() const
     return db;
 }
 
+void BancoTeste::executaSuperusuario(const QString &sql)
+{
+    {
+        QSqlDatabase admin = abre(QStringLiteral("bancoteste_superusuario"), QStringLiteral("postgres"),
+                                  QStringLiteral("postgres"), {});
+        if (!admin.isOpen())
+            throw std::runtime_error("cannot reach the test cluster: " + admin.lastError().text().toStdString());
+        QSqlQuery q(admin);
+        exige(q, q.exec(sql));
+    }
+    fecha(QStringLiteral("bancoteste_superusuario"));
+}
+
 void BancoTeste::executa(const QString &sql) const
 {
     QSqlQuery q(dono());

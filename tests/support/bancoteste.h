@@ -42,6 +42,10 @@ public:
     void executa(const QString &sql) const;
     QVariant valor(const QString &sql) const;
 
+    // Runs statements as the cluster's superuser on the maintenance database: cluster-wide
+    // objects such as login roles, which the owner of the plant's objects may not create.
+    static void executaSuperusuario(const QString &sql);
+
     // Closes and removes a connection opened here.
     static void fecha(const QString &conexao);
 

@@ -29,6 +29,7 @@ void TComDataPacket::limpa()
     m_buffer.clear();
     m_consumido = 0;
     m_emPacote = false;
+    m_inicioEntregue = false;
 }
 
 void TComDataPacket::leDaPorta()
@@ -67,6 +68,7 @@ void TComDataPacket::processa()
         if (m_consumido > m_buffer.size()) {
             m_consumido = m_buffer.size();
             m_emPacote = false;
+            m_inicioEntregue = false;
         }
         const QByteArrayView resto(m_buffer.constData() + m_consumido, m_buffer.size() - m_consumido);
         if (!m_emPacote) {
@@ -87,7 +89,8 @@ void TComDataPacket::processa()
             continue;
         }
 
-        const qsizetype corpo = m_consumido + m_inicio.size(); // first byte after the start
+        // First byte after the start (already delivered when streaming by arrival).
+        const qsizetype corpo = m_consumido + (m_inicioEntregue ? 0 : m_inicio.size());
         const qsizetype disponivel = m_buffer.size() - corpo;
         if (disponivel < 0)
             break; // only part of the start string so far (cannot happen: it was found whole)
@@ -102,6 +105,7 @@ void TComDataPacket::processa()
             const qsizetype tamanho = corpo + m_tamanho - inicio;
             m_consumido = corpo + m_tamanho;
             m_emPacote = false;
+            m_inicioEntregue = false;
             emite(inicio, tamanho);
             continue;
         }
@@ -110,24 +114,37 @@ void TComDataPacket::processa()
             const qsizetype tamanho = corpo + fim + (m_incluiDelimitadores ? m_fim.size() : 0) - inicio;
             m_consumido = corpo + fim + m_fim.size();
             m_emPacote = false;
+            m_inicioEntregue = false;
             emite(inicio, tamanho);
             continue;
         }
         if (m_fim.isEmpty() && m_tamanho == 0) {
-            if (disponivel > 0) {
-                const qsizetype inicio = m_incluiDelimitadores ? m_consumido : corpo;
-                const qsizetype tamanho = m_buffer.size() - inicio;
-                m_consumido = m_buffer.size();
-                m_emPacote = false;
-                emite(inicio, tamanho);
+            // By arrival: what came after the start is delivered at once, up to the next start.
+            qsizetype proximo = -1;
+            if (!m_inicio.isEmpty())
+                proximo = QByteArrayView(m_buffer.constData() + corpo, disponivel).indexOf(m_inicio);
+            const qsizetype ate = proximo >= 0 ? corpo + proximo : m_buffer.size();
+            if (ate == corpo) {
+                // Nothing after the start yet; two starts in a row make no packet.
+                if (proximo < 0)
+                    break;
+                m_consumido = ate;
+                m_inicioEntregue = false;
                 continue;
             }
-            break;
+            const qsizetype inicio = m_incluiDelimitadores ? m_consumido : corpo;
+            m_consumido = ate;
+            m_inicioEntregue = proximo < 0;
+            emite(inicio, ate - inicio);
+            if (proximo < 0)
+                break;
+            continue;
         }
         if (m_buffer.size() - m_consumido > m_tamanhoMaximo) {
             // A packet that never ends: drop it and look for the next start.
             ++m_descartados;
             m_emPacote = false;
+            m_inicioEntregue = false;
             if (m_inicio.isEmpty()) {
                 m_consumido = m_buffer.size();
                 break;

@@ -10,8 +10,8 @@
 // Cuts the character stream of a serial port or a socket into packets.
 // A packet begins with the start string (bytes before it are discarded) and ends with the
 // stop string or when it holds `tamanho` characters, whichever comes first. Without a start
-// string a packet begins at once; without a stop string and size, whatever has arrived after
-// the start string is one packet. The scale's splitter keeps the start and stop strings in
+// string a packet begins at once; without a stop string and size, whatever has arrived is
+// delivered as it comes (up to the next start string). The scale's splitter keeps the start and stop strings in
 // the packet; the readers' splitters deliver only the text between them and drop NUL
 // characters. A packet that grows beyond `tamanhoMaximo` characters without ending is
 // discarded, so the buffer never grows without bound.
@@ -68,5 +68,6 @@ private:
     QByteArray m_buffer;
     qsizetype m_consumido = 0; // bytes of m_buffer already delivered or discarded
     bool m_emPacote = false;   // the start string was found at m_consumido
+    bool m_inicioEntregue = false; // by arrival: the packet's start went out with an earlier part
     quint64 m_descartados = 0;
 };

@@ -66,11 +66,12 @@ void TBalanca::processarString(QStringView stringBalanca)
         // equal readings starts again.
         m_pesoEstavel = false;
         m_quantidadeVezesPesoVerificado = 0;
+        m_sequenciaInterrompida = true;
         m_stringProcessada = true;
         return;
     }
     const ::Peso peso = *lido;
-    if (peso == m_peso)
+    if (peso == m_peso && !m_sequenciaInterrompida)
         ++m_quantidadeVezesPesoVerificado;
     else
         m_quantidadeVezesPesoVerificado = 0;
@@ -89,6 +90,7 @@ void TBalanca::processarString(QStringView stringBalanca)
 
     m_peso = peso;
     m_pesoEstavel = estavel;
+    m_sequenciaInterrompida = false;
     m_stringProcessada = true;
 }
 
@@ -99,4 +101,5 @@ void TBalanca::reinicia()
     m_stringProcessada = false;
     m_pesoLido = false;
     m_quantidadeVezesPesoVerificado = 0;
+    m_sequenciaInterrompida = true;
 }

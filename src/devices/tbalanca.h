@@ -43,4 +43,6 @@ private:
     bool m_stringProcessada = false;
     bool m_pesoLido = false;
     int m_quantidadeVezesPesoVerificado = 0;
+    // A frame without a weight came since the last reading: the next one starts a new run.
+    bool m_sequenciaInterrompida = false;
 };

@@ -40,7 +40,7 @@ void ExibeAviso(const QString &texto)
 
 int Pergunta(const QString &texto, const QList<int> &respostas)
 {
-    QMessageBox caixa(QMessageBox::Question, traduz("Confirmação"), texto, QMessageBox::NoButton,
+    QMessageBox caixa(QMessageBox::Question, traduz(QT_TRANSLATE_NOOP("Mensagens", "Confirmação")), texto, QMessageBox::NoButton,
                       QApplication::activeWindow());
     caixa.setObjectName(QStringLiteral("Confirmacao"));
     struct Opcao {

@@ -1,5 +1,7 @@
 #include "pesquisasql.h"
 
+#include "modeloquery.h"
+
 namespace Pesquisa {
 
 QString AspasIdentificador(const QString &nome)
@@ -77,7 +79,7 @@ QStringList SqlPesquisa(const QString &sqlChamador, const QString &campoOrdem)
 {
     // PostgreSQL wants an alias for a sub-select in FROM.
     QStringList sql{QStringLiteral("SELECT * FROM ("), sqlChamador, QStringLiteral(") PESQUISA"),
-                    QLatin1String(MarcadorWhere), QLatin1String(MarcadorOrderBy)};
+                    QLatin1String(::MarcadorWhere), QLatin1String(::MarcadorOrderBy)};
     if (!campoOrdem.trimmed().isEmpty())
         sql << QStringLiteral("ORDER BY ") + AspasIdentificador(campoOrdem.trimmed());
     return sql;
@@ -93,25 +95,17 @@ static qsizetype ultimaLinhaCom(const QStringList &sql, const char *marcador)
 
 void SubstituiFiltro(QStringList &sql, const QString &linhaFiltro)
 {
-    qsizetype onde = ultimaLinhaCom(sql, MarcadorWhere);
-    const qsizetype ordem = ultimaLinhaCom(sql, MarcadorOrderBy);
+    qsizetype onde = ultimaLinhaCom(sql, ::MarcadorWhere);
+    const qsizetype ordem = ultimaLinhaCom(sql, ::MarcadorOrderBy);
     if (onde >= 0) {
         const qsizetype fim = ordem > onde ? ordem : sql.size();
         sql.remove(onde, fim - onde);
     } else {
         onde = ordem >= 0 ? ordem : sql.size();
     }
-    sql.insert(onde, QLatin1String(MarcadorWhere));
+    sql.insert(onde, QLatin1String(::MarcadorWhere));
     if (!linhaFiltro.isEmpty())
         sql.insert(onde + 1, linhaFiltro);
-}
-
-void SubstituiOrdem(QStringList &sql, const QString &campo)
-{
-    const qsizetype ordem = ultimaLinhaCom(sql, MarcadorOrderBy);
-    if (ordem >= 0)
-        sql.remove(ordem, sql.size() - ordem);
-    sql << QLatin1String(MarcadorOrderBy) << QStringLiteral("ORDER BY ") + AspasIdentificador(campo);
 }
 
 } // namespace Pesquisa

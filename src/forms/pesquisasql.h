@@ -5,11 +5,10 @@
 
 // The statement of a search dialog is a list of lines: the caller's SELECT wrapped in an outer
 // SELECT, then the filter part introduced by the WHERE marker line and the ordering part
-// introduced by the ORDER BY marker line. These routines rewrite those parts.
+// introduced by the ORDER BY marker line (the markers of modeloquery.h; SqlOrdenadoPor there
+// rewrites the ordering part). These routines build the statement and rewrite its filter.
 namespace Pesquisa {
 
-inline constexpr auto MarcadorWhere = "/* Clausula WHERE */";
-inline constexpr auto MarcadorOrderBy = "/* Clausula ORDER BY */";
 // The name under which the typed word is bound.
 inline constexpr auto ParametroPalavra = "pesquisa_palavra";
 
@@ -34,7 +33,5 @@ Filtro MontaFiltro(const QString &coluna, Operador operador, Caixa caixa, const 
 QStringList SqlPesquisa(const QString &sqlChamador, const QString &campoOrdem = {});
 // Replaces the filter part by the WHERE marker and linhaFiltro (none when empty).
 void SubstituiFiltro(QStringList &sql, const QString &linhaFiltro);
-// Replaces the ordering part by the ORDER BY marker and an ORDER BY on campo.
-void SubstituiOrdem(QStringList &sql, const QString &campo);
 
 } // namespace Pesquisa

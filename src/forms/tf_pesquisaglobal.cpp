@@ -1,16 +1,16 @@
 #include "tf_pesquisaglobal.h"
 
+#include "caixaerro.h"
+#include "formbase.h"
 #include "mensagens.h"
 #include "pesquisasql.h"
 #include "session/erros.h"
 #include "session/tquery.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlRecord>
@@ -71,7 +71,7 @@ QVariant TF_PesquisaGlobal::Open()
     FechaQuery fecha(Query);
     m_resultados.clear();
     Panel1->setVisible(WordSearch);
-    B_Localiza->setVisible(WordSearch);
+    MostraBotaoBarra(B_Localiza, WordSearch);
     Pesquisar1->setEnabled(WordSearch);
     setFocoInicial(WordSearch ? static_cast<QWidget *>(Word_Search) : DBGrid1);
     if (!Query->active()) {
@@ -145,9 +145,6 @@ void TF_PesquisaGlobal::OrdenaPorTitulo(int coluna)
         reabre({novo}, Query->Params);
     } catch (const std::exception &) {
         // The old statement is open again; the operator only learns that the order failed.
-        QMessageBox caixa(QMessageBox::Critical, QApplication::applicationDisplayName(), tr("Erro no filtro!"),
-                          QMessageBox::Ok, this);
-        caixa.setObjectName(QStringLiteral("Erro"));
-        ApresentaDialogo(caixa, {QStringLiteral("Erro"), caixa.text(), 0, {ResultadoModal::Ok}, false});
+        ExibeErro(tr("Erro no filtro!"));
     }
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class ModeloMarcas;
 class QCheckBox;
 
 // The parameters of TF_PesquisaGlobal5Report::Open (1-based fields and operator).
@@ -60,5 +61,6 @@ private:
     // The column of the active/inactive filter, -1 when there is none.
     int indiceAtivo() const;
 
+    ModeloMarcas *m_marcas;
     QString m_campoAtivo;
 };

@@ -275,6 +275,8 @@ void TNumEdit::keyPressEvent(QKeyEvent *event)
 
 void TNumEdit::focusInEvent(QFocusEvent *event)
 {
+    // A click gives the focus before the press reaches the control: the press then selects all.
+    m_focoPorClique = event->reason() == Qt::MouseFocusReason;
     QLineEdit::focusInEvent(event);
     setText(Decimal::deTexto(textoDecimal()).texto(m_decimais, false));
     selectAll();
@@ -282,6 +284,7 @@ void TNumEdit::focusInEvent(QFocusEvent *event)
 
 void TNumEdit::focusOutEvent(QFocusEvent *event)
 {
+    m_focoPorClique = false;
     const Qt::FocusReason motivo = event->reason();
     if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason || dentroDaFaixa()) {
         QLineEdit::focusOutEvent(event);
@@ -306,7 +309,8 @@ void TNumEdit::focusOutEvent(QFocusEvent *event)
 
 void TNumEdit::mousePressEvent(QMouseEvent *event)
 {
-    if (!hasFocus() && event->button() == Qt::LeftButton) {
+    if ((m_focoPorClique || !hasFocus()) && event->button() == Qt::LeftButton) {
+        m_focoPorClique = false;
         setFocus(Qt::MouseFocusReason);
         selectAll();
         event->accept();

@@ -64,4 +64,5 @@ private:
     bool m_mostraSeparador = true;
     double m_minimo = 0;
     double m_maximo = 0;
+    bool m_focoPorClique = false;
 };

@@ -1,20 +1,20 @@
 #include "tpesquisabase.h"
 
 #include "mensagens.h"
-#include "modelopesquisa.h"
+#include "formbase.h"
+#include "modeloquery.h"
 #include "session/erros.h"
 #include "session/tquery.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,46 +30,26 @@ CursorEspera::~CursorEspera()
     QApplication::restoreOverrideCursor();
 }
 
-static QToolButton *botaoBarra(QWidget *barra, const QString &nome)
-{
-    auto *botao = new QToolButton(barra);
-    botao->setObjectName(nome);
-    botao->setAutoRaise(true);
-    botao->setFixedSize(70, 26);
-    botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    barra->layout()->addWidget(botao);
-    return botao;
-}
-
-TPesquisaBase::TPesquisaBase(const QString &nomeBotao, QWidget *parent)
+TPesquisaBase::TPesquisaBase(const QString &nomeBotao, QWidget *parent, CriaModelo criaModelo)
     : QDialog(parent), Query(new TQuery(this))
 {
-    auto *barra = new QFrame(this);
-    barra->setObjectName(QStringLiteral("Panel_ToolBar"));
-    barra->setFixedHeight(37);
-    barra->setAutoFillBackground(true);
-    barra->setStyleSheet(QStringLiteral(
-        "#Panel_ToolBar { background: white; border-bottom: 3px groove palette(mid); }"
-        "QToolButton { color: navy; font-weight: bold; }"));
-    auto *linhaBarra = new QHBoxLayout(barra);
-    linhaBarra->setContentsMargins(2, 5, 2, 3);
-    linhaBarra->setSpacing(0);
-    B_OK = botaoBarra(barra, QStringLiteral("B_OK"));
-    B_Cancela = botaoBarra(barra, QStringLiteral("B_Cancela"));
-    auto *divisor = new QFrame(barra);
-    divisor->setObjectName(QStringLiteral("ToolButton1"));
-    divisor->setFrameShape(QFrame::VLine);
-    divisor->setFrameShadow(QFrame::Sunken);
-    linhaBarra->addWidget(divisor);
-    m_botaoPesquisa = botaoBarra(barra, nomeBotao);
-    B_Tabela = botaoBarra(barra, QStringLiteral("B_Tabela"));
-    B_Tabela->hide();
-    linhaBarra->addStretch();
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    constexpr QSize tamanhoBotao(70, 26);
+    ToolBar1 = montaBarraFerramentas(this, m_layout, tamanhoBotao).ToolBar1;
+    B_OK = criaBotaoBarra(ToolBar1, QStringLiteral("B_OK"), tamanhoBotao);
+    B_Cancela = criaBotaoBarra(ToolBar1, QStringLiteral("B_Cancela"), tamanhoBotao);
+    criaDivisorBarra(ToolBar1, QStringLiteral("ToolButton1"));
+    m_botaoPesquisa = criaBotaoBarra(ToolBar1, nomeBotao, tamanhoBotao);
+    B_Tabela = criaBotaoBarra(ToolBar1, QStringLiteral("B_Tabela"), tamanhoBotao);
+    MostraBotaoBarra(B_Tabela, false);
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    m_modelo = new ModeloPesquisa(Query, this);
-    DBGrid1->setModel(m_modelo);
+    m_modelo = criaModelo ? criaModelo(Query) : new ModeloQuery(Query);
+    m_modelo->setParent(this);
+    m_modelo->conectaGrade(DBGrid1);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -95,10 +75,6 @@ TPesquisaBase::TPesquisaBase(const QString &nomeBotao, QWidget *parent)
                 [this, w](const QPoint &ponto) { PopupMenu1->popup(w->mapToGlobal(ponto)); });
     }
 
-    m_layout = new QVBoxLayout(this);
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
-    m_layout->addWidget(barra);
     m_layout->addWidget(DBGrid1, 1);
 
     connect(B_OK, &QToolButton::clicked, this, &TPesquisaBase::B_OKClick);
@@ -110,16 +86,10 @@ TPesquisaBase::TPesquisaBase(const QString &nomeBotao, QWidget *parent)
     connect(DBGrid1, &QTableView::doubleClicked, this, &TPesquisaBase::B_OKClick);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             protegido([this](int coluna) { ordenaPorTitulo(coluna); }));
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &atual) {
-                if (atual.isValid() && Query->active() && atual.row() != Query->recNo())
-                    Query->moveTo(atual.row());
-            });
-    // After the grid model has been reset (it connected first): the hidden columns and rows,
-    // and the query's row made current.
-    connect(Query, &TQuery::dadosMudaram, this, [this] {
+    // A reset grid shows every column and row again: the hidden ones are hidden anew.
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] {
         for (int i = 0; i < m_modelo->columnCount(); ++i)
-            DBGrid1->setColumnHidden(i, colunaOculta(Query->fields().fieldName(i)));
+            DBGrid1->setColumnHidden(i, colunaOculta(m_modelo->campo(i)));
         filtraLinhas();
         vaiParaLinha(Query->recNo());
     });

@@ -4,10 +4,11 @@
 #include <QStringList>
 #include <QVariant>
 
-class ModeloPesquisa;
+class ModeloQuery;
 class QAction;
 class QMenu;
 class QTableView;
+class QToolBar;
 class QToolButton;
 class QVBoxLayout;
 class TQuery;
@@ -20,6 +21,7 @@ class TPesquisaBase : public QDialog {
     Q_OBJECT
 public:
     TQuery *Query;
+    QToolBar *ToolBar1;
     QToolButton *B_OK;
     QToolButton *B_Cancela;
     QToolButton *B_Tabela;
@@ -39,8 +41,11 @@ public slots:
     void B_CancelaClick();
 
 protected:
-    // nomeBotao: the object name of the search button ("B_Localiza" or "B_Pesquisa").
-    TPesquisaBase(const QString &nomeBotao, QWidget *parent);
+    // Builds the grid's model over the dialog's query.
+    using CriaModelo = ModeloQuery *(*)(TQuery *query);
+    // nomeBotao: the object name of the search button ("B_Localiza" or "B_Pesquisa");
+    // criaModelo: the grid's model (a plain ModeloQuery when null).
+    TPesquisaBase(const QString &nomeBotao, QWidget *parent, CriaModelo criaModelo = nullptr);
 
     // The search of the button, F3 and the search field's Enter.
     virtual void pesquisa() = 0;
@@ -50,7 +55,7 @@ protected:
     virtual void traduz();
     // A column of the query that the grid does not show.
     virtual bool colunaOculta(const QString &nome) const;
-    // Hides the grid's rows that the dialog filters out, after each opening of the query.
+    // Hides the grid's rows that the dialog filters out, after each reset of the grid.
     virtual void filtraLinhas();
     // The index of a field of the query by its exact name, -1 when the query has none.
     int indiceCampo(const QString &nome) const;
@@ -71,7 +76,7 @@ protected:
 
     QToolButton *m_botaoPesquisa;
     QVBoxLayout *m_layout;
-    ModeloPesquisa *m_modelo;
+    ModeloQuery *m_modelo;
 
 private:
     void traduzBase();

@@ -1,6 +1,8 @@
 #include "tpesquisapalavra.h"
 
+#include "formbase.h"
 #include "mensagens.h"
+#include "modeloquery.h"
 #include "session/erros.h"
 #include "session/tquery.h"
 
@@ -25,7 +27,8 @@ static bool ehRowid(const QString &nome)
 }
 
 TPesquisaPalavra::TPesquisaPalavra(const Variante &variante, QWidget *parent)
-    : TPesquisaBase(variante.botaoPesquisar ? QStringLiteral("B_Pesquisa") : QStringLiteral("B_Localiza"), parent),
+    : TPesquisaBase(variante.botaoPesquisar ? QStringLiteral("B_Pesquisa") : QStringLiteral("B_Localiza"), parent,
+                    variante.criaModelo),
       m_variante(variante)
 {
     Panel1 = new QWidget(this);
@@ -120,7 +123,7 @@ void TPesquisaPalavra::prepara(const QString &sql, int defaultField, int default
 
     const bool palavra = style == pgWordSearch;
     Panel1->setVisible(palavra);
-    m_botaoPesquisa->setVisible(palavra);
+    MostraBotaoBarra(m_botaoPesquisa, palavra);
     Pesquisar1->setEnabled(palavra);
     if (palavra) {
         ComboBox1->clear();
@@ -198,7 +201,5 @@ void TPesquisaPalavra::Localizar1Click()
 void TPesquisaPalavra::ordenaPorTitulo(int coluna)
 {
     CursorEspera espera;
-    QStringList sql = Query->SQL;
-    Pesquisa::SubstituiOrdem(sql, Query->fields().fieldName(coluna));
-    reabre(sql, Query->Params);
+    reabre(SqlOrdenadoPor(Query->SQL, m_modelo->campo(coluna)), Query->Params);
 }

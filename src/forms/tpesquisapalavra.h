@@ -35,6 +35,7 @@ protected:
         QList<Pesquisa::Operador> operadores;  // in the order of ComboBox2
         bool okComUmaLinha;                    // a search that finds one row closes with OK
         bool escondeRowid;                     // the ROWID column is neither shown nor offered
+        CriaModelo criaModelo = nullptr;       // the grid's model; a plain one when null
     };
     TPesquisaPalavra(const Variante &variante, QWidget *parent);
 

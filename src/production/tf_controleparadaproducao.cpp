@@ -9,17 +9,15 @@
 #include "session/rotinas.h"
 #include "session/tquery.h"
 
-#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
-#include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
-#include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -52,55 +50,12 @@ void negrito(QWidget *widget, int pontos)
     widget->setFont(fonte);
 }
 
-// A standard message box whose buttons close it with the plant's modal results.
-int caixaMensagem(const QString &classe, const QString &texto, QStyle::StandardPixmap icone,
-                  const QList<int> &botoes)
-{
-    QDialog caixa(QApplication::activeWindow());
-    caixa.setObjectName(classe);
-    caixa.setWindowTitle(QApplication::applicationDisplayName());
-    auto *disposicao = new QVBoxLayout(&caixa);
-    auto *linha = new QHBoxLayout;
-    auto *figura = new QLabel(&caixa);
-    figura->setPixmap(caixa.style()->standardIcon(icone).pixmap(48, 48));
-    auto *rotulo = new QLabel(texto, &caixa);
-    rotulo->setObjectName(QStringLiteral("lblMsg"));
-    rotulo->setWordWrap(true);
-    linha->addWidget(figura, 0, Qt::AlignTop);
-    linha->addWidget(rotulo, 1);
-    disposicao->addLayout(linha);
-    auto *caixaBotoes = new QDialogButtonBox(&caixa);
-    for (const int resultado : botoes) {
-        QString legenda;
-        QString nome;
-        switch (resultado) {
-        case ResultadoModal::Yes:
-            legenda = TF_ControleParadaProducao::tr("&Sim");
-            nome = QStringLiteral("btnSim");
-            break;
-        case ResultadoModal::No:
-            legenda = TF_ControleParadaProducao::tr("&Não");
-            nome = QStringLiteral("btnNao");
-            break;
-        default:
-            legenda = QStringLiteral("OK");
-            nome = QStringLiteral("btnOk");
-            break;
-        }
-        QPushButton *botao = caixaBotoes->addButton(legenda, QDialogButtonBox::ActionRole);
-        botao->setObjectName(nome);
-        QObject::connect(botao, &QPushButton::clicked, &caixa, [&caixa, resultado] { caixa.done(resultado); });
-    }
-    disposicao->addWidget(caixaBotoes);
-    return ApresentaDialogo(caixa, {classe, texto, 0, botoes, false});
-}
-
 } // namespace
 
 std::function<void()> TF_ControleParadaProducao::encerraAplicacao = [] { QCoreApplication::exit(0); };
 
 TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : TF_Single_Form5(parent),
       TimerOcioso(new QTimer(this)),
       cronoTimer(new QTimer(this)),
       Q_CategoriaParada(new TQuery(QSqlDatabase(), this)),
@@ -108,6 +63,9 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget *parent)
       Registro(new TRegistroParadas(this))
 {
     setObjectName(QStringLiteral("F_ControleParadaProducao"));
+    // Borderless and maximised: the panel takes the whole screen of the station.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setSizeGripEnabled(false);
     criaTela();
 
     TimerOcioso->setObjectName(QStringLiteral("TimerOcioso"));
@@ -129,7 +87,6 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget *parent)
     // The reasons follow the current category.
     connect(Q_CategoriaParada, &TQuery::registroMudou, this, protegido([this](auto &&...) { abreMotivos(); }));
 
-    connect(B_Sair, &QToolButton::clicked, this, protegido([this](auto &&...) { B_SairClick(); }));
     connect(B_Logoff, &QToolButton::clicked, this, protegido([this](auto &&...) { B_LogoffClick(); }));
     connect(DBCtrlGrid1, &TDBCtrlGrid::painelPressionado, this,
             protegido([this](int linha) { lblDescricaoCategoriaParadaClick(linha); }));
@@ -146,43 +103,62 @@ TF_ControleParadaProducao::~TF_ControleParadaProducao()
 
 void TF_ControleParadaProducao::criaTela()
 {
-    pinta(this, Qt::black, Qt::white);
+    // The inherited strip becomes the red column on the left of the whole form.
+    auto *raiz = static_cast<QVBoxLayout *>(layout());
+    raiz->removeWidget(Panel_ToolBar);
+    raiz->removeWidget(areaCliente());
+    Bevel_Panel->hide();
+    Panel_Separator_1->hide();
+    Panel_TopToolBar->hide();
+    auto *colunas = new QHBoxLayout;
+    colunas->setSpacing(0);
+    colunas->addWidget(Panel_ToolBar);
+    colunas->addWidget(areaCliente(), 1);
+    raiz->addLayout(colunas, 1);
 
-    Panel_ToolBar = new QFrame(this);
-    Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
     Panel_ToolBar->setFixedWidth(69);
+    Panel_ToolBar->setMinimumHeight(0);
+    Panel_ToolBar->setMaximumHeight(QWIDGETSIZE_MAX);
     pinta(Panel_ToolBar, Vermelho, Qt::white);
-    auto criaBotao = [this](const QString &nome, QStyle::StandardPixmap icone) {
-        auto *botao = new QToolButton(Panel_ToolBar);
-        botao->setObjectName(nome);
+    auto *barraLayout = static_cast<QVBoxLayout *>(Panel_ToolBar->layout());
+    for (int i = barraLayout->count() - 1; i >= 0; --i)
+        if (barraLayout->itemAt(i)->spacerItem())
+            delete barraLayout->takeAt(i);
+    barraLayout->setStretchFactor(ToolBar1, 1);
+    ToolBar1->setOrientation(Qt::Vertical);
+    ToolBar1->setMinimumHeight(0);
+    ToolBar1->setMaximumHeight(QWIDGETSIZE_MAX);
+    ToolBar1->setIconSize(QSize(32, 32));
+    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { background: rgb(236, 0, 0); border: none; spacing: 0px; padding: 3px; }"));
+    B_Logoff = criaBotaoBarra(ToolBar1, QStringLiteral("B_Logoff"), QSize(62, 89));
+    // "&Logoff" sits at the bottom of the column.
+    auto *espaco = new QWidget(ToolBar1);
+    espaco->setObjectName(QStringLiteral("EspacoBarra"));
+    espaco->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    ToolBar1->insertWidget(ToolBar1->actions().constLast(), espaco);
+    const QList<QPair<QToolButton *, QStyle::StandardPixmap>> botoes = {
+        {B_Sair, QStyle::SP_ArrowBack}, {B_Logoff, QStyle::SP_DialogCloseButton}};
+    for (const auto &[botao, icone] : botoes) {
         botao->setFixedSize(62, 89);
-        botao->setAutoRaise(true);
         botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         botao->setIcon(style()->standardIcon(icone));
         botao->setIconSize(QSize(32, 32));
-        botao->setFocusPolicy(Qt::NoFocus);
         negrito(botao, 9);
         botao->setStyleSheet(QStringLiteral("QToolButton { background: rgb(236, 0, 0); color: white; border: none; }"
                                             "QToolButton:pressed { background: rgb(140, 0, 0); }"));
-        return botao;
-    };
-    B_Sair = criaBotao(QStringLiteral("B_Sair"), QStyle::SP_ArrowBack);
-    B_Logoff = criaBotao(QStringLiteral("B_Logoff"), QStyle::SP_DialogCloseButton);
-    auto *barra = new QVBoxLayout(Panel_ToolBar);
-    barra->setContentsMargins(3, 3, 3, 3);
-    barra->addWidget(B_Sair);
-    barra->addStretch(1);
-    barra->addWidget(B_Logoff);
+    }
 
-    lblTitulo = new QLabel(this);
+    pinta(areaCliente(), Qt::black, Qt::white);
+    QWidget *area = areaCliente();
+    lblTitulo = new QLabel(area);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     lblTitulo->setAlignment(Qt::AlignCenter);
     lblTitulo->setMinimumHeight(56);
     negrito(lblTitulo, 22);
     pinta(lblTitulo, Vermelho, Qt::white);
 
-    auto rotuloTitulo = [this](const QString &nome, int pontos) {
-        auto *rotulo = new QLabel(this);
+    auto rotuloTitulo = [area](const QString &nome, int pontos) {
+        auto *rotulo = new QLabel(area);
         rotulo->setObjectName(nome);
         negrito(rotulo, pontos);
         pinta(rotulo, Qt::black, Qt::white);
@@ -192,17 +168,17 @@ void TF_ControleParadaProducao::criaTela()
     lblParadoDesde = rotuloTitulo(QStringLiteral("lblParadoDesde"), 18);
     pinta(lblParadoDesde, Qt::black, Amarelo);
 
-    DBCtrlGrid1 = new TDBCtrlGrid(1, 5, QSize(196, 82), QStringLiteral("lblDescricaoCategoriaParada"), this);
+    DBCtrlGrid1 = new TDBCtrlGrid(1, 5, QSize(196, 82), QStringLiteral("lblDescricaoCategoriaParada"), area);
     DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
     DBCtrlGrid1->setCores(VermelhoEscuro, VermelhoEscuro);
 
-    lblCronometro = new QLabel(QStringLiteral("00:00:00"), this);
+    lblCronometro = new QLabel(QStringLiteral("00:00:00"), area);
     lblCronometro->setObjectName(QStringLiteral("lblCronometro"));
     lblCronometro->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     negrito(lblCronometro, 40);
     pinta(lblCronometro, Qt::black, Amarelo);
 
-    DBCtrlGrid2 = new TDBCtrlGrid(3, 5, QSize(198, 82), QStringLiteral("lblDescricaoMotivo"), this);
+    DBCtrlGrid2 = new TDBCtrlGrid(3, 5, QSize(198, 82), QStringLiteral("lblDescricaoMotivo"), area);
     DBCtrlGrid2->setObjectName(QStringLiteral("DBCtrlGrid2"));
     DBCtrlGrid2->setCores(VermelhoEscuro, Amarelo);
 
@@ -244,17 +220,14 @@ void TF_ControleParadaProducao::criaTela()
     corpo->addLayout(centro, 1);
     corpo->addLayout(rodape);
 
-    auto *tela = new QHBoxLayout(this);
-    tela->setContentsMargins(0, 0, 0, 0);
-    tela->setSpacing(0);
-    tela->addWidget(Panel_ToolBar);
-    tela->addLayout(corpo, 1);
+    area->setLayout(corpo);
 
     traduz();
 }
 
 void TF_ControleParadaProducao::traduz()
 {
+    TF_Single_Form5::traduz();
     setWindowTitle(tr("Controle Parada Produção"));
     B_Sair->setText(tr("&Voltar"));
     B_Sair->setToolTip(tr("Fechar a tela"));
@@ -265,13 +238,6 @@ void TF_ControleParadaProducao::traduz()
     lblLinhaProducaoTitulo->setText(tr("Linha de Produção"));
     lblEstacaoTrabalhoTitulo->setText(tr("Estação de Trabalho"));
     lblOperadorTitulo->setText(tr("Operador"));
-}
-
-void TF_ControleParadaProducao::changeEvent(QEvent *evento)
-{
-    if (evento->type() == QEvent::LanguageChange)
-        traduz();
-    QDialog::changeEvent(evento);
 }
 
 QString TF_ControleParadaProducao::textoCronometro(qint64 segundos)
@@ -493,6 +459,13 @@ void TF_ControleParadaProducao::cronoTimerTimer()
 
 void TF_ControleParadaProducao::B_SairClick()
 {
+    protegido([this] { done(ResultadoModal::Cancel); })();
+}
+
+// Closing the window asks the same as "&Voltar"; the window stays when the stop is not told.
+void TF_ControleParadaProducao::closeEvent(QCloseEvent *evento)
+{
+    evento->ignore();
     done(ResultadoModal::Cancel);
 }
 
@@ -510,8 +483,7 @@ bool TF_ControleParadaProducao::FormCloseQuery()
     } catch (const std::exception &e) {
         // The stop stays open and is shown again the next time stop control starts.
         qWarning("Controle de paradas: %s", qPrintable(mensagemDe(e)));
-        caixaMensagem(QStringLiteral("Erro"), tr("Erro ao gravar o motivo da parada!"),
-                      QStyle::SP_MessageBoxCritical, {ResultadoModal::Ok});
+        ExibeMensagemPadrao(tr("Erro ao gravar o motivo da parada!"), 12, true);
     }
     return true;
 }
@@ -521,13 +493,12 @@ void TF_ControleParadaProducao::done(int resultado)
     if (!m_saindoPorLogoff && !FormCloseQuery())
         return;
     cronoTimer->stop();
-    QDialog::done(resultado);
+    TF_Single_Form5::done(resultado);
 }
 
 void TF_ControleParadaProducao::B_LogoffClick()
 {
-    if (caixaMensagem(QStringLiteral("Confirmacao"), tr("Confirma o Logoff da Aplicação?"),
-                      QStyle::SP_MessageBoxWarning, {ResultadoModal::Yes, ResultadoModal::No})
+    if (Pergunta(tr("Confirma o Logoff da Aplicação?"), {ResultadoModal::Yes, ResultadoModal::No})
         != ResultadoModal::Yes)
         return;
     // The stop stays open: it is shown again at the next start. Only this application ends.

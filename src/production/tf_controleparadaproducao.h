@@ -2,8 +2,9 @@
 
 #include "controleparada.h"
 
+#include "forms/tf_single_form5.h"
+
 #include <QDateTime>
-#include <QDialog>
 
 #include <functional>
 #include <optional>
@@ -11,7 +12,6 @@
 class QLabel;
 class QTimer;
 class QToolButton;
-class QFrame;
 class TDBCtrlGrid;
 class TFiltroOciosidade;
 class TQuery;
@@ -21,7 +21,7 @@ class TQuery;
 // full-screen touch panel on which the operator, before working again, tells the category and
 // the reason of the stop while a stopwatch counts its length. A stop still open from an earlier
 // run is shown again when stop control starts. The board creates one and owns it.
-class TF_ControleParadaProducao : public QDialog {
+class TF_ControleParadaProducao : public TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_ControleParadaProducao(QWidget *parent = nullptr);
@@ -41,8 +41,8 @@ public:
     // loop ends, so the host goes on to unload the module and exit). Tests replace it.
     static std::function<void()> encerraAplicacao;
 
-    QFrame *Panel_ToolBar;
-    QToolButton *B_Sair;
+    // The inherited tool bar is the red column on the left: "&Voltar" (B_Sair) at the top,
+    // "&Logoff" at the bottom.
     QToolButton *B_Logoff;
     QLabel *lblTitulo;
     QLabel *lblParadoDesdeTitulo;
@@ -68,18 +68,18 @@ public:
 public slots:
     // The station's own activity (a weighing confirmed) counts as input.
     void atividadeEstacao();
-    void B_SairClick();
+    void B_SairClick() override;
     void B_LogoffClick();
     void TimerOciosoTimer();
     void cronoTimerTimer();
 
 protected:
     void done(int resultado) override;
-    void changeEvent(QEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    void traduz() override;
 
 private:
     void criaTela();
-    void traduz();
     void FormShow();
     bool FormCloseQuery();
     void registraParada(bool mensagens);

@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QShortcutEvent>
@@ -60,6 +61,7 @@ private slots:
     void ociosidadePeloLacoDeEventos();
     void entradaReiniciaContagem();
     void horaDoServidorAvancaNaTransacao();
+    void traducao();
 
 private:
     void pesagem(int id, int ordem, const QString &quando, const QString &terminal = QStringLiteral("ESTACAO_TESTE"));
@@ -476,9 +478,10 @@ void TstControleParada::paradaAbertaRetomadaNoInicio()
         toca(p->DBCtrlGrid2, QStringLiteral("FALTA DE CARCAÇA"));
         const QString captura = qEnvironmentVariable("DESOSSA_CAPTURA");
         if (!captura.isEmpty()) {
-            d.setWindowState(Qt::WindowNoState);
-            d.resize(1280, 800);
-            QTest::qWait(400);
+            QTest::qWait(400); // the touched labels finish flashing
+            d.showNormal();
+            d.setGeometry(0, 0, 1280, 800);
+            d.layout()->activate();
             d.grab().save(captura);
         }
         QTest::mouseClick(p->B_Sair, Qt::LeftButton);
@@ -524,7 +527,8 @@ void TstControleParada::falhaAoFecharMantemAberta()
     }
     QCOMPARE(apresentador.textos(), (QStringList{QStringLiteral("Controle Parada Produção"),
                                                  QStringLiteral("Erro ao gravar o motivo da parada!")}));
-    QCOMPARE(apresentador.registros.at(1).objeto, QStringLiteral("Erro"));
+    QCOMPARE(apresentador.registros.at(1).classe, QStringLiteral("TF_MensagemPadrao"));
+    QVERIFY(apresentador.registros.at(1).mensagem.somErro);
     QCOMPARE(paradas(QStringLiteral("data_hora_final is null")), 1);
 
     // The next start shows the stop again, and this time it closes.
@@ -688,6 +692,25 @@ void TstControleParada::horaDoServidorAvancaNaTransacao()
     const QDateTime depois = DataHoraServidor();
     QVERIFY(host.rollback());
     QVERIFY(depois > antes);
+}
+
+void TstControleParada::traducao()
+{
+    TF_ControleParadaProducao form;
+    // The language change reaches the windows as a posted event.
+    auto idioma = [this](int numero) {
+        m_modulo->siLangDispatcher_Main->setActiveLanguage(numero);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    };
+    idioma(3);
+    const QString ingles = form.B_Sair->text() + u'|' + form.lblTitulo->text() + u'|' + form.windowTitle();
+    idioma(2);
+    const QString espanhol = form.B_Sair->text() + u'|' + form.lblTitulo->text();
+    idioma(1);
+    QCOMPARE(ingles, QStringLiteral("&Back|Workstation Stopped|Production Stop Control"));
+    QCOMPARE(espanhol, QStringLiteral("&Volver|Estación de Trabajo Parada"));
+    QCOMPARE(form.B_Sair->text(), QStringLiteral("&Voltar"));
+    QCOMPARE(form.B_Logoff->text(), QStringLiteral("&Logoff"));
 }
 
 QTEST_MAIN(TstControleParada)

@@ -104,10 +104,10 @@ private slots:
                 QCOMPARE(sessoesDe(papel), papel == BancoTeste::operador() ? 2 : 1);
             }
         }
-        // Gone with the object.
+        // Gone with the object (the server ends the session a moment after the client left).
         QVERIFY(!QSqlDatabase::contains(nome));
         if (valida)
-            QCOMPARE(sessoesDe(papel), papel == BancoTeste::operador() ? 1 : 0);
+            QTRY_COMPARE(sessoesDe(papel), papel == BancoTeste::operador() ? 1 : 0);
     }
 
     // Options of the main connection that name a user or password are not carried over.
@@ -126,7 +126,7 @@ private slots:
             QVERIFY(login.conecta(falso, BancoTeste::supervisor(), BancoTeste::senhaSupervisor()));
             // A new attempt first drops the connection it had.
             QVERIFY(!login.conecta(falso, BancoTeste::supervisor(), QStringLiteral("errada")));
-            QCOMPARE(sessoesDe(BancoTeste::supervisor()), 0);
+            QTRY_COMPARE(sessoesDe(BancoTeste::supervisor()), 0);
         }
         falso = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("falso"));

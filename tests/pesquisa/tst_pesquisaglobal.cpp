@@ -2,7 +2,7 @@
 #include "support/apresentadorgravador.h"
 #include "support/bancoteste.h"
 
-#include "forms/modelopesquisa.h"
+#include "forms/modeloquery.h"
 #include "forms/tf_pesquisaglobal.h"
 #include "forms/tf_pesquisaglobal2.h"
 #include "forms/tf_pesquisaglobal5.h"
@@ -23,6 +23,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
@@ -42,6 +43,16 @@ QList<int> codigos(const TQuery &q)
     for (int i = 0; i < q.recordCount(); ++i)
         lista << q.rowValue(i, 0).toInt();
     return lista;
+}
+
+// A tool-bar button is shown when its action is (the bar lays its widgets out by them).
+bool naBarra(QToolButton *botao)
+{
+    auto *barra = qobject_cast<QToolBar *>(botao->parentWidget());
+    for (QAction *acao : barra->actions())
+        if (barra->widgetForAction(acao) == botao)
+            return acao->isVisible();
+    return false;
 }
 
 int coluna(const TQuery &q, const QString &nome)
@@ -117,10 +128,10 @@ private slots:
             QVERIFY(d.DBGrid1->isColumnHidden(coluna(*d.Query, QStringLiteral("rowid"))));
             QVERIFY(!d.DBGrid1->isColumnHidden(coluna(*d.Query, QStringLiteral("preco"))));
             QVERIFY(!d.Panel1->isHidden());
-            QVERIFY(!d.B_Localiza->isHidden());
+            QVERIFY(naBarra(d.B_Localiza));
             QVERIFY(!d.B_Localiza->isEnabled() || !d.Word_Search->text().isEmpty());
             QVERIFY(d.Pesquisar1->isEnabled());
-            QVERIFY(d.B_Tabela->isHidden());
+            QVERIFY(!naBarra(d.B_Tabela));
             QCOMPARE(d.windowTitle(), QStringLiteral("Pesquisa "));
         };
         gravador.padrao = ResultadoModal::Cancel;
@@ -137,7 +148,7 @@ private slots:
         gravador.aoApresentar = [&](QDialog &) {
             sql = d.Query->SQL;
             QVERIFY(d.Panel1->isHidden());
-            QVERIFY(d.B_Localiza->isHidden());
+            QVERIFY(!naBarra(d.B_Localiza));
             QVERIFY(!d.Pesquisar1->isEnabled());
         };
         d.Open(SqlCortes, 1, 2, 1, pgSingle);
@@ -526,9 +537,12 @@ private slots:
             d.chkAtivo->setChecked(false);      // only 3 and 7 listed, both marked
             d.B_InverteSelecao->click();        // 3 and 7 unmarked
             d.chkAtivo->setChecked(true);
-            auto *modelo = static_cast<ModeloPesquisa *>(d.DBGrid1->model());
-            QVERIFY(modelo->setData(modelo->index(2, modelo->colunaMarca()), Qt::Checked, Qt::CheckStateRole));
-            modelo->setMarcado(0, false);
+            auto *modelo = qobject_cast<ModeloQuery *>(d.DBGrid1->model());
+            const int sel = modelo->colunaDoCampo(QStringLiteral("sel"));
+            QCOMPARE(modelo->data(modelo->index(0, sel), Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+            QVERIFY(modelo->setData(modelo->index(2, sel), Qt::Checked, Qt::CheckStateRole));
+            QVERIFY(modelo->setData(modelo->index(0, sel), Qt::Unchecked, Qt::CheckStateRole));
+            QVERIFY(modelo->data(modelo->index(0, sel), Qt::DisplayRole).isNull());
             d.B_OKClick();
         };
         d.parametrosPesquisa = {QStringLiteral("select 'N' as sel, codigo, descricao, ativo from varno.pesquisa_teste"

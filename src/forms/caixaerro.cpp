@@ -1,0 +1,14 @@
+#include "caixaerro.h"
+
+#include "mensagens.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void ExibeErro(const QString &texto)
+{
+    QMessageBox caixa(QMessageBox::Critical, QApplication::applicationDisplayName(), texto, QMessageBox::Ok,
+                      QApplication::activeWindow());
+    caixa.setObjectName(QStringLiteral("Erro"));
+    ApresentaDialogo(caixa, {QStringLiteral("Erro"), texto, 0, {ResultadoModal::Ok}, false});
+}

@@ -252,7 +252,6 @@ void TCF_PesagemDesossa::criaGrade()
 void TCF_PesagemDesossa::traduz()
 {
     TF_Consult_Form5::traduz();
-    setWindowTitle(tr("Entrada Produção"));
     btnIniciar->setText(tr("I&niciar"));
     btnParar->setText(tr("&Parar"));
     lblLinha->setText(tr("Linha"));

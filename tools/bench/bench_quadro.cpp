@@ -107,7 +107,8 @@ void geraDias(QSqlDatabase &banco, int primeiro, int ultimo)
         "    join varno_pcp.tabela_pcp t on t.id_tabela_pcp = o.id_tabela_pcp"
         "   cross join lateral generate_series(1, 12 + (o.id_ordem_producao %% 13)) n"
         "   where ").replace(QLatin1String("%%"), QLatin1String("%")) + faixa);
-    executa(banco, QStringLiteral("analyze"));
+    executa(banco, QStringLiteral("analyze varno_pcp.tabela_pcp, varno_pcp.historico_horas_tabela_pcp, "
+                                  "varno_pcp.ordem_producao, varno_pec.pesagem_desossa"));
 }
 
 struct Medida {

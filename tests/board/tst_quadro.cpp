@@ -6,6 +6,8 @@
 #include "support/apresentadorgravador.h"
 #include "support/bancoteste.h"
 
+#include "plantaquadro.h"
+
 #include "forms/mensagens.h"
 #include "forms/tf_loginliberacaopesagemdesossa.h"
 #include "production/gradebandas.h"
@@ -94,14 +96,11 @@ void TstQuadro::initTestCase()
     m_modulo = new TDataModule_Library;
     m_modulo->adotaConexao(host);
     instalaManipuladorErro([this](const std::exception &e) { m_erros << mensagemDe(e); });
-    m_banco->executa(QStringLiteral("insert into varno_pcp.usuario_linha_producao (id_linha_producao, usuario) "
-                                    "select id_linha_producao, '%1' from varno_pcp.linha_producao "
-                                    "where id_linha_producao between 51 and 56;"
-                                    "create table public.estado_inicial as select id_ordem_producao, situacao "
+    carregaPlantaQuadro(*m_banco);
+    m_banco->executa(QStringLiteral("create table public.estado_inicial as select id_ordem_producao, situacao "
                                     "from varno_pcp.ordem_producao;"
                                     "create table public.historico_inicial as select * "
-                                    "from varno_pcp.historico_horas_tabela_pcp")
-                         .arg(BancoTeste::operador()));
+                                    "from varno_pcp.historico_horas_tabela_pcp"));
 }
 
 void TstQuadro::init()
@@ -300,6 +299,9 @@ void TstQuadro::linhaI()
     QCOMPARE(modelo->campoGrupo(), QStringLiteral("DESC_QUEBRA"));
     QCOMPARE(modelo->quantidadeGrupos(), 2);
     QCOMPARE(modelo->tituloGrupo(0), QStringLiteral("O. P. : 5121 - INDUSTRIA ATIVA"));
+    // The group captions sit in the first column, shown only while grouped.
+    QCOMPARE(modelo->index(0, 0).data().toString(), modelo->tituloGrupo(0));
+    QVERIFY(!grade->isColumnHidden(0));
     QCOMPARE(modelo->rowCount(modelo->index(0, 0)), 2);
     for (int grupo = 0; grupo < modelo->quantidadeGrupos(); ++grupo)
         QVERIFY(grade->isExpanded(modelo->index(grupo, 0)));
@@ -313,6 +315,7 @@ void TstQuadro::linhaI()
     QCOMPARE(modelo->quantidadeGrupos(), 3);
     escolheLinha(*quadro, QStringLiteral("QUADRO DESOSSA"));
     QVERIFY(modelo->campoGrupo().isEmpty());
+    QVERIFY(grade->isColumnHidden(0));
     QVERIFY(grade->colunaVisivel("ID_TABELA_PCP"));
     QVERIFY(!quadro->pnlFiltraSituacao->isVisibleTo(quadro.get()));
     QVERIFY(!quadro->B_EncerrarOP->isVisibleTo(quadro.get()));

@@ -248,7 +248,7 @@ int main(int argc, char *argv[])
     criaCadastros(banco);
     std::printf("Board search: one line and one day, %d random searches per step (median / p95 / max ms)\n", buscas);
     std::printf("%8s %10s %12s %24s %24s %10s\n", "days", "orders", "weighings", "main query", "whole search", "rows");
-    const int passo = Dias / 4;
+    const int passo = (Dias + 3) / 4;
     for (int primeiro = 0; primeiro < Dias; primeiro += passo) {
         const int ultimo = std::min(Dias - 1, primeiro + passo - 1);
         QElapsedTimer geracao;

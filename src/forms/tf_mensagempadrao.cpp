@@ -1,6 +1,7 @@
 #include "tf_mensagempadrao.h"
 
 #include "mensagens.h"
+#include "rotulomensagem.h"
 #include "som.h"
 
 #include <QCloseEvent>
@@ -24,7 +25,7 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget *parent) : QDialog(parent)
     pnlMsg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlMsg->setLineWidth(3);
 
-    lblMsg = new QLabel(pnlMsg);
+    lblMsg = new RotuloMensagem(pnlMsg);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblMsg->setGeometry(14, 8, 682, 242);
     lblMsg->setAlignment(Qt::AlignCenter);

@@ -100,9 +100,7 @@ void TF_MensagemPadrao::closeEvent(QCloseEvent *event)
     done(ResultadoModal::Cancel);
 }
 
-namespace {
-
-void exibe(const QString &dialogo, const QString &texto, int tamanhoFonte, bool somErro)
+void ExibeMensagemPadrao(const QString &texto, int tamanhoFonte, bool somErro)
 {
     TF_MensagemPadrao mensagem;
     QFont fonte = mensagem.lblMsg->font();
@@ -113,18 +111,12 @@ void exibe(const QString &dialogo, const QString &texto, int tamanhoFonte, bool 
     mensagem.btnSim->hide();
     mensagem.btnNao->hide();
     mensagem.btnOk->show();
-    ApresentaDialogo(mensagem, {dialogo, mensagem.lblMsg->text(), tamanhoFonte, {ResultadoModal::Ok}, somErro});
+    ApresentaDialogo(mensagem, {QStringLiteral("TF_MensagemPadrao"), mensagem.lblMsg->text(), tamanhoFonte,
+                                {ResultadoModal::Ok}, somErro});
 }
 
-} // namespace
-
-void ExibeMensagemPadrao(const QString &texto, int tamanhoFonte, bool somErro)
-{
-    exibe(QStringLiteral("TF_MensagemPadrao"), texto, tamanhoFonte, somErro);
-}
-
-// A warning is the standard box without sound; the presenter knows it as "Aviso".
+// A warning is the standard box without sound.
 void ExibeAviso(const QString &texto)
 {
-    exibe(QStringLiteral("Aviso"), texto, 12, false);
+    ExibeMensagemPadrao(texto, 12, false);
 }

@@ -399,7 +399,8 @@ private slots:
         ApresentadorGravador gravador;
         ExibeAviso(QStringLiteral("ATENÇÃO!"));
         QCOMPARE(gravador.registros[0].classe, QStringLiteral("TF_MensagemPadrao"));
-        QCOMPARE(gravador.registros[0].mensagem.dialogo, QStringLiteral("Aviso"));
+        QCOMPARE(gravador.registros[0].mensagem.dialogo, QStringLiteral("TF_MensagemPadrao"));
+        QCOMPARE(gravador.registros[0].mensagem.texto, QStringLiteral("ATENÇÃO!"));
         QCOMPARE(gravador.registros[0].mensagem.tamanhoFonte, 12);
         QVERIFY(!gravador.registros[0].mensagem.somErro);
     }

@@ -9,6 +9,7 @@
 #include "session/erros.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
@@ -244,6 +245,19 @@ private slots:
         QCOMPARE(d.Usuario->text(), BancoTeste::supervisor().toUpper());
         QVERIFY(d.Database_Login.conectado());
         QVERIFY(m_erros.isEmpty());
+    }
+
+    // The texts follow the module's language.
+    void traducao()
+    {
+        TF_VerificaSenha verifica;
+        TF_LoginLiberacaoPesagemDesossa liberacao;
+        m_modulo->siLangDispatcher_Main->setActiveLanguage(3);
+        QTRY_COMPARE(verifica.Label3->text(), QStringLiteral("Password"));
+        QCOMPARE(liberacao.windowTitle(), QStringLiteral("Login for release"));
+        m_modulo->siLangDispatcher_Main->setActiveLanguage(1);
+        QTRY_COMPARE(verifica.Label3->text(), QStringLiteral("Senha"));
+        QCOMPARE(liberacao.Label1->text(), QStringLiteral("Digite o nome e a Senha do Usuário"));
     }
 
     // Esc in the user field tries the login too; "&Cancela" closes with Conectou false.

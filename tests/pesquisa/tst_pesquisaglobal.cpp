@@ -520,6 +520,21 @@ private slots:
         QCOMPARE(linhasAntes.size(), 10);
     }
 
+    // The texts follow the module's language.
+    void traducao()
+    {
+        TF_PesquisaGlobal5 d;
+        m_modulo->siLangDispatcher_Main->setActiveLanguage(3);
+        QTRY_COMPARE(d.B_Cancela->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(d.ComboBox2->itemText(0), QStringLiteral("Starts with"));
+        QCOMPARE(d.RadioIdentico->text(), QStringLiteral("&Exact"));
+        m_modulo->siLangDispatcher_Main->setActiveLanguage(2);
+        QTRY_COMPARE(d.windowTitle(), QStringLiteral("Búsqueda "));
+        m_modulo->siLangDispatcher_Main->setActiveLanguage(1);
+        QTRY_COMPARE(d.windowTitle(), QStringLiteral("Pesquisa "));
+        QCOMPARE(d.ComboBox2->itemText(2), QStringLiteral("Contendo"));
+    }
+
     // TF_PesquisaGlobal5Report with multiple selection and the active filter.
     void pesquisaReportMarcas()
     {

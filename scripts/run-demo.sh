@@ -51,6 +51,11 @@ idioma=1
 INI
   umask 022
 fi
+# The demo workstation's serial devices are the simulators' ptys (see db/demo/0300_balancas.sql).
+devices=$data/dispositivos
+if ! grep -q '^\[portas\]' "$settings"; then
+  printf '\n[portas]\nCOM1=%s\nCOM2=%s\n' "$devices/balanca" "$devices/leitor" >> "$settings"
+fi
 ini() { sed -n "/^\[$1\]/,/^\[/p" "$settings" | grep "^$2=" | head -1 | cut -d= -f2-; }
 # The supervisor types the password into dialogs that pass it on in lower case: a password kept
 # from an earlier run with capitals is turned to lower case.
@@ -76,6 +81,24 @@ Demo plant ready (database desossa_demo, socket $sock, port $port).
   (kept in $settings; stop the database with: $PG_BIN/pg_ctl -D $cluster stop)
 MSG
 
+# The demo workstation and its simulated devices, stopped when the host ends.
+export ClientName=${DESOSSA_DEMO_ESTACAO:-BALANCA-DEMO}
+mkdir -p "$devices"
+simuladores=()
+"$top/build/bin/simulador-balanca" --pty "$devices/balanca" >"$devices/balanca.log" 2>&1 &
+simuladores+=($!)
+"$top/build/bin/simulador-balanca" --tcp 49301 --modelo toledo >"$devices/balanca-tcp.log" 2>&1 &
+simuladores+=($!)
+[ -p "$devices/leitor.entrada" ] || mkfifo "$devices/leitor.entrada"
+"$top/build/bin/simulador-leitor" --pty "$devices/leitor" --entrada "$devices/leitor.entrada" \
+  >"$devices/leitor.log" 2>&1 &
+simuladores+=($!)
+trap 'kill "${simuladores[@]}" 2>/dev/null || true' EXIT
+cat <<MSG
+Workstation $ClientName: generic scale on $devices/balanca (COM1), TOLEDO scale on 127.0.0.1:49301,
+barcode reader on $devices/leitor (COM2). To read a label: echo CODE > $devices/leitor.entrada
+MSG
+
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR=$data/runtime
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
@@ -91,4 +114,4 @@ MSG
   QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot" "$@"
   exit $?
 fi
-exec "${host[@]}" "$@"
+"${host[@]}" "$@"

@@ -27,7 +27,6 @@ public:
     int contador = 0;
     std::optional<Peso> nPeso1;
     std::optional<Peso> nPeso2;
-    QString Linha;                     // the packet being cut by the model-specific routine
 
     // Tares typed or loaded on the screen: trolley (NumEdit1), hook trolley
     // (edtTaraGancheira), swing bar (edtTaraBalancim).

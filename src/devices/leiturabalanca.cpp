@@ -7,6 +7,7 @@
 #include "session/erros.h"
 
 #include <QSqlRecord>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -80,7 +81,9 @@ TLayoutBalancaFixa LeLayoutBalancaFixa(int codigoEmpresa, const QString &nomeEst
     return q.proximo() ? TLayoutBalancaFixa::deRegistro(q.registro()) : TLayoutBalancaFixa();
 }
 
-QString ExtraiEntreDelimitadores(QChar inicio, QChar fim, QStringView texto)
+namespace {
+
+QStringView extraiEntre(QChar inicio, QChar fim, QStringView texto)
 {
     QStringView resto = texto;
     QStringView ultimo;
@@ -100,7 +103,14 @@ QString ExtraiEntreDelimitadores(QChar inicio, QChar fim, QStringView texto)
         ultimo = b > a ? resto.mid(a + 1, b - a - 1) : QStringView();
         resto = resto.mid(b + 1);
     }
-    return ultimo.toString();
+    return ultimo;
+}
+
+} // namespace
+
+QString ExtraiEntreDelimitadores(QChar inicio, QChar fim, QStringView texto)
+{
+    return extraiEntre(inicio, fim, texto).toString();
 }
 
 void ConfiguraObjBalanca(TBalanca &objBalanca, const TParametrizacaoPeriferico &p)
@@ -145,7 +155,7 @@ Peso TLeituraBalanca::taraExibida() const
 void TLeituraBalanca::ofereceConfirmacao()
 {
     EstacaoBalanca &e = m_estacao;
-    e.mostraPesoConfirmar(e.Peso_Gravar.texto(3));
+    e.mostraPesoConfirmar(TextoPeso(e.Peso_Gravar));
     e.habilitaConfirma(true);
     if (e.pesagemAutomatica()) {
         e.clicaConfirma();
@@ -180,7 +190,7 @@ bool TLeituraBalanca::LeituraGenerica(QStringView vString)
         }
         if (objBalanca.PesoEstavel()) {
             const Peso liquido = bruto - taraExibida();
-            e.mostraPesos(bruto.texto(3), liquido.texto(3), liquido < Peso() ? CorPeso::Vermelho : CorPeso::Verde);
+            e.mostraPesos(TextoPeso(bruto), TextoPeso(liquido), liquido < Peso() ? CorPeso::Vermelho : CorPeso::Verde);
             if (bruto <= Peso())
                 return lido;
             e.Peso_Gravar = liquido;
@@ -197,7 +207,7 @@ bool TLeituraBalanca::LeituraGenerica(QStringView vString)
         // Unstable, or a frame without a readable weight (shown as the last one, never arming).
         const Peso tara = e.taraCarretilha() + e.taraGancheira() + e.vTaraTotalRecipiente;
         const Peso liquido = bruto - (e.taraBalancim() + tara);
-        e.mostraPesos(bruto.texto(3), liquido.texto(3),
+        e.mostraPesos(TextoPeso(bruto), TextoPeso(liquido),
                       bruto >= e.PesoMinimoBalanca ? CorPeso::Amarelo : CorPeso::Vermelho);
         if (lido && !e.Nova_Pesagem && (liquido <= UmQuilo || liquido <= e.PesoMinimoBalanca))
             e.Nova_Pesagem = true; // the scale was unloaded
@@ -216,52 +226,53 @@ bool TLeituraBalanca::LeituraFixa(QStringView Str)
     if (!e.Pesando)
         return false;
     const TLayoutBalancaFixa &l = m_layoutFixa;
-    e.Linha = Str.toString();
-    const QString linha = e.Linha;
+    const QStringView linha = Str;
     const QChar inicio(static_cast<char16_t>(l.Inicio_String));
     const QChar fim(static_cast<char16_t>(l.Fim_String));
     const qsizetype ini = linha.indexOf(inicio) + 1; // 1-based, 0 when absent
     const qsizetype fimPos = linha.indexOf(fim) + 1;
     const bool digitron = l.balanca == QLatin1String("DIGITRON");
-    if (!(ini < fimPos && (ini > 0 || digitron))) {
-        e.Linha.clear();
+    if (!(ini < fimPos && (ini > 0 || digitron)))
         return false;
-    }
 
+    // The weight text is gathered here (a few characters), without allocating.
+    QVarLengthArray<QChar, 32> textoPeso;
     QChar estabilidade;
-    QString textoPeso;
     if (l.balanca == QLatin1String("TOLEDO")) {
         estabilidade = caractere(linha, ini + 2);
-        e.Linha = copia(linha, ini + 4, fimPos - ini - 2).toString();
-        textoPeso = copia(e.Linha, 1, 6).toString();
+        const QStringView mantido = copia(linha, ini + 4, fimPos - ini - 2);
+        const QStringView campo = copia(mantido, 1, 6);
+        textoPeso.append(campo.data(), campo.size());
     } else if (l.balanca == QLatin1String("LIDER")) {
-        e.Linha = ExtraiEntreDelimitadores(inicio, fim, linha);
-        if (!e.Linha.isEmpty()) {
-            estabilidade = e.Linha.back();
-            textoPeso = e.Linha.left(e.Linha.indexOf(estabilidade)).replace(u',', u'.').trimmed();
+        const QStringView mantido = extraiEntre(inicio, fim, linha);
+        if (!mantido.isEmpty()) {
+            estabilidade = mantido.back();
+            for (QChar c : mantido.left(mantido.indexOf(estabilidade)))
+                textoPeso.append(c == u',' ? QChar(u'.') : c);
         }
     } else if (digitron) {
         estabilidade = caractere(linha, l.POSICOES_ESTAB);
-        e.Linha = copia(linha, ini, fimPos - 1).toString();
-        textoPeso = SomenteDigitos(copia(e.Linha, l.POSICOES_PESO, l.TAMANHO_STRING).trimmed());
+        const QStringView mantido = copia(linha, ini, fimPos - 1);
+        for (QChar c : copia(mantido, l.POSICOES_PESO, l.TAMANHO_STRING))
+            if (c >= u'0' && c <= u'9')
+                textoPeso.append(c);
     } else {
-        e.Linha.clear(); // a model this routine does not know
-        return false;
+        return false; // a model this routine does not know
     }
 
-    const std::optional<Peso> bruto = NumeroParaPeso(QStringView(textoPeso).trimmed(), l.NumeroDecimais);
+    const std::optional<Peso> bruto =
+        NumeroParaPeso(QStringView(textoPeso.constData(), textoPeso.size()).trimmed(), l.NumeroDecimais);
     if (!bruto) {
         // No readable weight: the display stays, and the run of stable readings starts again.
         reiniciaPar(false);
         e.habilitaConfirma(manualOuPedido());
-        e.Linha.clear();
         return false;
     }
     const bool estavel = igual(estabilidade, l.Caracter_Estab);
     const Peso liquidoExibido =
         *bruto - (e.taraBalancim() + e.taraCarretilha() + e.taraGancheira() + e.vTaraTotalRecipiente);
-    const QColor cor = *bruto < e.PesoMinimoBalanca ? CorPeso::Vermelho : (estavel ? CorPeso::Verde : CorPeso::Amarelo);
-    e.mostraPesos(bruto->texto(3), liquidoExibido.texto(3), cor);
+    const QColor &cor = *bruto < e.PesoMinimoBalanca ? CorPeso::Vermelho : (estavel ? CorPeso::Verde : CorPeso::Amarelo);
+    e.mostraPesos(TextoPeso(*bruto), TextoPeso(liquidoExibido), cor);
 
     Peso pesoEstavel;
     if (!estavel) {
@@ -289,7 +300,6 @@ bool TLeituraBalanca::LeituraFixa(QStringView Str)
         else
             e.habilitaConfirma(manualOuPedido());
     }
-    e.Linha.clear();
     return true;
 }
 
@@ -351,7 +361,7 @@ void TLeituraBalanca::BalancaDesconectada()
     reiniciaPar(false);
     EstacaoBalanca &e = m_estacao;
     const Peso tara = e.taraBalancim() + e.taraCarretilha() + e.taraGancheira() + e.vTaraTotalRecipiente;
-    e.mostraPesos(Peso().texto(3), (-tara).texto(3), CorPeso::Vermelho);
+    e.mostraPesos(TextoPeso(Peso()), TextoPeso(-tara), CorPeso::Vermelho);
     e.habilitaConfirma(manualOuPedido());
     const bool avisar = m_conectada;
     m_conectada = false;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -170,4 +171,23 @@ std::optional<Peso> NumeroParaPeso(QStringView texto, int casasDecimais)
 bool TestaReal(QStringView Linha)
 {
     return NumeroParaPeso(Linha, 0).has_value();
+}
+
+QString TextoPeso(Peso peso)
+{
+    // Written backwards into a small buffer: one allocation, for displays updated per frame.
+    char16_t buffer[32];
+    qsizetype i = std::size(buffer);
+    const bool negativo = peso.gramas() < 0;
+    quint64 g = negativo ? quint64(0) - quint64(peso.gramas()) : quint64(peso.gramas());
+    for (int casa = 0; casa < 3; ++casa, g /= 10)
+        buffer[--i] = char16_t(u'0' + g % 10);
+    buffer[--i] = u'.';
+    do {
+        buffer[--i] = char16_t(u'0' + g % 10);
+        g /= 10;
+    } while (g > 0);
+    if (negativo)
+        buffer[--i] = u'-';
+    return QString(reinterpret_cast<const QChar *>(buffer + i), std::size(buffer) - i);
 }

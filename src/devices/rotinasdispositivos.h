@@ -28,3 +28,5 @@ QVariant NvlVariant(const QVariant &valor, const QVariant &reserva);
 std::optional<Peso> NumeroParaPeso(QStringView texto, int casasDecimais);
 // True when the text converts to a number ("." as the decimal separator).
 bool TestaReal(QStringView Linha);
+// A weight as the weighing displays show it ("###0.000": kilograms, three decimals, ".").
+QString TextoPeso(Peso peso);

@@ -33,11 +33,6 @@ int ApresentaDialogo(QDialog &dialogo, const Mensagem &mensagem)
     return g_apresentador->apresenta(dialogo, mensagem);
 }
 
-void ExibeAviso(const QString &texto)
-{
-    ExibeMensagemPadrao(texto, 12, false);
-}
-
 int Pergunta(const QString &texto, const QList<int> &respostas)
 {
     QMessageBox caixa(QMessageBox::Question, traduz(QT_TRANSLATE_NOOP("Mensagens", "Confirmação")), texto, QMessageBox::NoButton,

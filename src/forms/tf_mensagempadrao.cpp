@@ -99,7 +99,9 @@ void TF_MensagemPadrao::closeEvent(QCloseEvent *event)
     done(ResultadoModal::Cancel);
 }
 
-void ExibeMensagemPadrao(const QString &texto, int tamanhoFonte, bool somErro)
+namespace {
+
+void exibe(const QString &dialogo, const QString &texto, int tamanhoFonte, bool somErro)
 {
     TF_MensagemPadrao mensagem;
     QFont fonte = mensagem.lblMsg->font();
@@ -110,6 +112,18 @@ void ExibeMensagemPadrao(const QString &texto, int tamanhoFonte, bool somErro)
     mensagem.btnSim->hide();
     mensagem.btnNao->hide();
     mensagem.btnOk->show();
-    ApresentaDialogo(mensagem, {QStringLiteral("TF_MensagemPadrao"), mensagem.lblMsg->text(), tamanhoFonte,
-                                {ResultadoModal::Ok}, somErro});
+    ApresentaDialogo(mensagem, {dialogo, mensagem.lblMsg->text(), tamanhoFonte, {ResultadoModal::Ok}, somErro});
+}
+
+} // namespace
+
+void ExibeMensagemPadrao(const QString &texto, int tamanhoFonte, bool somErro)
+{
+    exibe(QStringLiteral("TF_MensagemPadrao"), texto, tamanhoFonte, somErro);
+}
+
+// A warning is the standard box without sound; the presenter knows it as "Aviso".
+void ExibeAviso(const QString &texto)
+{
+    exibe(QStringLiteral("Aviso"), texto, 12, false);
 }

@@ -4,7 +4,6 @@
 #include "tdbctrlgrid.h"
 
 #include "forms/mensagens.h"
-#include "session/datamodule.h"
 #include "session/erros.h"
 #include "session/rotinas.h"
 #include "session/tquery.h"
@@ -58,8 +57,8 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget *parent)
     : TF_Single_Form5(parent),
       TimerOcioso(new QTimer(this)),
       cronoTimer(new QTimer(this)),
-      Q_CategoriaParada(new TQuery(QSqlDatabase(), this)),
-      Q_CategoriaParadaMotivo(new TQuery(QSqlDatabase(), this)),
+      Q_CategoriaParada(new TQuery(this)),
+      Q_CategoriaParadaMotivo(new TQuery(this)),
       Registro(new TRegistroParadas(this))
 {
     setObjectName(QStringLiteral("F_ControleParadaProducao"));
@@ -359,7 +358,6 @@ void TF_ControleParadaProducao::mostraParada()
 void TF_ControleParadaProducao::FormShow()
 {
     Q_CategoriaParada->close();
-    Q_CategoriaParada->setBanco(TDataModule_Library::banco());
     Q_CategoriaParada->open(); // its first row opens the reasons
     QStringList categorias;
     for (int linha = 0; linha < Q_CategoriaParada->recordCount(); ++linha)
@@ -375,7 +373,6 @@ void TF_ControleParadaProducao::FormShow()
 void TF_ControleParadaProducao::abreMotivos()
 {
     Q_CategoriaParadaMotivo->close();
-    Q_CategoriaParadaMotivo->setBanco(TDataModule_Library::banco());
     Q_CategoriaParadaMotivo->setParam(QStringLiteral(":id_categoria_parada"),
                                       Q_CategoriaParada->isEmpty() ? QVariant(0)
                                                                     : Q_CategoriaParada->fieldValue(0));

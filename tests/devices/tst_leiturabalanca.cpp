@@ -374,7 +374,6 @@ void TstLeituraBalanca::fixaSequencias()
         l.LeituraFixa(pacote);
     QCOMPARE(textos(e.confirmados), confirmados);
     QCOMPARE(e.bruto, brutoFinal);
-    QVERIFY(e.Linha.isEmpty());
 }
 
 void TstLeituraBalanca::fixaExibicao()

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 // Layout of the frames of most rows: STX, stability character, a 7-character weight field with
@@ -40,6 +42,8 @@ private slots:
     void numeroParaPeso_data();
     void numeroParaPeso();
     void rotinasDeTexto();
+    void textoPeso_data();
+    void textoPeso();
     void extraiEntreDelimitadores_data();
     void extraiEntreDelimitadores();
 };
@@ -252,6 +256,29 @@ void TstTBalanca::rotinasDeTexto()
     QCOMPARE(NvlVariant(QVariant(), 7).toInt(), 7);
     QCOMPARE(NvlVariant(QVariant(QMetaType::fromType<int>()), 7).toInt(), 7);
     QCOMPARE(NvlVariant(3, 7).toInt(), 3);
+}
+
+void TstTBalanca::textoPeso_data()
+{
+    QTest::addColumn<qlonglong>("gramas");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("zero") << 0LL << "0.000";
+    QTest::newRow("grams") << 5LL << "0.005";
+    QTest::newRow("kilograms") << 12340LL << "12.340";
+    QTest::newRow("negative") << -1300LL << "-1.300";
+    QTest::newRow("negative grams") << -7LL << "-0.007";
+    QTest::newRow("no thousands separator") << 1234567890LL << "1234567.890";
+    QTest::newRow("largest") << std::numeric_limits<qint64>::max() << "9223372036854775.807";
+    QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << "-9223372036854775.808";
+}
+
+void TstTBalanca::textoPeso()
+{
+    QFETCH(qlonglong, gramas);
+    QFETCH(QString, texto);
+    QCOMPARE(TextoPeso(Peso::deGramas(gramas)), texto);
+    if (gramas > std::numeric_limits<qint64>::min())
+        QCOMPARE(TextoPeso(Peso::deGramas(gramas)), Peso::deGramas(gramas).texto(3));
 }
 
 void TstTBalanca::extraiEntreDelimitadores_data()

@@ -1,7 +1,7 @@
 // The record life cycle of TF_DetailGrid5 on a real table: save, failing save, delete, close
 // questions, consult, read-only mode and exit handlers.
-#include "support/apresentadorgravador.h"
-#include "support/bancoteste.h"
+#include "apresentadorgravador.h"
+#include "bancoteste.h"
 
 #include "forms/tf_detailgrid5.h"
 #include "forms/tf_erro.h"

@@ -1,7 +1,7 @@
 // The base forms: tool bars and short-cuts, Enter and Esc per form, title-click ordering over a
 // real query, the grid model and the translated texts of the detail form.
-#include "support/apresentadorgravador.h"
-#include "support/bancoteste.h"
+#include "apresentadorgravador.h"
+#include "bancoteste.h"
 
 #include "forms/modeloquery.h"
 #include "forms/tf_consult_form5.h"

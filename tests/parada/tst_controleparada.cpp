@@ -630,7 +630,7 @@ void TstControleParada::ociosidadePeloLacoDeEventos()
     pesagem(1, 600, QStringLiteral("localtimestamp(0)"));
     TF_ControleParadaProducao form;
     form.gerenciarParada(TPrograma::EntradaProducao, 1);
-    form.TimerOcioso->setInterval(500);
+    form.TimerOcioso->setInterval(800);
 
     QEventLoop laco;
     QElapsedTimer relogio;
@@ -658,7 +658,7 @@ void TstControleParada::ociosidadePeloLacoDeEventos()
     laco.exec();
 
     QCOMPARE(paradasDuranteEntrada, 0);
-    QVERIFY2(registradaEm >= 1500 + 400, qPrintable(QString::number(registradaEm)));
+    QVERIFY2(registradaEm >= 1500 + 700, qPrintable(QString::number(registradaEm)));
     QCOMPARE(paradas(QStringLiteral("data_hora_final is null")), 1);
 }
 

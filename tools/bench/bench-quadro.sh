@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Times the production-entry board's search on a large plant: starts a throwaway PostgreSQL
+# cluster, builds an empty plant database (migrations only), and runs bench-quadro, which
+# generates a year of orders on ten lines (about a million weighings) and prints the figures and
+# the plan of the main query. Extra arguments go to bench-quadro (e.g. --searches 500).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=../../scripts/pg.sh
+source "$top/scripts/pg.sh"
+# shellcheck source=../../scripts/plant-db.sh
+source "$top/scripts/plant-db.sh"
+"$top/scripts/build.sh" >/dev/null
+
+tmp=$(mktemp -d /tmp/desossa-bench.XXXXXX)
+chmod 711 "$tmp"
+port=$(pg_free_port)
+cleanup() { pg_stop "$tmp/pg"; rm -rf "$tmp"; }
+trap cleanup EXIT
+pg_init "$tmp/pg"
+pg_start "$tmp/pg" "$tmp/sock" "$port" -c fsync=off -c full_page_writes=off -c synchronous_commit=off \
+  -c shared_buffers=256MB -c maintenance_work_mem=256MB
+plant_db "$tmp/sock" "$port" desossa_bench "$(random_secret 29)" >/dev/null
+"${DESOSSA_BUILD:-$top/build}/bin/bench-quadro" --host "$tmp/sock" --port "$port" --dbname desossa_bench "$@"

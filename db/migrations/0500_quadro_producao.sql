@@ -200,6 +200,9 @@ create table varno_pcp.historico_horas_tabela_pcp (
 create index historico_horas_tabela_pcp_tabela
   on varno_pcp.historico_horas_tabela_pcp (id_tabela_pcp, data_inicio desc, id_historico_horas_tabela_pcp desc);
 
+-- The routines take the plant's numbers (numeric) and compare them as the tables' integer keys,
+-- so that their look-ups use the keys' indexes.
+
 -- The situation of a planning table as production control sees it.
 create function varno_pcp.pkg_historico_horas_tabela_pcp__situacao_tabela_pcp(p_id_tabela_pcp numeric)
 returns varchar language sql stable as $$
@@ -210,7 +213,7 @@ returns varchar language sql stable as $$
            else 'Programada'
          end
     from varno_pcp.tabela_pcp t
-   where t.id_tabela_pcp = p_id_tabela_pcp;
+   where t.id_tabela_pcp = cast(p_id_tabela_pcp as integer);
 $$;
 
 -- The situation of the latest activation period of a planning table (null without history).
@@ -223,7 +226,7 @@ returns varchar language sql stable as $$
            else 'DESATIVADA'
          end
     from varno_pcp.historico_horas_tabela_pcp h
-   where h.id_tabela_pcp = p_id_tabela_pcp
+   where h.id_tabela_pcp = cast(p_id_tabela_pcp as integer)
    order by h.data_inicio desc, h.id_historico_horas_tabela_pcp desc
    limit 1;
 $$;
@@ -242,16 +245,16 @@ begin
   if v_situacao is null then
     raise exception 'Ação % inválida para a tabela PCP %', p_acao, p_id_tabela_pcp;
   end if;
-  if not exists (select 1 from varno_pcp.tabela_pcp where id_tabela_pcp = p_id_tabela_pcp) then
+  if not exists (select 1 from varno_pcp.tabela_pcp where id_tabela_pcp = cast(p_id_tabela_pcp as integer)) then
     raise exception 'Tabela PCP % não encontrada', p_id_tabela_pcp;
   end if;
   update varno_pcp.historico_horas_tabela_pcp
      set data_fim = v_agora
-   where id_tabela_pcp = p_id_tabela_pcp
+   where id_tabela_pcp = cast(p_id_tabela_pcp as integer)
      and data_fim is null;
   insert into varno_pcp.historico_horas_tabela_pcp
          (id_tabela_pcp, situacao, data_inicio, data_fim, motivo_parada, origem, usuario)
-  values (p_id_tabela_pcp, v_situacao, v_agora,
+  values (cast(p_id_tabela_pcp as integer), v_situacao, v_agora,
           case when v_situacao = 'D' then v_agora end,
           p_motivo_parada, 'E', session_user);
 end $$;
@@ -271,7 +274,7 @@ language sql stable as $$
            else case when localtime(0) >= tu.hora_inicio or localtime(0) < tu.hora_fim then 1 else 0 end
          end
     from varno_pcp.linha_producao l
-    left join varno_pcp.tabela_pcp t on t.id_tabela_pcp = p_id_tabela_pcp
+    left join varno_pcp.tabela_pcp t on t.id_tabela_pcp = cast(p_id_tabela_pcp as integer)
     left join varno_pcp.turno tu on tu.id_turno = t.id_turno
-   where l.id_linha_producao = p_id_linha_producao;
+   where l.id_linha_producao = cast(p_id_linha_producao as integer);
 $$;

@@ -148,8 +148,12 @@ void TGradeBandas::setModelo(ModeloGradeBandas *modelo)
 
 void TGradeBandas::aplicaVisibilidade()
 {
-    for (int coluna = 0; coluna < m_modelo->columnCount(); ++coluna)
-        setColumnHidden(coluna, m_ocultas.contains(m_modelo->colunas().at(coluna).campo.toUpper()));
+    const bool agrupado = !m_modelo->campoGrupo().isEmpty();
+    for (int coluna = 0; coluna < m_modelo->columnCount(); ++coluna) {
+        const QString campo = m_modelo->colunas().at(coluna).campo;
+        // A column without a field holds the group captions.
+        setColumnHidden(coluna, campo.isEmpty() ? !agrupado : m_ocultas.contains(campo.toUpper()));
+    }
 }
 
 void TGradeBandas::expandeGrupos()

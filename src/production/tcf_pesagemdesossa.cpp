@@ -25,10 +25,8 @@ QFrame *painelColorido(QWidget *pai, const QString &nome, const QColor &cor, QTo
 {
     auto *painel = new QFrame(pai);
     painel->setObjectName(nome);
-    painel->setAutoFillBackground(true);
-    QPalette paleta = painel->palette();
-    paleta.setColor(QPalette::Window, cor);
-    painel->setPalette(paleta);
+    // The tool bar is styled white; the panel's own rule keeps its colour.
+    painel->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; }").arg(nome, cor.name()));
     auto *layout = new QHBoxLayout(painel);
     layout->setContentsMargins(2, 1, 2, 1);
     botao = new QToolButton(painel);
@@ -210,6 +208,8 @@ QList<ColunaBanda> TCF_PesagemDesossa::colunasGrade()
         return c;
     };
     QList<ColunaBanda> colunas;
+    // The first column carries the captions of the groups (shown only while grouped).
+    colunas << ColunaBanda();
     colunas << coluna("ID_TABELA_PCP", 0) << coluna("DESCRICAO_LOCAL", 0) << coluna("SITUACAO", 0)
             << coluna("DESCRICAO_TABELA_PCP", 0) << coluna("CODIGO_PRODUTO", 0) << coluna("DESCRICAO_PRODUTO", 0)
             << coluna("DESC_QUEBRA", 0);
@@ -244,7 +244,7 @@ void TCF_PesagemDesossa::criaGrade()
     cxGrid1->mostraColuna(QStringLiteral("PLACA"), false);
     cxGrid1->mostraColuna(QStringLiteral("CODIGO_UNIDADE_MEDIDA"), false);
     cxGrid1->mostraColuna(QStringLiteral("QUANTIDADE"), false);
-    const QList<int> larguras{60, 200, 20, 200, 70, 260, 200, 90, 90, 50, 85, 80, 100, 100};
+    const QList<int> larguras{24, 45, 170, 20, 190, 55, 180, 180, 75, 70, 40, 85, 75, 85, 85};
     for (int coluna = 0; coluna < larguras.size(); ++coluna)
         cxGrid1->setColumnWidth(coluna, larguras.at(coluna));
 }
@@ -252,7 +252,6 @@ void TCF_PesagemDesossa::criaGrade()
 void TCF_PesagemDesossa::traduz()
 {
     TF_Consult_Form5::traduz();
-    setWindowTitle(tr("Entrada Produção"));
     btnIniciar->setText(tr("I&niciar"));
     btnParar->setText(tr("&Parar"));
     lblLinha->setText(tr("Linha"));

@@ -4,6 +4,8 @@
 // display formats.
 #include "support/bancoteste.h"
 
+#include "plantaquadro.h"
+
 #include "production/quadropesagem.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
@@ -81,10 +83,7 @@ void TstQuadroPesagem::initTestCase()
     QSqlDatabase host = m_banco->conectaOperador(QStringLiteral("host"));
     m_modulo = new TDataModule_Library;
     m_modulo->adotaConexao(host);
-    m_banco->executa(QStringLiteral("insert into varno_pcp.usuario_linha_producao (id_linha_producao, usuario) "
-                                    "select id_linha_producao, '%1' from varno_pcp.linha_producao "
-                                    "where id_linha_producao between 51 and 56")
-                         .arg(BancoTeste::operador()));
+    carregaPlantaQuadro(*m_banco);
 }
 
 void TstQuadroPesagem::init()

@@ -107,7 +107,8 @@ void geraDias(QSqlDatabase &banco, int primeiro, int ultimo)
         "    join varno_pcp.tabela_pcp t on t.id_tabela_pcp = o.id_tabela_pcp"
         "   cross join lateral generate_series(1, 12 + (o.id_ordem_producao %% 13)) n"
         "   where ").replace(QLatin1String("%%"), QLatin1String("%")) + faixa);
-    executa(banco, QStringLiteral("analyze"));
+    executa(banco, QStringLiteral("analyze varno_pcp.tabela_pcp, varno_pcp.historico_horas_tabela_pcp, "
+                                  "varno_pcp.ordem_producao, varno_pec.pesagem_desossa"));
 }
 
 struct Medida {
@@ -247,7 +248,7 @@ int main(int argc, char *argv[])
     criaCadastros(banco);
     std::printf("Board search: one line and one day, %d random searches per step (median / p95 / max ms)\n", buscas);
     std::printf("%8s %10s %12s %24s %24s %10s\n", "days", "orders", "weighings", "main query", "whole search", "rows");
-    const int passo = Dias / 4;
+    const int passo = (Dias + 3) / 4;
     for (int primeiro = 0; primeiro < Dias; primeiro += passo) {
         const int ultimo = std::min(Dias - 1, primeiro + passo - 1);
         QElapsedTimer geracao;

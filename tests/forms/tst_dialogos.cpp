@@ -264,7 +264,7 @@ private slots:
         ApresentadorGravador gravador;
         relatorio.B_Imprime->click();
         QCOMPARE(gravador.registros.size(), 1);
-        QCOMPARE(gravador.registros[0].objeto, QStringLiteral("Relatorio"));
+        QCOMPARE(gravador.registros[0].objeto, QStringLiteral("F_Preview"));
         Consulta(QStringLiteral("select varno_fis.limpa_inconsistencia_contabilizacao()")).executa();
         QCOMPARE(inconsistenciasDaSessao(), 0);
     }

@@ -6,18 +6,6 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-namespace {
-
-void mostra(QMessageBox::Icon icone, const QString &titulo, const QString &texto, bool somErro)
-{
-    QMessageBox caixa(icone, titulo.isEmpty() ? QApplication::applicationDisplayName() : titulo,
-                      texto, QMessageBox::Ok, QApplication::activeWindow());
-    caixa.setObjectName(QStringLiteral("MensagemDispositivo"));
-    ApresentaDialogo(caixa, {QStringLiteral("TMessageBox"), texto, 0, {ResultadoModal::Ok}, somErro});
-}
-
-} // namespace
-
 QString TituloAdvertencia()
 {
     return QCoreApplication::translate("Dispositivos", ".:: Advertência ::.");
@@ -25,10 +13,16 @@ QString TituloAdvertencia()
 
 void AvisoDispositivo(const QString &texto, const QString &titulo)
 {
-    mostra(QMessageBox::Warning, titulo, texto, false);
+    if (titulo.isEmpty()) {
+        ExibeAviso(texto);
+        return;
+    }
+    QMessageBox caixa(QMessageBox::Warning, titulo, texto, QMessageBox::Ok, QApplication::activeWindow());
+    caixa.setObjectName(QStringLiteral("AvisoDispositivo"));
+    ApresentaDialogo(caixa, {QStringLiteral("TMessageBox"), texto, 0, {ResultadoModal::Ok}, false});
 }
 
 void ErroDispositivo(const QString &texto)
 {
-    mostra(QMessageBox::Critical, {}, texto, true);
+    ExibeMensagemPadrao(texto, 12, true);
 }

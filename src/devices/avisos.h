@@ -3,11 +3,12 @@
 #include <QString>
 
 // The device layer's messages to the operator, all shown from here through the module's
-// presenter (ApresentaDialogo).
+// message routines and presenter.
 
 // The caption of the port warnings.
 QString TituloAdvertencia();
-// A warning box with an OK button; an empty caption gives the application's name.
+// A warning with an OK button: the module's standard box, or, with a caption of its own
+// (the port warnings), a system warning box under that caption.
 void AvisoDispositivo(const QString &texto, const QString &titulo = {});
 // An error box with an OK button and the error sound.
 void ErroDispositivo(const QString &texto);

@@ -18,20 +18,16 @@
 
 namespace {
 
-QString tr(const char *texto)
-{
-    return QCoreApplication::translate("Dispositivos", texto);
-}
-
 void avisoDispositivoDesconhecido()
 {
-    AvisoDispositivo(tr("Dispositivo desconhecido.") + u'\n' + tr("Entre em contato com o suporte técnico!"));
+    AvisoDispositivo(QCoreApplication::translate("Dispositivos", "Dispositivo desconhecido.") + u'\n'
+                     + QCoreApplication::translate("Dispositivos", "Entre em contato com o suporte técnico!"));
 }
 
 void avisoPortaIndisponivel(const QString &nome)
 {
-    AvisoDispositivo(tr("Porta de Comunicação parametrizada ") + u'"' + nome + u'"'
-                         + tr(" não existe ou está indisponível."),
+    AvisoDispositivo(QCoreApplication::translate("Dispositivos", "Porta de Comunicação parametrizada ") + u'"' + nome + u'"'
+                         + QCoreApplication::translate("Dispositivos", " não existe ou está indisponível."),
                      TituloAdvertencia());
 }
 
@@ -69,9 +65,9 @@ void configuraSocketBalanca(QTcpSocket &socket, const TParametrizacaoPeriferico 
     socket.abort();
     socket.setProperty(PropriedadeEndereco, p.balancaIP + u':' + QString::number(p.balancaIpPorta));
     if (p.balancaIP.trimmed().isEmpty() || p.balancaIpPorta == 0) {
-        AvisoDispositivo(tr("Não foi possível abrir a porta de comunicação ") + u'"' + p.balancaIP + u':'
-                             + QString::number(p.balancaIpPorta) + u'\n'
-                             + tr("Endereço ou porta TCP não configurados."),
+        AvisoDispositivo(QCoreApplication::translate("Dispositivos", "Não foi possível abrir a porta de comunicação ")
+                             + u'"' + p.balancaIP + u':' + QString::number(p.balancaIpPorta) + u'\n'
+                             + QCoreApplication::translate("Dispositivos", "Endereço ou porta TCP não configurados."),
                          TituloAdvertencia());
         return;
     }
@@ -109,8 +105,8 @@ bool ConfiguraPortaLeitor(QObject *porta, TComDataPacket &pacote, const TParamet
         nome = NomePorta(*serial);
     }
     if (!PortaDisponivel(nome)) {
-        AvisoDispositivo(tr("Leitor Serial parametrizado ") + u'"' + nome + u'"'
-                             + tr(" não existe ou está indisponível."),
+        AvisoDispositivo(QCoreApplication::translate("Dispositivos", "Leitor Serial parametrizado ") + u'"' + nome + u'"'
+                             + QCoreApplication::translate("Dispositivos", " não existe ou está indisponível."),
                          TituloAdvertencia());
         return false;
     }

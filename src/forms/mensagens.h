@@ -41,7 +41,7 @@ int ApresentaDialogo(QDialog &dialogo, const Mensagem &mensagem);
 // The message routines of the module. Each shows one dialog through the presenter.
 
 // A warning box with an OK button: the standard message box (TF_MensagemPadrao) at 12 points,
-// no sound; its Mensagem names the dialog "Aviso".
+// no sound.
 void ExibeAviso(const QString &texto);
 // A question box ("Confirmacao") offering the given answers, among ResultadoModal::Yes, No,
 // Cancel and Ok, in that order; returns the answer.

@@ -28,9 +28,10 @@ const QImage &dispositivoMedida()
     return imagem;
 }
 
+// A text that does not fit its box is printed whole rather than cut.
 int flagsTexto(const ElementoRelatorio &e)
 {
-    return int(e.alinhamento) | (e.quebraLinha ? int(Qt::TextWordWrap) : 0);
+    return int(e.alinhamento) | int(Qt::TextDontClip) | (e.quebraLinha ? int(Qt::TextWordWrap) : 0);
 }
 
 } // namespace

@@ -185,8 +185,11 @@ void TF_DetailGrid5::FormActivate()
     OnShow = nullptr;
     SavedObjects = {formulario};
     SavedObjectsCount = 1;
-    // Only the exact classes of tool buttons, menu items and grids; their subclasses are left alone.
+    // Only the exact classes of tool buttons, menu items and grids; their subclasses are left
+    // alone, and so are the toolkit's own parts (a tool bar's extension button).
     for (QObject *objeto : findChildren<QObject *>()) {
+        if (objeto->objectName().startsWith(QLatin1String("qt_")))
+            continue;
         const QMetaObject *classe = objeto->metaObject();
         if (classe == &QToolButton::staticMetaObject) {
             if (objeto != B_Sair)

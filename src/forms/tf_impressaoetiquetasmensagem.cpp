@@ -1,5 +1,6 @@
 #include "tf_impressaoetiquetasmensagem.h"
 
+#include "rotulomensagem.h"
 #include "som.h"
 
 #include <QAction>
@@ -32,7 +33,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget *parent) : 
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(Tamanho);
 
-    Panel1 = new QLabel(this);
+    Panel1 = new RotuloMensagem(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(QRect(QPoint(0, 0), Tamanho));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);

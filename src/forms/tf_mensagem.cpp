@@ -1,5 +1,6 @@
 #include "tf_mensagem.h"
 
+#include "rotulomensagem.h"
 #include "som.h"
 
 #include <QAction>
@@ -58,7 +59,7 @@ TF_Mensagem::TF_Mensagem(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(Tamanho);
 
-    Panel1 = new QLabel(this);
+    Panel1 = new RotuloMensagem(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     estilizaPainel(Panel1);
     Panel1->setFont(fonteTimes(27, true));
@@ -74,7 +75,7 @@ TF_Mensagem::TF_Mensagem(QWidget *parent) : QDialog(parent)
     pnlMsgLinhas = new QFrame(this);
     pnlMsgLinhas->setObjectName(QStringLiteral("pnlMsgLinhas"));
     estilizaPainel(pnlMsgLinhas);
-    lblPnlMsg = new QLabel(pnlMsgLinhas);
+    lblPnlMsg = new RotuloMensagem(pnlMsgLinhas);
     lblPnlMsg->setObjectName(QStringLiteral("lblPnlMsg"));
     lblPnlMsg->setGeometry(6, 6, 748, 171);
     lblPnlMsg->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "tf_mensagempadrao.h"
 
 #include "mensagens.h"
+#include "rotulomensagem.h"
 #include "som.h"
 
 #include <QCloseEvent>
@@ -24,7 +25,7 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget *parent) : QDialog(parent)
     pnlMsg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlMsg->setLineWidth(3);
 
-    lblMsg = new QLabel(pnlMsg);
+    lblMsg = new RotuloMensagem(pnlMsg);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblMsg->setGeometry(14, 8, 682, 242);
     lblMsg->setAlignment(Qt::AlignCenter);
@@ -99,9 +100,7 @@ void TF_MensagemPadrao::closeEvent(QCloseEvent *event)
     done(ResultadoModal::Cancel);
 }
 
-namespace {
-
-void exibe(const QString &dialogo, const QString &texto, int tamanhoFonte, bool somErro)
+void ExibeMensagemPadrao(const QString &texto, int tamanhoFonte, bool somErro)
 {
     TF_MensagemPadrao mensagem;
     QFont fonte = mensagem.lblMsg->font();
@@ -112,18 +111,12 @@ void exibe(const QString &dialogo, const QString &texto, int tamanhoFonte, bool 
     mensagem.btnSim->hide();
     mensagem.btnNao->hide();
     mensagem.btnOk->show();
-    ApresentaDialogo(mensagem, {dialogo, mensagem.lblMsg->text(), tamanhoFonte, {ResultadoModal::Ok}, somErro});
+    ApresentaDialogo(mensagem, {QStringLiteral("TF_MensagemPadrao"), mensagem.lblMsg->text(), tamanhoFonte,
+                                {ResultadoModal::Ok}, somErro});
 }
 
-} // namespace
-
-void ExibeMensagemPadrao(const QString &texto, int tamanhoFonte, bool somErro)
-{
-    exibe(QStringLiteral("TF_MensagemPadrao"), texto, tamanhoFonte, somErro);
-}
-
-// A warning is the standard box without sound; the presenter knows it as "Aviso".
+// A warning is the standard box without sound.
 void ExibeAviso(const QString &texto)
 {
-    exibe(QStringLiteral("Aviso"), texto, 12, false);
+    ExibeMensagemPadrao(texto, 12, false);
 }

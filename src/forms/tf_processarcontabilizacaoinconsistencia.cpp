@@ -2,6 +2,8 @@
 
 #include "mensagens.h"
 #include "modeloquery.h"
+#include "relatorio.h"
+#include "tf_preview.h"
 #include "session/erros.h"
 #include "session/rotinas.h"
 #include "session/tquery.h"
@@ -10,9 +12,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPagedPaintDevice>
-#include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -58,6 +57,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     TF_ProcessarContabilizacaoInconsistencia::traduz();
 }
 
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
+
 void TF_ProcessarContabilizacaoInconsistencia::traduz()
 {
     TF_Single_Form5::traduz();
@@ -80,105 +81,70 @@ void TF_ProcessarContabilizacaoInconsistencia::atualizaTotal()
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
 {
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setPageSize(QPageSize(QPageSize::A4));
-    QPrintPreviewDialog previa(&impressora, this);
-    previa.setObjectName(QStringLiteral("Relatorio"));
-    previa.setWindowTitle(tr("Relação Inconsistências Contabilização"));
-    connect(&previa, &QPrintPreviewDialog::paintRequested, this,
-            protegido([this](QPrinter *destino) { Relatorio(*destino); }));
-    ApresentaDialogo(previa, {QStringLiteral("QPrintPreviewDialog"), previa.windowTitle(), 0, {}, false});
+    TF_Preview previa(this);
+    previa.Execute(relatorioGerado());
 }
 
 int TF_ProcessarContabilizacaoInconsistencia::Relatorio(QPagedPaintDevice &dispositivo)
 {
-    dispositivo.setPageSize(QPageSize(QPageSize::A4));
-    const QString emissao = DataHoraServidor().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-    QPainter pintor(&dispositivo);
-    const QRect pagina = pintor.viewport();
-    const double escala = dispositivo.logicalDpiY() / 72.0;
-    auto fonte = [](double pontos, bool negrito) {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPointSizeF(pontos);
-        f.setBold(negrito);
-        return f;
-    };
-    const QFont fonteTitulo = fonte(13, true), fonteCabecalho = fonte(8, true), fonteTexto = fonte(8, false);
-    const int espaco = int(4 * escala);
+    ::Relatorio &relatorio = relatorioGerado();
+    relatorio.imprime(dispositivo);
+    return relatorio.paginas();
+}
 
-    // Columns: company, date, key, kind, document and the full description.
-    const QList<double> proporcoes{0.08, 0.12, 0.16, 0.10, 0.14, 0.40};
-    const QStringList titulos{tr("Empresa"), tr("Data"), tr("Chave"), tr("Espécie"), tr("Documento"), tr("Descrição")};
-    QList<QRect> colunas;
-    int x = pagina.left();
-    for (double proporcao : proporcoes) {
-        const int largura = int(pagina.width() * proporcao);
-        colunas.append(QRect(x, 0, largura - espaco, 0));
-        x += largura;
-    }
-
-    int paginas = 1;
-    int y = 0;
-    bool linhasNaPagina = false;
-    const int alturaTexto = QFontMetrics(fonteTexto, &dispositivo).height();
-    const int rodape = pagina.bottom() - alturaTexto - espaco;
-    auto cabecalho = [&] {
-        y = pagina.top();
-        pintor.setFont(fonteTitulo);
-        const int alturaTitulo = QFontMetrics(fonteTitulo, &dispositivo).height();
-        pintor.drawText(QRect(pagina.left(), y, pagina.width(), alturaTitulo), Qt::AlignCenter,
-                        tr("Relação Inconsistências Contabilização"));
-        y += alturaTitulo + espaco;
-        pintor.setFont(fonteTexto);
-        pintor.drawText(QRect(pagina.left(), y, pagina.width(), alturaTexto), Qt::AlignLeft,
-                        tr("Empresa:") + u' ' + sEmpresaContabil);
-        y += alturaTexto;
-        pintor.drawText(QRect(pagina.left(), y, pagina.width(), alturaTexto), Qt::AlignLeft,
-                        tr("Período:") + u' ' + sPeriodoContabil);
-        y += alturaTexto + espaco;
-        pintor.setFont(fonteCabecalho);
-        for (int i = 0; i < colunas.size(); ++i)
-            pintor.drawText(colunas[i].adjusted(0, y, 0, y + alturaTexto), Qt::AlignLeft | Qt::AlignVCenter, titulos[i]);
-        y += alturaTexto;
-        pintor.drawLine(pagina.left(), y, pagina.right(), y);
-        y += espaco;
-        pintor.setFont(fonteTexto);
-    };
-    auto fechaPagina = [&] {
-        pintor.drawLine(pagina.left(), rodape, pagina.right(), rodape);
-        const QRect linha(pagina.left(), rodape + espaco, pagina.width(), alturaTexto);
-        pintor.drawText(linha, Qt::AlignLeft, tr("Emissão:") + u' ' + emissao);
-        pintor.drawText(linha, Qt::AlignRight, tr("Pag.:") + u' ' + QString::number(paginas));
-    };
-
-    cabecalho();
-    TQuery &q = *Q_Inconsistencia;
-    const QStringList campos{QStringLiteral("codigo_empresa"), QStringLiteral("data"), QStringLiteral("chave"),
-                             QStringLiteral("especie"), QStringLiteral("documento"), QStringLiteral("descricao_erro")};
-    QList<int> indices;
-    for (const QString &campo : campos)
-        indices.append(q.fields().indexOf(campo));
-    for (int linha = 0; linha < q.recordCount(); ++linha) {
-        const QString descricao = q.rowValue(linha, indices.last()).toString();
-        const int alturaDescricao = pintor.boundingRect(colunas.last().adjusted(0, 0, 0, 10000),
-                                                        Qt::AlignLeft | Qt::TextWordWrap, descricao).height();
-        const int altura = std::max(alturaTexto, alturaDescricao);
-        // A line that does not fit goes to the next page (a line taller than a page is cut).
-        if (y + altura > rodape - espaco && linhasNaPagina) {
-            fechaPagina();
-            dispositivo.newPage();
-            ++paginas;
-            cabecalho();
-            linhasNaPagina = false;
+::Relatorio &TF_ProcessarContabilizacaoInconsistencia::relatorioGerado()
+{
+    if (!m_relatorio) {
+        m_relatorio = std::make_unique<::Relatorio>();
+        ::Relatorio &r = *m_relatorio;
+        r.dados = Q_Inconsistencia;
+        const auto centro = Qt::AlignCenter;
+        r.Cabecalho.nome = QStringLiteral("Cabecalho");
+        r.Cabecalho.altura = 27;
+        r.Cabecalho.campo(QStringLiteral("lblTitulo"), QRectF(0, 0, 190, 8),
+                          [](const ContextoRelatorio &) { return tr("Relação Inconsistências Contabilização"); }, 13, true, centro);
+        r.Cabecalho.campo(QStringLiteral("lblEmpresa"), QRectF(0, 10, 190, 5),
+                          [this](const ContextoRelatorio &) { return tr("Empresa:") + u' ' + sEmpresaContabil; });
+        r.Cabecalho.campo(QStringLiteral("lblPeriodo"), QRectF(0, 15, 190, 5),
+                          [this](const ContextoRelatorio &) { return tr("Período:") + u' ' + sPeriodoContabil; });
+        // Columns: company, date, key, kind, document and the full description (a memo).
+        const struct {
+            const char *titulo;
+            const char *campo;
+            double x, largura;
+        } colunas[] = {
+            {QT_TR_NOOP("Empresa"), "codigo_empresa", 0, 15},
+            {QT_TR_NOOP("Data"), "data", 15, 23},
+            {QT_TR_NOOP("Chave"), "chave", 38, 30},
+            {QT_TR_NOOP("Espécie"), "especie", 68, 19},
+            {QT_TR_NOOP("Documento"), "documento", 87, 27},
+            {QT_TR_NOOP("Descrição"), "descricao_erro", 114, 76},
+        };
+        r.Detalhe.nome = QStringLiteral("Detalhe");
+        r.Detalhe.altura = 5;
+        for (const auto &coluna : colunas) {
+            const char *titulo = coluna.titulo;
+            r.Cabecalho.campo(QStringLiteral("lbl_") + QLatin1String(coluna.campo), QRectF(coluna.x, 21, coluna.largura - 1, 5),
+                              [titulo](const ContextoRelatorio &) { return tr(titulo); }, 8, true);
+            const QString campo = QLatin1String(coluna.campo);
+            ElementoRelatorio &valor = r.Detalhe.campo(
+                QStringLiteral("txt_") + campo, QRectF(coluna.x, 0.5, coluna.largura - 1, 4),
+                [campo](const ContextoRelatorio &c) { return TextoValor(c.valor(campo)); }, 8, false,
+                Qt::AlignLeft | Qt::AlignTop);
+            valor.quebraLinha = campo == u"descricao_erro";
         }
-        linhasNaPagina = true;
-        for (int i = 0; i + 1 < campos.size(); ++i)
-            pintor.drawText(colunas[i].adjusted(0, y, 0, y + alturaTexto), Qt::AlignLeft | Qt::AlignTop,
-                            TextoValor(q.rowValue(linha, indices[i])));
-        pintor.drawText(colunas.last().adjusted(0, y, 0, std::min(y + altura, rodape - espaco)),
-                        Qt::AlignLeft | Qt::TextWordWrap, descricao);
-        y += altura + espaco / 2;
+        r.Cabecalho.linha(QStringLiteral("linCabecalho"), 26.5, 0, 190, 0.3);
+        r.Rodape.nome = QStringLiteral("Rodape");
+        r.Rodape.altura = 8;
+        r.Rodape.linha(QStringLiteral("linRodape"), 1, 0, 190, 0.2);
+        r.Rodape.campo(QStringLiteral("txtEmissao"), QRectF(0, 2, 120, 5), [](const ContextoRelatorio &c) {
+            return tr("Emissão:") + u' ' + c.emissao().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        });
+        r.Rodape.campo(QStringLiteral("txtPagina"), QRectF(130, 2, 60, 5), [](const ContextoRelatorio &c) {
+            return tr("Pag.:") + u' ' + QString::number(c.pagina());
+        }, 8, false, Qt::AlignRight | Qt::AlignVCenter);
     }
-    fechaPagina();
-    return paginas;
+    m_relatorio->titulo = tr("Relação Inconsistências Contabilização");
+    m_relatorio->gera(DataHoraServidor());
+    return *m_relatorio;
 }

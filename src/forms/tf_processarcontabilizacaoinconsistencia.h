@@ -2,19 +2,23 @@
 
 #include "tf_single_form5.h"
 
+#include <memory>
+
 class ModeloQuery;
 class QLabel;
 class QPagedPaintDevice;
 class QTableView;
+class Relatorio;
 class TQuery;
 
 // The accounting-inconsistency report that the error dialog opens for errors of the server's
 // accounting integration: a grid over the session's inconsistencies with a count, and an A4
-// report ("&Imprime", previewed before printing).
+// band report ("&Imprime", shown in the report preview, printed from there).
 class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget *parent = nullptr);
+    ~TF_ProcessarContabilizacaoInconsistencia() override;
 
     TQuery *Q_Inconsistencia;
     ModeloQuery *DS_Inconsistencia;
@@ -37,4 +41,8 @@ protected:
 
 private:
     void atualizaTotal();
+    // The report laid out anew over the current rows.
+    ::Relatorio &relatorioGerado();
+
+    std::unique_ptr<::Relatorio> m_relatorio;
 };

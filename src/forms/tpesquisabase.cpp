@@ -54,6 +54,8 @@ TPesquisaBase::TPesquisaBase(const QString &nomeBotao, QWidget *parent, CriaMode
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
+    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
+    DBGrid1->setWordWrap(false);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     DBGrid1->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView { font-weight: bold; color: black; }"));
 

@@ -196,7 +196,7 @@ void TF_PesagemDesossaImpressao::montaRelatorio(Relatorio &r, bool analitico)
     cab.nome = QStringLiteral("Cabecalho");
     cab.altura = 42;
     cab.imagem(QStringLiteral("imgLogotipo"), QRectF(0, 0, 34, 16), {}).alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
-    cab.texto(QStringLiteral("lblTitulo"), QRectF(36, 2, 118, 10), titulo, 13, true, Qt::AlignCenter);
+    cab.texto(QStringLiteral("lblTitulo"), QRectF(38, 2, 152, 12), titulo, 13, true, Qt::AlignLeft | Qt::AlignVCenter);
     const struct {
         const char *rotulo;
         const char *campo;
@@ -211,12 +211,12 @@ void TF_PesagemDesossaImpressao::montaRelatorio(Relatorio &r, bool analitico)
     };
     for (const auto &dado : dadosOrdem) {
         const QString nome = QString::fromLatin1(dado.campo);
-        cab.texto(QStringLiteral("lbl_") + nome, QRectF(dado.x, dado.y, 32, 5), tr(dado.rotulo), 8.5, true);
+        cab.texto(QStringLiteral("lbl_") + nome, QRectF(dado.x, dado.y, 36, 5), tr(dado.rotulo), 8.5, true);
         auto valor = nome == u"quantidade"
                          ? std::function<QString(const ContextoRelatorio &)>(
                                [](const ContextoRelatorio &c) { return FormataNumero(c.valor(QStringLiteral("quantidade")), QStringLiteral("##,###,##0")); })
                          : campo(dado.campo);
-        cab.campo(QStringLiteral("txt_") + nome, QRectF(dado.x + 32, dado.y, 72, 5), valor, 8.5);
+        cab.campo(QStringLiteral("txt_") + nome, QRectF(dado.x + 36, dado.y, 70, 5), valor, 8.5);
     }
     cab.linha(QStringLiteral("linCabecalho"), 35, 0, 190, 0.4);
     cab.texto(QStringLiteral("lblDescricao"), QRectF(0, 36, 100, 5), tr("Espécie / Produto"), 8, true);
@@ -274,8 +274,8 @@ void TF_PesagemDesossaImpressao::montaRelatorio(Relatorio &r, bool analitico)
         qualidade.rodape.nome = QStringLiteral("RodapeQualidade");
         qualidade.rodape.altura = 5.5;
         qualidade.rodape.visivel = comQuebra;
-        qualidade.rodape.texto(QStringLiteral("lblQualidade"), QRectF(8, 0.5, 18, 5), tr("Qualidade:"), 8, true);
-        qualidade.rodape.campo(QStringLiteral("txtQualidade"), QRectF(26, 0.5, 60, 5), descricaoQualidade, 8);
+        qualidade.rodape.texto(QStringLiteral("lblQualidade"), QRectF(8, 0.5, 20, 5), tr("Qualidade:"), 8, true);
+        qualidade.rodape.campo(QStringLiteral("txtQualidade"), QRectF(28, 0.5, 60, 5), descricaoQualidade, 8);
         qualidade.rodape.texto(QStringLiteral("lblSubtotal"), QRectF(100, 0.5, 18, 5), tr("Subtotal"), 8, true);
         qualidade.rodape.campo(QStringLiteral("txtPecasQualidade"), QRectF(120, 0.5, 30, 5),
                                [](const ContextoRelatorio &c) { return pecas(c, QStringLiteral("total_pecas"), NivelQualidade); }, 8, false, alinhaDireita);
@@ -291,8 +291,8 @@ void TF_PesagemDesossaImpressao::montaRelatorio(Relatorio &r, bool analitico)
         r.Detalhe.nome = QStringLiteral("Detalhe");
         r.Detalhe.altura = 5;
         r.Detalhe.visivel = comQuebra;
-        r.Detalhe.texto(QStringLiteral("lblQualidade"), QRectF(8, 0.5, 18, 4.5), tr("Qualidade:"), 8, true);
-        r.Detalhe.campo(QStringLiteral("txtQualidade"), QRectF(26, 0.5, 80, 4.5), descricaoQualidade, 8);
+        r.Detalhe.texto(QStringLiteral("lblQualidade"), QRectF(8, 0.5, 20, 4.5), tr("Qualidade:"), 8, true);
+        r.Detalhe.campo(QStringLiteral("txtQualidade"), QRectF(28, 0.5, 80, 4.5), descricaoQualidade, 8);
         r.Detalhe.campo(QStringLiteral("txtTotalPecas"), QRectF(120, 0.5, 30, 4.5), [](const ContextoRelatorio &c) {
             return FormataNumero(c.valor(QStringLiteral("total_pecas")), QStringLiteral("#,##0.00"));
         }, 8, false, alinhaDireita);

@@ -12,7 +12,9 @@
 #include "devices/dispositivosestacao.h"
 #include "devices/portas.h"
 #include "devices/rotinasdispositivos.h"
+#include "devices/tf_configuraporta.h"
 #include "session/datamodule.h"
+#include "session/idioma.h"
 #include "session/plataforma.h"
 
 #include <QComboBox>
@@ -74,6 +76,7 @@ private slots:
     void testaPortaSerial();
     void detectaPortaBalanca();
     void balancaNaoLocalizada();
+    void traducao();
 
 private:
     std::unique_ptr<BancoTeste> m_banco;
@@ -595,6 +598,26 @@ void TstPortas::balancaNaoLocalizada()
     DetectaPortaBalanca(p, *porta, [&encontrada](const QString &s) { encontrada = s; });
     QCOMPARE(encontrada, QString());
     QCOMPARE(gravador.registros.size(), 1);
+}
+
+void TstPortas::traducao()
+{
+    PortasTeste portas;
+    ApresentadorGravador gravador;
+    TsiLangDispatcher idioma;
+    std::unique_ptr<QSerialPort> porta(CriaPortaLeitor(QStringLiteral("ComPortLeitor"), nullptr));
+    TF_ConfiguraPorta dialogo(*porta);
+    QCOMPARE(dialogo.windowTitle(), QStringLiteral("Configuração da Porta"));
+    idioma.setActiveLanguage(2); // the screens hear of it through a posted event
+    QTRY_COMPARE(dialogo.windowTitle(), QStringLiteral("Configuración del puerto"));
+    QCOMPARE(dialogo.findChild<QPushButton *>(QStringLiteral("btnCancelar"))->text(), QStringLiteral("&Cancelar"));
+    QVERIFY(!ConfiguraPortaBalanca(porta.get(), parametrosBalanca(QStringLiteral("COM6"))));
+    QCOMPARE(gravador.textos().last(), QStringLiteral("Puerto de comunicación configurado \"COM6\" no existe o no está disponible."));
+    idioma.setActiveLanguage(3);
+    QTRY_COMPARE(dialogo.windowTitle(), QStringLiteral("Port settings"));
+    QCOMPARE(dialogo.findChild<QPushButton *>(QStringLiteral("btnCancelar"))->text(), QStringLiteral("&Cancel"));
+    idioma.setActiveLanguage(1);
+    QTRY_COMPARE(dialogo.windowTitle(), QStringLiteral("Configuração da Porta"));
 }
 
 QTEST_MAIN(TstPortas)

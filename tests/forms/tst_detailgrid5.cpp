@@ -102,7 +102,7 @@ QMap<QString, QString> estados(const QDialog &formulario)
     QMap<QString, QString> mapa;
     for (QObject *objeto : formulario.findChildren<QObject *>()) {
         const QString nome = objeto->objectName();
-        if (nome.isEmpty())
+        if (nome.isEmpty() || nome.startsWith(QLatin1String("qt_")))
             continue;
         if (auto *botao = qobject_cast<QToolButton *>(objeto))
             mapa[nome] = botao->isEnabled() ? QStringLiteral("on") : QStringLiteral("off");

@@ -6,6 +6,7 @@
 
 #include "forms/mensagens.h"
 #include "forms/modeloquery.h"
+#include "forms/rotulomensagem.h"
 #include "forms/som.h"
 #include "forms/tf_erro.h"
 #include "forms/tf_impressaoetiquetasmensagem.h"
@@ -187,7 +188,7 @@ private slots:
     void traducaoComBancoInacessivel()
     {
         const int pid = Consulta::valorUnico(TDataModule_Library::banco(), QStringLiteral("select pg_backend_pid()")).toInt();
-        m_banco->executa(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
+        BancoTeste::executaSuperusuario(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
         ApresentadorGravador gravador;
         protegido([] { throw Erro(QStringLiteral("duplicate key value sem servidor")); })();
         QCOMPARE(gravador.textos(), QStringList{"duplicate key value sem servidor"});
@@ -263,7 +264,7 @@ private slots:
         ApresentadorGravador gravador;
         relatorio.B_Imprime->click();
         QCOMPARE(gravador.registros.size(), 1);
-        QCOMPARE(gravador.registros[0].objeto, QStringLiteral("Relatorio"));
+        QCOMPARE(gravador.registros[0].objeto, QStringLiteral("F_Preview"));
         Consulta(QStringLiteral("select varno_fis.limpa_inconsistencia_contabilizacao()")).executa();
         QCOMPARE(inconsistenciasDaSessao(), 0);
     }
@@ -274,6 +275,7 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("tamanho");
         QTest::newRow("curta 20") << "Etiqueta não Encontrada !" << 20;
+        QTest::newRow("longa 20") << TextoLongo << 20;
         QTest::newRow("longa 27") << TextoLongo << 27;
         QTest::newRow("longa 16") << TextoLongo << 16;
     }
@@ -294,11 +296,13 @@ private slots:
             QVERIFY(ativa(&m));
             QVERIFY(m.pnlMsgLinhas->isVisible());
             QVERIFY(m.btnOkMsg->isVisible());
-            // The text wraps inside the label's width.
-            QVERIFY(m.lblPnlMsg->heightForWidth(748) > QFontMetrics(m.lblPnlMsg->font()).height()
-                    || QFontMetrics(m.lblPnlMsg->font()).horizontalAdvance(texto) <= 748);
-            if (tamanho == 27)
-                fotografa(m, QStringLiteral("TF_Mensagem"));
+            // The text wraps inside the label; what does not fit shows whole lines only.
+            auto *rotulo = qobject_cast<RotuloMensagem *>(m.lblPnlMsg);
+            QVERIFY(rotulo);
+            QCOMPARE(rotulo->linhasTotais() > 1, texto == TextoLongo);
+            QVERIFY(rotulo->linhasVisiveis() * QFontMetrics(m.lblPnlMsg->font()).lineSpacing() <= 171);
+            if (texto == TextoLongo)
+                fotografa(m, QStringLiteral("TF_Mensagem_%1").arg(tamanho));
             QTest::keyClick(&m, Qt::Key_Escape); // nothing
             QVERIFY(m.isVisible());
             QTest::keyClick(&m, Qt::Key_F5);
@@ -395,7 +399,8 @@ private slots:
         ApresentadorGravador gravador;
         ExibeAviso(QStringLiteral("ATENÇÃO!"));
         QCOMPARE(gravador.registros[0].classe, QStringLiteral("TF_MensagemPadrao"));
-        QCOMPARE(gravador.registros[0].mensagem.dialogo, QStringLiteral("Aviso"));
+        QCOMPARE(gravador.registros[0].mensagem.dialogo, QStringLiteral("TF_MensagemPadrao"));
+        QCOMPARE(gravador.registros[0].mensagem.texto, QStringLiteral("ATENÇÃO!"));
         QCOMPARE(gravador.registros[0].mensagem.tamanhoFonte, 12);
         QVERIFY(!gravador.registros[0].mensagem.somErro);
     }
@@ -436,7 +441,7 @@ private slots:
         QTest::newRow("nao") << "SpeedButton3" << 7 << int(ResultadoModal::Cancel);
         QTest::newRow("ok") << "SpeedButton1" << 1 << int(ResultadoModal::Ok);
         QTest::newRow("esc") << "Esc" << 7 << int(ResultadoModal::Cancel);
-        QTest::newRow("resposta roteirizada") << "" << 6 << int(ResultadoModal::Nenhum);
+        QTest::newRow("resposta roteirizada") << "" << 6 << 6;
     }
 
     void impressaoEtiquetasMensagem()

@@ -143,8 +143,8 @@ private slots:
         QTest::addColumn<QString>("mostrado");
         QTest::newRow("in time, modal") << 0 << true << "TF_PesagemDesossa";
         QTest::newRow("2h59 behind, modal") << -(2 * 3600 + 59 * 60) << true << "TF_PesagemDesossa";
-        QTest::newRow("server 3h01 ahead, modal") << -(3 * 3600 + 60) << true << "TF_MensagemPadrao";
-        QTest::newRow("server 3h01 behind, modal") << 3 * 3600 + 60 << true << "TF_MensagemPadrao";
+        QTest::newRow("server 3h01 ahead, modal") << -(3 * 3600 + 60) << true << "aviso";
+        QTest::newRow("server 3h01 behind, modal") << 3 * 3600 + 60 << true << "aviso";
         QTest::newRow("server 3h01 ahead, modeless") << -(3 * 3600 + 60) << false << "";
     }
     void verificacaoDoRelogio()
@@ -167,10 +167,11 @@ private slots:
         }();
         if (modal) {
             QCOMPARE(apresentador.registros.size(), 1);
-            QCOMPARE(apresentador.registros.first().mensagem.dialogo, mostrado);
-            if (mostrado == "TF_MensagemPadrao")
-                QCOMPARE(apresentador.registros.first().mensagem.texto,
-                         QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+            const Mensagem &mensagem = apresentador.registros.first().mensagem;
+            const bool quadroMostrado = mensagem.dialogo == QLatin1String("TF_PesagemDesossa");
+            QCOMPARE(quadroMostrado, mostrado == "TF_PesagemDesossa");
+            if (!quadroMostrado)
+                QCOMPARE(mensagem.texto, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
             QVERIFY(abertos.isEmpty()); // freed after the modal showing or the warning
         } else {
             QVERIFY(apresentador.registros.isEmpty());

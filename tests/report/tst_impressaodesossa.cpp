@@ -10,6 +10,7 @@
 #include "production/tf_pesagemdesossaimpressao.h"
 #include "session/tquery.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -72,7 +73,17 @@ private slots:
         QCOMPARE(f.B_Visualiza->toolTip(), QStringLiteral("Exibir o relatório em vídeo"));
         QCOMPARE(f.B_Imprime->text(), QStringLiteral("&Imprime"));
         QCOMPARE(f.B_Imprime->toolTip(), QStringLiteral("Imprimir o relatório"));
-        QVERIFY(f.B_Exportar->isHidden() || !f.B_Exportar->isVisibleTo(&f));
+        QVERIFY(!f.B_Exportar->isVisibleTo(&f));
+        QVERIFY(!f.B_Envia->isVisibleTo(&f));
+        // Enter moves to the next field.
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.rbAnalitico->setFocus();
+        QTest::keyClick(f.rbAnalitico, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(QApplication::focusWidget() != f.rbAnalitico);
+        QVERIFY(f.rbAnalitico->isChecked());
     }
 
     void relatorios_data()

@@ -21,7 +21,8 @@ class TstDados : public QObject {
     {
         auto q = std::make_unique<TQuery>();
         q->SQL = QStringList{"select id_linha_producao, codigo_empresa, descricao, tipo_processo",
-                             "from varno_pcp.linha_producao", "where codigo_empresa = :empresa",
+                             "from varno_pcp.linha_producao",
+                             "where codigo_empresa = :empresa and (id_linha_producao = 1 or id_linha_producao >= 900)",
                              "order by id_linha_producao"};
         q->setParam(":empresa", 1);
         q->TabelaAtualizacao = "varno_pcp.linha_producao";
@@ -117,7 +118,7 @@ private slots:
     void navegacao()
     {
         auto q = linhas();
-        banco->executa("insert into varno_pcp.linha_producao values (2, 1, 'SEGUNDA', 'I')");
+        banco->executa("insert into varno_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo) values (902, 1, 'SEGUNDA', 'I')");
         q->close();
         q->open();
         QCOMPARE(q->recordCount(), 2);
@@ -130,7 +131,7 @@ private slots:
         q->first();
         QVERIFY(q->bof());
         QCOMPARE(q->recNo(), 0);
-        banco->executa("delete from varno_pcp.linha_producao where id_linha_producao = 2");
+        banco->executa("delete from varno_pcp.linha_producao where id_linha_producao = 902");
     }
 
     void registroAlterado()
@@ -171,7 +172,7 @@ private slots:
     {
         auto q = linhas();
         q->append();
-        q->setFieldValue("id_linha_producao", 5);
+        q->setFieldValue("id_linha_producao", 905);
         q->setFieldValue("codigo_empresa", 1);
         q->setFieldValue("descricao", "NOVA");
         q->post();
@@ -180,14 +181,14 @@ private slots:
         q->setFieldValue("descricao", "RENOMEADA");
         q->post();
         QVERIFY(q->updatesPending());
-        QCOMPARE(banco->valor("select count(*) from varno_pcp.linha_producao").toInt(), 1);
+        QCOMPARE(banco->valor("select count(*) from varno_pcp.linha_producao where id_linha_producao = 1 or id_linha_producao >= 900").toInt(), 1);
 
         {
             Transacao t(modulo->Database1);
             q->applyUpdates();
             t.rollback();
         }
-        QCOMPARE(banco->valor("select count(*) from varno_pcp.linha_producao").toInt(), 1);
+        QCOMPARE(banco->valor("select count(*) from varno_pcp.linha_producao where id_linha_producao = 1 or id_linha_producao >= 900").toInt(), 1);
         QVERIFY(q->updatesPending());
 
         {
@@ -198,7 +199,7 @@ private slots:
         q->commitUpdates();
         QVERIFY(!q->updatesPending());
         QCOMPARE(banco->valor("select string_agg(descricao, ',' order by id_linha_producao) "
-                              "from varno_pcp.linha_producao").toString(),
+                              "from varno_pcp.linha_producao where id_linha_producao = 1 or id_linha_producao >= 900").toString(),
                  QStringLiteral("RENOMEADA,NOVA"));
 
         q->last();
@@ -209,7 +210,8 @@ private slots:
         q->post();
         q->applyUpdates();
         q->commitUpdates();
-        QCOMPARE(banco->valor("select string_agg(descricao, ',') from varno_pcp.linha_producao").toString(),
+        QCOMPARE(banco->valor("select string_agg(descricao, ',') from varno_pcp.linha_producao "
+                              "where id_linha_producao = 1 or id_linha_producao >= 900").toString(),
                  QStringLiteral("DESOSSA TESTE"));
     }
 

@@ -4,6 +4,7 @@
 #include "quadropesagem.h"
 #include "tf_controleparadaproducao.h"
 #include "tf_pesagemdesossadetalhe.h"
+#include "tf_pesagemdesossaimpressao.h"
 
 #include "forms/caixaerro.h"
 #include "forms/formbase.h"
@@ -35,6 +36,7 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget *parent) : TCF_PesagemDesossa(paren
     connect(b_detalhe, &QToolButton::clicked, this, protegido([this](bool) { b_detalheClick(); }));
     connect(btnParar, &QToolButton::clicked, this, protegido([this](bool) { btnPararClick(); }));
     connect(B_Encerra, &QToolButton::clicked, this, protegido([this](bool) { B_EncerraClick(); }));
+    connect(b_imprime, &QToolButton::clicked, this, protegido([this](bool) { b_imprimeClick(); }));
     connect(B_EncerrarOP, &QToolButton::clicked, this, protegido([this](bool) { B_EncerrarOPClick(); }));
     connect(cxGrid1, &TGradeBandas::registroDuploClique, this, protegido([this](int) { b_detalheClick(); }));
 
@@ -401,6 +403,15 @@ void TF_PesagemDesossa::B_EncerrarOPClick()
     }
     FinalizaEntradaProducao(idTabela);
     B_LocalizaClick();
+}
+
+void TF_PesagemDesossa::b_imprimeClick()
+{
+    if (!temOrdem())
+        return;
+    TF_PesagemDesossaImpressao impressao(campoOrdem(QStringLiteral("CODIGO_EMPRESA")), dataDesossa(),
+                                         campoOrdem(QStringLiteral("ID_ORDEM_PRODUCAO")), this);
+    ApresentaDialogo(impressao, {QStringLiteral("TF_PesagemDesossaImpressao"), impressao.windowTitle(), 0, {}, false});
 }
 
 void TF_PesagemDesossa::btnPararClick()

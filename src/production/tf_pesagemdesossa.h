@@ -53,6 +53,7 @@ public:
 public slots:
     void B_LocalizaClick() override;
     void b_detalheClick();
+    void b_imprimeClick();
     void B_EncerraClick();
     void B_EncerrarOPClick();
     void btnPararClick();

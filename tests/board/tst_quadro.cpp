@@ -17,6 +17,7 @@
 #include "production/tf_mensagenspesagemdesossa.h"
 #include "production/tf_pesagemdesossa.h"
 #include "production/tf_pesagemdesossadetalhe.h"
+#include "production/tf_pesagemdesossaimpressao.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
 #include "session/rotinas.h"
@@ -370,6 +371,17 @@ void TstQuadro::coresEImprime()
 
     selecionaOrdem(*quadro, 5104);
     QVERIFY(quadro->b_imprime->isEnabled());
+    // The summary report of the closed order, for the board's date.
+    apresentador.aoApresentar = [&](QDialog &dialogo) {
+        auto *impressao = qobject_cast<TF_PesagemDesossaImpressao *>(&dialogo);
+        QVERIFY(impressao);
+        QCOMPARE(impressao->OrdemProducao.toInt(), 5104);
+        QCOMPARE(impressao->CodigoEmpresa.toInt(), 1);
+        QCOMPARE(impressao->DataDesossa, quadro->dataDesossa());
+    };
+    quadro->b_imprime->click();
+    QCOMPARE(apresentador.registros.size(), 1);
+    QCOMPARE(apresentador.registros.first().mensagem.dialogo, QStringLiteral("TF_PesagemDesossaImpressao"));
     selecionaOrdem(*quadro, 5101);
     QVERIFY(!quadro->b_imprime->isEnabled());
     QCOMPARE(quadro->DBMemo1->toPlainText(), QStringLiteral("SEPARAR CAIXAS EXPORTACAO"));

@@ -103,6 +103,25 @@ BarraFerramentas montaBarraFerramentas(QWidget *formulario, QVBoxLayout *layout,
     return barra;
 }
 
+EstruturaFormulario montaEstruturaFormulario(QWidget *formulario, QSize tamanhoBotao, bool comSeparador)
+{
+    auto *layout = new QVBoxLayout(formulario);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    EstruturaFormulario estrutura;
+    estrutura.barra = montaBarraFerramentas(formulario, layout, tamanhoBotao);
+    if (comSeparador) {
+        estrutura.separador = new QFrame(formulario);
+        estrutura.separador->setObjectName(QStringLiteral("Panel_Separator_1"));
+        estrutura.separador->setFixedHeight(1);
+        layout->addWidget(estrutura.separador);
+    }
+    estrutura.areaCliente = new QWidget(formulario);
+    estrutura.areaCliente->setObjectName(QStringLiteral("AreaCliente"));
+    layout->addWidget(estrutura.areaCliente, 1);
+    return estrutura;
+}
+
 QToolButton *criaBotaoBarra(QToolBar *barra, const QString &nome, QSize tamanho)
 {
     auto *botao = new QToolButton(barra);

@@ -29,6 +29,14 @@ struct BarraFerramentas {
 
 // Builds the strip into the top of the form's layout; the tool bar's buttons get the given size.
 BarraFerramentas montaBarraFerramentas(QWidget *formulario, QVBoxLayout *layout, QSize tamanhoBotao);
+// The whole frame of a base form: a new layout holding the strip, the optional 1 px
+// separator Panel_Separator_1 and the client area "AreaCliente" that takes the rest.
+struct EstruturaFormulario {
+    BarraFerramentas barra;
+    QFrame *separador = nullptr;
+    QWidget *areaCliente = nullptr;
+};
+EstruturaFormulario montaEstruturaFormulario(QWidget *formulario, QSize tamanhoBotao, bool comSeparador);
 // A flat tool-bar button with a bold navy caption, added to the bar.
 QToolButton *criaBotaoBarra(QToolBar *barra, const QString &nome, QSize tamanho);
 // The divider between groups of buttons.

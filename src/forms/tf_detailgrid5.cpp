@@ -46,17 +46,12 @@ bool itemDeMenu(const QAction *acao)
 TF_DetailGrid5::TF_DetailGrid5(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_DetailGrid5"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    const BarraFerramentas barra = montaBarraFerramentas(this, layout, TamanhoBotao);
-    Panel_ToolBar = barra.Panel_ToolBar;
-    Panel_TopToolBar = barra.Panel_TopToolBar;
-    ToolBar1 = barra.ToolBar1;
-    Bevel_Panel = barra.Bevel_Panel;
-    m_areaCliente = new QWidget(this);
-    m_areaCliente->setObjectName(QStringLiteral("AreaCliente"));
-    layout->addWidget(m_areaCliente, 1);
+    const EstruturaFormulario estrutura = montaEstruturaFormulario(this, TamanhoBotao, false);
+    Panel_ToolBar = estrutura.barra.Panel_ToolBar;
+    Panel_TopToolBar = estrutura.barra.Panel_TopToolBar;
+    ToolBar1 = estrutura.barra.ToolBar1;
+    Bevel_Panel = estrutura.barra.Bevel_Panel;
+    m_areaCliente = estrutura.areaCliente;
 
     B_Novo = criaBotaoBarra(ToolBar1, QStringLiteral("B_Novo"), TamanhoBotao);
     criaDivisorBarra(ToolBar1, QStringLiteral("Template_Separator1"));

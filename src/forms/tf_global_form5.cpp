@@ -10,21 +10,13 @@
 TF_Global_Form5::TF_Global_Form5(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_Global_Form5"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    const BarraFerramentas barra = montaBarraFerramentas(this, layout, TamanhoBotao);
-    Panel_ToolBar = barra.Panel_ToolBar;
-    Panel_TopToolBar = barra.Panel_TopToolBar;
-    ToolBar1 = barra.ToolBar1;
-    Bevel_Panel = barra.Bevel_Panel;
-    Panel_Separator_1 = new QFrame(this);
-    Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
-    Panel_Separator_1->setFixedHeight(1);
-    layout->addWidget(Panel_Separator_1);
-    m_areaCliente = new QWidget(this);
-    m_areaCliente->setObjectName(QStringLiteral("AreaCliente"));
-    layout->addWidget(m_areaCliente, 1);
+    const EstruturaFormulario estrutura = montaEstruturaFormulario(this, TamanhoBotao, true);
+    Panel_ToolBar = estrutura.barra.Panel_ToolBar;
+    Panel_TopToolBar = estrutura.barra.Panel_TopToolBar;
+    ToolBar1 = estrutura.barra.ToolBar1;
+    Bevel_Panel = estrutura.barra.Bevel_Panel;
+    Panel_Separator_1 = estrutura.separador;
+    m_areaCliente = estrutura.areaCliente;
     TF_Global_Form5::traduz();
 }
 

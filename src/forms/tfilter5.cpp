@@ -13,17 +13,12 @@
 TFilter5::TFilter5(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Filter5"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    const BarraFerramentas barra = montaBarraFerramentas(this, layout, TamanhoBotao);
-    Panel_ToolBar = barra.Panel_ToolBar;
-    Panel_TopToolBar = barra.Panel_TopToolBar;
-    ToolBar1 = barra.ToolBar1;
-    Bevel_Panel = barra.Bevel_Panel;
-    m_areaCliente = new QWidget(this);
-    m_areaCliente->setObjectName(QStringLiteral("AreaCliente"));
-    layout->addWidget(m_areaCliente, 1);
+    const EstruturaFormulario estrutura = montaEstruturaFormulario(this, TamanhoBotao, false);
+    Panel_ToolBar = estrutura.barra.Panel_ToolBar;
+    Panel_TopToolBar = estrutura.barra.Panel_TopToolBar;
+    ToolBar1 = estrutura.barra.ToolBar1;
+    Bevel_Panel = estrutura.barra.Bevel_Panel;
+    m_areaCliente = estrutura.areaCliente;
 
     SpeedButton2 = criaBotaoBarra(ToolBar1, QStringLiteral("SpeedButton2"), TamanhoBotao);
     SpeedButton1 = criaBotaoBarra(ToolBar1, QStringLiteral("SpeedButton1"), TamanhoBotao);

@@ -59,11 +59,8 @@ void TBiblioteca::DBSync(const QSqlDatabase &conexao)
             F_Erro->Translate(nullptr, e);
     });
     DataModule_Library->adotaConexao(conexao);
-    const QString parametros = LeParametrosSessao();
-    // The parameter list cannot change while connected: let go, replace it, adopt again.
-    DataModule_Library->desanexaConexao();
-    DataModule_Library->setParams(parametros);
-    DataModule_Library->adotaConexao(conexao);
+    // The host's parameters replace the whole list (nothing of an earlier list is kept).
+    DataModule_Library->setParams(LeParametrosSessao());
     bool ok = false;
     int idioma = DataModule_Library->parametro(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
     if (!ok)

@@ -367,6 +367,9 @@ void TF_PesagemDesossaDetalhe::FormShow()
     mostraLinhaAtual(cmbOrdemProducao, Q_OrdemProducao);
     nomeTerminal = NomeEstacao();
     AtualizaGrids();
+    // The number shown belongs to the board's order, not to the first order of the list.
+    AtualizaNumeroCarcaca();
+    Edit1->setValue(numero_carcaca);
 
     MostraBotaoBarra(btnRetornarMateriaPrima, linha(QStringLiteral("UTILIZA_RETORNO_MATERIA_PRIMA")).toInt() == 1);
     pnlParar->setVisible(parametroQuadro(QStringLiteral("UTILIZA_CONTROLE_PARADAS")).toInt() == 1);

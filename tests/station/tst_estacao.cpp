@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSerialPort>
 #include <QSettings>
 #include <QSpinBox>
@@ -78,7 +79,8 @@ private slots:
 private:
     Cenario abre(int ordem);
     void permissoes(int manual, int automatica, int manualDesossa, int leitor);
-    static void sai(QWidget *de, QWidget *para);
+    // A key as the operator presses it: to the focused control of the station.
+    static void tecla(TF_PesagemDesossaDetalhe &e, Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier);
 
     std::unique_ptr<BancoTeste> m_banco;
     std::unique_ptr<ParPty> m_balanca;
@@ -169,15 +171,16 @@ Cenario TstEstacao::abre(int ordem)
     c.estacao = std::make_unique<TF_PesagemDesossaDetalhe>(c.quadro.get());
     c.estacao->show();
     c.estacao->activateWindow();
+    if (!QTest::qWaitForWindowActive(c.estacao.get()))
+        qFatal("the station did not become the active window");
     return c;
 }
 
-void TstEstacao::sai(QWidget *de, QWidget *para)
+void TstEstacao::tecla(TF_PesagemDesossaDetalhe &e, Qt::Key k, Qt::KeyboardModifiers mod)
 {
-    de->setFocus();
-    QTRY_VERIFY(de->hasFocus());
-    para->setFocus();
-    QTRY_VERIFY(para->hasFocus());
+    QWidget *alvo = e.focusWidget();
+    QVERIFY(alvo);
+    QTest::keyClick(alvo, k, mod);
 }
 
 void TstEstacao::formaInicial_data()
@@ -250,7 +253,7 @@ void TstEstacao::tarasFixas()
 
     // F9 with fixed tares only informs.
     apresentador.registros.clear();
-    QTest::keyClick(c.estacao.get(), Qt::Key_F9);
+    tecla(*c.estacao, Qt::Key_F9);
     QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("A tara da Carretilha foi fixada nos parâmetros com o valor atual!")});
     QCOMPARE(c.estacao->NumEdit1->peso(), *Peso::deTexto(u"2.5"));
 }
@@ -300,7 +303,7 @@ void TstEstacao::exemploTara()
     QCOMPARE(e.NumEdit1->peso(), *Peso::deTexto(u"3.3"));
     e.Edit3->setText(QStringLiteral("61"));
     // F8: the product's hook-trolley tare and swing bar.
-    QTest::keyClick(&e, Qt::Key_F8);
+    tecla(e, Qt::Key_F8);
     QVERIFY(e.cbGancheira->isChecked());
     QCOMPARE(e.edtTaraGancheira->peso(), *Peso::deTexto(u"1.5"));
     QCOMPARE(apresentador.textos().value(0),
@@ -312,7 +315,7 @@ void TstEstacao::exemploTara()
 
     // Open the weighing and put 20 kg on the scale.
     QVERIFY(e.SpeedButton10->isEnabled());
-    QTest::keyClick(&e, Qt::Key_F1);
+    tecla(e, Qt::Key_F1);
     QVERIFY(e.Pesando);
     QVERIFY(e.b_Liga->isChecked());
     m_balanca->envia(quadroEstavel(QStringLiteral("20")));
@@ -342,7 +345,10 @@ void TstEstacao::taraGancheiraNegativa()
     e.Edit2->setPeso(*Peso::deTexto(u"7"));
     const QString pesoAntes = e.Edit2->text();
     e.edtTaraGancheira->setPeso(*Peso::deTexto(u"-0.5"));
-    sai(e.edtTaraGancheira, e.NumEdit1);
+    e.edtTaraGancheira->setFocus();
+    QTRY_VERIFY(e.edtTaraGancheira->hasFocus());
+    e.NumEdit1->setFocus(); // leaving the field runs its check, which takes the focus back
+    QTRY_COMPARE(apresentador.registros.size(), 1);
     QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("Valor da tara gancheira não pode ser menor que zero!")});
     QCOMPARE(apresentador.registros.first().mensagem.tamanhoFonte, 20);
     QVERIFY(apresentador.registros.first().mensagem.somErro);
@@ -398,14 +404,13 @@ void TstEstacao::verificacaoDispositivos()
     QFETCH(QString, mensagem);
     ApresentadorGravador apresentador;
     permissoes(1, 1, 0, 1);
+    m_banco->executa(ajuste);
     const Cenario c = abre(6102);
     TF_PesagemDesossaDetalhe &e = *c.estacao;
     QCOMPARE(e.cxRadioGroup1->itemIndex(), int(FormaBalanca));
-    m_banco->executa(ajuste);
-    // The parameters are read again when the scale is chosen: choose the form by hand.
     apresentador.registros.clear();
     e.cxRadioGroup1->item(forma)->click();
-    QVERIFY(apresentador.textos().contains(mensagem));
+    QVERIFY2(apresentador.textos().contains(mensagem), qPrintable(apresentador.textos().join(u'|')));
     // The change is refused: the previous form stays.
     QCOMPARE(e.cxRadioGroup1->itemIndex(), int(FormaBalanca));
     QCOMPARE(e.indexFormaEntradaAntigo, int(FormaBalanca));
@@ -418,13 +423,13 @@ void TstEstacao::aberturaEncerramento()
     TF_PesagemDesossaDetalhe &e = *c.estacao;
     QCOMPARE(e.SpeedButton10->text(), QStringLiteral("F1-&Abrir"));
     QVERIFY(!e.Pesando);
-    QTest::keyClick(&e, Qt::Key_F1);
+    tecla(e, Qt::Key_F1);
     QCOMPARE(e.SpeedButton10->text(), QStringLiteral("F1-E&ncerrar"));
     QVERIFY(e.Pesando);
     QVERIFY(e.b_Liga->isChecked());
     QVERIFY(e.Edit2->isReadOnly());
     // F3 closes the weighing and focuses the species.
-    QTest::keyClick(&e, Qt::Key_F3);
+    tecla(e, Qt::Key_F3);
     QCOMPARE(e.SpeedButton10->text(), QStringLiteral("F1-&Abrir"));
     QVERIFY(!e.Pesando);
     QVERIFY(!e.b_Liga->isChecked());
@@ -458,7 +463,7 @@ void TstEstacao::aberturaEncerramento()
     QVERIFY(e.B_Confirma->isEnabled());
     QVERIFY(!e.SpeedButton10->isEnabled());
     QVERIFY(!e.Panel9->isVisibleTo(&e));
-    QTest::keyClick(&e, Qt::Key_F1); // disabled: nothing happens
+    tecla(e, Qt::Key_F1); // disabled: nothing happens
     QVERIFY(!e.Pesando);
     QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
 }
@@ -472,8 +477,10 @@ void TstEstacao::loteEncerrado()
     });
     const Cenario c = abre(6102);
     TF_PesagemDesossaDetalhe &e = *c.estacao;
-    QVERIFY(apresentador.textos().contains(QStringLiteral("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! ")));
-    QVERIFY(!e.Edit3->isEnabled());
+    // (the box shows the text trimmed)
+    QVERIFY2(apresentador.textos().contains(QStringLiteral("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado!")),
+             qPrintable(apresentador.textos().join(u'|')));
+    QVERIFY(e.Edit3->isReadOnly());
     QVERIFY(!e.B_Confirma->isEnabled());
     QVERIFY(!e.cxRadioGroup1->isEnabled());
     QVERIFY(e.B_Sair->isEnabled());

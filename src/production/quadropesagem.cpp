@@ -87,22 +87,45 @@ QStringList SqlParametroBalanca()
     };
 }
 
-// The situation columns from the server's texts D_SITUACAO_TABELA_PCP and SITUACAO_HISTORICO:
-// a table started by production control counts as started only while its history is active.
-static QString regraSituacaoTabelaPcp(const QString &d, const QString &h)
+QString SqlRegraSituacaoTabelaPcp(const QString &d, const QString &h)
 {
     return QStringLiteral("case when %1 = 'Iniciada' and coalesce(%2, ' ') not in ('A', 'E')"
                           " then 'Programada' else %1 end")
         .arg(d, h);
 }
 
-QStringList SqlPesagemDesossa()
+QStringList SqlSituacaoServidor(const QString &idTabelaPcp)
 {
     return {
+        QStringLiteral("substr(varno_pcp.pkg_historico_horas_tabela_pcp__situacao_tabela_pcp(%1), 1, 30)"
+                       " as d_situacao_tabela_pcp").arg(idTabelaPcp),
+        QStringLiteral("substr(varno_pcp.pkg_historico_horas_tabela_pcp__situacao_historico(%1), 1, 1)"
+                       " as situacao_historico").arg(idTabelaPcp),
+    };
+}
+
+QStringList SqlFiltroProcessoTerminal(const QString &ordem)
+{
+    return {
+        QStringLiteral("and (:ID_PROCESSO = 0 or coalesce(%1.id_processo, 0) = :ID_PROCESSO)").arg(ordem),
+        QStringLiteral("and (:CONTROLA_PRODUCAO_TERMINAL = 0"),
+        QStringLiteral("     or (:CONTROLA_PRODUCAO_TERMINAL = 1"),
+        QStringLiteral("         and exists (select 1"),
+        QStringLiteral("                       from varno_pcp.ordem_producao_terminal opt"),
+        QStringLiteral("                       join varno_pcp.parametro_balanca pb"),
+        QStringLiteral("                         on pb.id_parametro_balanca = opt.id_parametro_balanca"),
+        QStringLiteral("                      where opt.id_ordem_producao = %1.id_ordem_producao").arg(ordem),
+        QStringLiteral("                        and pb.estacao = :TERMINAL)))"),
+    };
+}
+
+QStringList SqlPesagemDesossa()
+{
+    QStringList sql{
         QStringLiteral("select y.*"),
         QStringLiteral("  from (select x.*,"),
         QStringLiteral("               %1 as situacao_tabela_pcp,")
-            .arg(regraSituacaoTabelaPcp(QStringLiteral("x.d_situacao_tabela_pcp"), QStringLiteral("x.situacao_historico"))),
+            .arg(SqlRegraSituacaoTabelaPcp(QStringLiteral("x.d_situacao_tabela_pcp"), QStringLiteral("x.situacao_historico"))),
         QStringLiteral("               case when x.d_situacao_tabela_pcp = 'Programada'"),
         QStringLiteral("                         and coalesce(x.situacao_historico, ' ') not in ('A', 'E', 'S') then 'Programada'"),
         QStringLiteral("                    when x.situacao_historico in ('A', 'E') then 'Ativa'"),
@@ -118,10 +141,10 @@ QStringList SqlPesagemDesossa()
         QStringLiteral("                       case when coalesce(p.producao_por_local, 0) = 1"),
         QStringLiteral("                            then lp.id_local_producao || ' - ' || lp.descricao"),
         QStringLiteral("                            else proc.descricao end as descricao_local,"),
-        QStringLiteral("                       substr(varno_pcp.pkg_historico_horas_tabela_pcp__situacao_tabela_pcp(ordp.id_tabela_pcp), 1, 30)"),
-        QStringLiteral("                         as d_situacao_tabela_pcp,"),
-        QStringLiteral("                       substr(varno_pcp.pkg_historico_horas_tabela_pcp__situacao_historico(ordp.id_tabela_pcp), 1, 1)"),
-        QStringLiteral("                         as situacao_historico,"),
+    };
+    for (const QString &linha : SqlSituacaoServidor(QStringLiteral("ordp.id_tabela_pcp")))
+        sql << QStringLiteral("                       ") + linha + u',';
+    sql << QStringList{
         QStringLiteral("                       t.id_familia, f.descricao as desc_familia, t.descricao as descricao_tabela_pcp,"),
         QStringLiteral("                       t.origem, t.prioridade, t.operacao, t.lote_abate_etiqueta,"),
         QStringLiteral("                       (select count(*) from varno_pcp.item_tabela_pcp i"),
@@ -149,23 +172,20 @@ QStringList SqlPesagemDesossa()
         QStringLiteral("                 where (l.tipo_processo <> 'T' or t.operacao = 'R')"),
         QStringLiteral("                   and t.id_linha_producao = :ID_LINHA_PRODUCAO"),
         QStringLiteral("                   and t.data_programacao = :DATA_DESOSSA"),
-        QStringLiteral("                   and (:ID_PROCESSO = 0 or coalesce(ordp.id_processo, 0) = :ID_PROCESSO)"),
         QStringLiteral("                   and coalesce(varno_pcp.pkg_linha_producao__visualizaopturno(t.id_tabela_pcp,"),
         QStringLiteral("                                l.id_linha_producao, 'M'), 1) = 1"),
-        QStringLiteral("                   and (:CONTROLA_PRODUCAO_TERMINAL = 0"),
-        QStringLiteral("                        or (:CONTROLA_PRODUCAO_TERMINAL = 1"),
-        QStringLiteral("                            and exists (select 1"),
-        QStringLiteral("                                          from varno_pcp.ordem_producao_terminal opt"),
-        QStringLiteral("                                          join varno_pcp.parametro_balanca pb"),
-        QStringLiteral("                                            on pb.id_parametro_balanca = opt.id_parametro_balanca"),
-        QStringLiteral("                                         where opt.id_ordem_producao = ordp.id_ordem_producao"),
-        QStringLiteral("                                           and pb.estacao = :TERMINAL)))) x) y"),
+    };
+    for (const QString &linha : SqlFiltroProcessoTerminal(QStringLiteral("ordp")))
+        sql << QStringLiteral("                   ") + linha;
+    sql << QStringList{
+        QStringLiteral("               ) x) y"),
         QStringLiteral(" where :FILTRA_SITUACAO = 0"),
         QStringLiteral("    or (:FILTRA_SITUACAO = 1 and y.situacao_op in (:PROGRAMADA, :ATIVA, :DESATIVADA))"),
         QStringLiteral(" order by y.prioridade, y.id_tabela_pcp,"),
         QStringLiteral("          case when y.codigo_produto ~ '^[0-9]+$' then cast(y.codigo_produto as numeric) end,"),
         QStringLiteral("          y.codigo_produto, y.id_ordem_producao"),
     };
+    return sql;
 }
 
 void FiltroPesagemDesossa::aplica(TQuery &query) const
@@ -230,7 +250,7 @@ QVariant SituacaoAtualTabelaPcp(const QVariant &idTabelaPcp)
         QStringLiteral("select %1 as situacao_tabela_pcp"
                        "  from (select substr(varno_pcp.pkg_historico_horas_tabela_pcp__situacao_tabela_pcp(:ID), 1, 30) as d,"
                        "               substr(varno_pcp.pkg_historico_horas_tabela_pcp__situacao_historico(:ID), 1, 1) as h) s")
-            .arg(regraSituacaoTabelaPcp(QStringLiteral("s.d"), QStringLiteral("s.h"))),
+            .arg(SqlRegraSituacaoTabelaPcp(QStringLiteral("s.d"), QStringLiteral("s.h"))),
         {{QStringLiteral(":ID"), idTabelaPcp}});
 }
 

@@ -25,6 +25,18 @@ QStringList SqlParametroBalanca();
 // The order rows of a line and programming date; parameters set by FiltroPesagemDesossa.
 QStringList SqlPesagemDesossa();
 
+// Pieces of the main query that other order lists share.
+// SITUACAO_TABELA_PCP from the two server texts (SQL expressions d and h): a table started by
+// production control counts as started only while its history is active.
+QString SqlRegraSituacaoTabelaPcp(const QString &d, const QString &h);
+// The columns D_SITUACAO_TABELA_PCP and SITUACAO_HISTORICO of a planning table (expression),
+// one line each, without separating commas.
+QStringList SqlSituacaoServidor(const QString &idTabelaPcp);
+// The process step (:ID_PROCESSO, 0 = every step) and workstation (:TERMINAL,
+// :CONTROLA_PRODUCAO_TERMINAL) conditions of an order (alias of ORDEM_PRODUCAO), each line
+// starting with "and".
+QStringList SqlFiltroProcessoTerminal(const QString &ordem);
+
 // The situation texts of the board.
 inline constexpr auto SituacaoProgramada = "Programada";
 inline constexpr auto SituacaoIniciada = "Iniciada";

@@ -159,6 +159,12 @@ TF_Impressao2Via::TF_Impressao2Via(QWidget *parent) : TFilter5(parent)
     resize(560, 360);
 }
 
+// The field's exit must not validate while the dialog is being taken apart.
+TF_Impressao2Via::~TF_Impressao2Via()
+{
+    DesligaOnExit(edtMotivo, true);
+}
+
 void TF_Impressao2Via::traduz()
 {
     TFilter5::traduz();

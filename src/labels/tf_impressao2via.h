@@ -18,6 +18,7 @@ class TF_Impressao2Via : public TFilter5 {
     Q_OBJECT
 public:
     explicit TF_Impressao2Via(QWidget *parent = nullptr);
+    ~TF_Impressao2Via() override;
 
     // The lot entry whose label is to be copied.
     QVariant idLoteEntrada;

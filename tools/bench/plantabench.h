@@ -1,0 +1,47 @@
+#pragma once
+
+// The large plant of the benchmarks: a company, products, ten lines and a year of production
+// orders (three planning tables a day per line, five orders each, 12 to 24 weighings per order:
+// about a million weighings), generated in a database that holds the plant's migrations only.
+
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace planta {
+
+constexpr int Linhas = 10;
+constexpr int Dias = 365;
+constexpr int TabelasPorDia = 3;
+constexpr int OrdensPorTabela = 5;
+
+// The line of line number n (1 to Linhas): 1000 + n. Line 9 is of type 'I', line 10 of type 'T',
+// the others are deboning lines.
+constexpr int idLinha(int n) { return 1000 + n; }
+// Planning table k (1 to TabelasPorDia) of line n, d days before today: started ('I', active
+// since 06:00) for k = 1, programmed for k = 2, started and deactivated at 15:00 for k = 3.
+constexpr int idTabela(int dia, int n, int k) { return (dia * Linhas + n - 1) * TabelasPorDia + k; }
+// Order j (0 to OrdensPorTabela - 1) of a planning table; j = 4 is closed ('A'), even j are in
+// kilograms, odd j in pieces.
+constexpr int idOrdem(int tabela, int j) { return tabela * OrdensPorTabela + j; }
+
+// Runs a statement; on failure prints the error and the statement and ends the program.
+void executa(QSqlDatabase &banco, const QString &sql);
+qlonglong conta(QSqlDatabase &banco, const QString &tabela);
+
+// The company, provenances, products, the ten lines and the workstation estacao's scale row.
+void criaCadastros(QSqlDatabase &banco, const QString &estacao);
+// The planning tables, orders, activation history and weighings of days [primeiro, ultimo]
+// before today, then ANALYZE.
+void geraDias(QSqlDatabase &banco, int primeiro, int ultimo);
+
+// A value as an SQL literal, escaped by the driver (null, number, text, date).
+QString literal(QSqlDatabase &banco, const QVariant &valor);
+// Prints EXPLAIN (ANALYZE, BUFFERS) of a statement with ":NAME" parameters, each given as an SQL
+// literal, prepared and executed the way the driver runs the screens' statements.
+void mostraPlano(QSqlDatabase &banco, const QString &titulo, const QStringList &sql,
+                 const QMap<QString, QString> &literais);
+
+} // namespace planta

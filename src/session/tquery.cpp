@@ -35,8 +35,15 @@ void TQuery::open()
     m_campos.clearValues();
     m_linhas.clear();
     m_ids.clear();
+    // Each row is a copy of the column record with the row's values: building a record from the
+    // driver per row (names, types, tables of every column) cost more than the statement itself
+    // on grids of a few thousand rows.
+    const int colunas = m_campos.count();
     while (c.proximo()) {
-        m_linhas.append(c.registro());
+        QSqlRecord linha = m_campos;
+        for (int coluna = 0; coluna < colunas; ++coluna)
+            linha.setValue(coluna, c.valor(coluna));
+        m_linhas.append(linha);
         m_ids.append(m_proximoId++);
     }
     m_linhasConfirmadas = m_linhas;

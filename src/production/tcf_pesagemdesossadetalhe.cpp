@@ -58,13 +58,13 @@ TNumEdit *numero(QWidget *pai, const char *nome, int decimais)
     return n;
 }
 
-QToolButton *tecla(QWidget *pai, QHBoxLayout *layout, const char *nome)
+QToolButton *tecla(QWidget *pai, const char *nome)
 {
     auto *b = cria<QToolButton>(pai, nome);
-    b->setMinimumSize(88, 34);
+    b->setMinimumSize(110, 32);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     b->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; color: navy; }"
                                     "QToolButton:disabled { color: #9a9a9a; }"));
-    layout->addWidget(b);
     return b;
 }
 
@@ -404,30 +404,35 @@ QWidget *TCF_PesagemDesossaDetalhe::criaPesos()
 
 QWidget *TCF_PesagemDesossaDetalhe::criaTeclas()
 {
+    // Two rows of function keys, in key order; the stop key sits on its red panel.
     pnlTeclas = cria<QFrame>(areaCliente(), "pnlTeclas");
-    auto *l = new QHBoxLayout(pnlTeclas);
+    auto *l = new QGridLayout(pnlTeclas);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(2);
-    SpeedButton10 = tecla(pnlTeclas, l, "SpeedButton10");
-    SpeedButton5 = tecla(pnlTeclas, l, "SpeedButton5");
-    SpeedButton6 = tecla(pnlTeclas, l, "SpeedButton6");
-    SpeedButton7 = tecla(pnlTeclas, l, "SpeedButton7");
-    SpeedButton8 = tecla(pnlTeclas, l, "SpeedButton8");
-    SpeedButton9 = tecla(pnlTeclas, l, "SpeedButton9");
-    SpeedButton4 = tecla(pnlTeclas, l, "SpeedButton4");
-    SpeedButton2 = tecla(pnlTeclas, l, "SpeedButton2");
-    btnEstornarEtiquetas = tecla(pnlTeclas, l, "btnEstornarEtiquetas");
-    SpeedButton11 = tecla(pnlTeclas, l, "SpeedButton11");
-    SpeedButton13 = tecla(pnlTeclas, l, "SpeedButton13");
+    SpeedButton10 = tecla(pnlTeclas, "SpeedButton10");
+    SpeedButton5 = tecla(pnlTeclas, "SpeedButton5");
+    SpeedButton6 = tecla(pnlTeclas, "SpeedButton6");
+    SpeedButton7 = tecla(pnlTeclas, "SpeedButton7");
+    SpeedButton8 = tecla(pnlTeclas, "SpeedButton8");
+    SpeedButton9 = tecla(pnlTeclas, "SpeedButton9");
+    SpeedButton4 = tecla(pnlTeclas, "SpeedButton4");
+    SpeedButton2 = tecla(pnlTeclas, "SpeedButton2");
+    btnEstornarEtiquetas = tecla(pnlTeclas, "btnEstornarEtiquetas");
+    SpeedButton11 = tecla(pnlTeclas, "SpeedButton11");
+    SpeedButton13 = tecla(pnlTeclas, "SpeedButton13");
     pnlParar = cria<QFrame>(pnlTeclas, "pnlParar");
     pnlParar->setStyleSheet(QStringLiteral("QFrame#pnlParar { background-color: #c00000; }"));
     auto *lp = new QHBoxLayout(pnlParar);
     lp->setContentsMargins(2, 1, 2, 1);
-    b_parar = tecla(pnlParar, lp, "b_parar");
+    b_parar = tecla(pnlParar, "b_parar");
     b_parar->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; color: white; }"));
+    lp->addWidget(b_parar);
     pnlParar->hide();
-    l->addWidget(pnlParar);
-    l->addStretch(1);
+    const QList<QWidget *> teclas{SpeedButton10, SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9,
+                                  SpeedButton4,  SpeedButton2, btnEstornarEtiquetas, SpeedButton11, SpeedButton13,
+                                  pnlParar};
+    for (int i = 0; i < teclas.size(); ++i)
+        l->addWidget(teclas.at(i), i / 6, i % 6);
     return pnlTeclas;
 }
 

@@ -139,6 +139,18 @@ void TF_PesagemDesossaDetalhe::conecta()
     DefineOnExit(NumEdit1, [this](QWidget *) { redesenhaTaras(); });
     DefineOnExit(Edit2, [this](QWidget *) { Edit2Exit(); });
     DefineOnExit(nEdtQtdManual, [this](QWidget *) { nEdtQtdManualExit(); });
+    // F10 reverses the last weighing: only while the grid has rows.
+    connect(Q_Principal, &TQuery::aberto, this, [this] { SpeedButton11->setEnabled(!Q_Principal->isEmpty()); });
+    connect(Q_Principal, &TQuery::fechado, this, [this] { SpeedButton11->setEnabled(false); });
+    // The label field takes capitals only, whatever the keyboard sends.
+    connect(Edit6, &QLineEdit::textEdited, this, [this](const QString &texto) {
+        const QString maiusculas = texto.toUpper();
+        if (maiusculas != texto) {
+            const int cursor = Edit6->cursorPosition();
+            Edit6->setText(maiusculas);
+            Edit6->setCursorPosition(cursor);
+        }
+    });
     connect(Timer1, &QTimer::timeout, this, [this] {
         Label28->hide();
         Timer1->stop();
@@ -303,7 +315,6 @@ void TF_PesagemDesossaDetalhe::FormShow()
     Q_Principal->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
     Q_Principal->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), qMax(0, m_quadro->LocalProducao));
     Q_Principal->open();
-    SpeedButton11->setEnabled(!Q_Principal->isEmpty());
 
     const bool rendimento = utiliza_rendimento == 1;
     Edit4->setEnabled(rendimento);

@@ -506,6 +506,21 @@ void TstEstacao::totaisEGrade()
     QVERIFY(e.pnlTotalOP->isVisibleTo(&e));
     QVERIFY(e.pnlTotalDia->isVisibleTo(&e));
     QCOMPARE(e.findChild<QLabel *>(QStringLiteral("lblUnidadeRegistradoOP"))->text(), QStringLiteral("KG"));
+
+    // Another order of the list: the board follows, the grid and the number are the new order's.
+    const int outra = e.cmbOrdemProducao->findData(6102);
+    QVERIFY(outra >= 0);
+    e.cmbOrdemProducao->setCurrentIndex(outra);
+    emit e.cmbOrdemProducao->activated(outra);
+    QCOMPARE(c.quadro->Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 6102);
+    QCOMPARE(e.Q_Principal->recordCount(), 0);
+    QVERIFY(!e.SpeedButton11->isEnabled());
+    QCOMPARE(e.Edit1->text(), QStringLiteral("1"));
+
+    // The label field takes capitals.
+    e.Edit6->setFocus();
+    QTest::keyClicks(e.Edit6, QStringLiteral("r12ab"));
+    QCOMPARE(e.Edit6->text(), QStringLiteral("R12AB"));
     QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
 }
 

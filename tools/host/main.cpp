@@ -96,14 +96,17 @@ void fechaTudo(int resultado)
     QTimer::singleShot(0, qApp, [resultado] {
         if (resultado != 0)
             QApplication::exit(resultado);
+        // Only the windows on screen: a hidden dialog of the module may ask before it closes.
         for (QWidget *w : QApplication::topLevelWidgets())
-            w->close();
+            if (w->isVisible())
+                w->close();
     });
 }
 
 // Renders the window in front to a PNG. With a station file, then presses "I&niciar" on the
-// board (the station of the selected order) and renders the station a while later, once the
-// scale has sent its weights. Everything is closed afterwards.
+// board (the station of the selected order), opens the weighing with F1 when the form of entry
+// allows it, and renders the station once the scale has sent its weights. Everything is closed
+// afterwards.
 void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, int atrasoMs)
 {
     QTimer::singleShot(atrasoMs, qApp, [arquivo, arquivoEstacao, atrasoMs] {
@@ -122,7 +125,14 @@ void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, int at
             fechaTudo(1);
             return;
         }
-        QTimer::singleShot(2 * atrasoMs, qApp, [arquivoEstacao] {
+        // The operator opens the weighing ("F1-&Abrir") when the form of entry lets F1 do it.
+        QTimer::singleShot(atrasoMs, qApp, [] {
+            QWidget *estacao = QApplication::activeModalWidget();
+            auto *f1 = estacao ? estacao->findChild<QAbstractButton *>(QStringLiteral("SpeedButton10")) : nullptr;
+            if (f1 && f1->isEnabled())
+                f1->click();
+        });
+        QTimer::singleShot(3 * atrasoMs, qApp, [arquivoEstacao] {
             fechaTudo(salvaJanela(janelaDaFrente(), arquivoEstacao) ? 0 : 1);
         });
         iniciar->click(); // the station runs its own modal loop until it is closed

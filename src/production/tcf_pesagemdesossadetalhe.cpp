@@ -206,16 +206,25 @@ QWidget *TCF_PesagemDesossaDetalhe::criaEntrada()
             l->addWidget(extra, linha, 2);
         ++linha;
     };
-    Label16 = rotulo(p, "Label16", 11, true);
+    // The lot and the product, each with its description under the field.
+    const auto descricao = [&](const char *nome) {
+        QLabel *r = rotulo(p, nome, 10, true);
+        r->setStyleSheet(QStringLiteral("color: navy;"));
+        l->addWidget(r, linha++, 1, 1, 2);
+        return r;
+    };
+    lblLote = rotulo(p, "lblLote", 11, true);
     Edit4 = cria<QLineEdit>(p, "Edit4");
     SpeedButton12 = cria<QToolButton>(p, "SpeedButton12");
     SpeedButton12->setText(QStringLiteral("..."));
-    campo(Label16, Edit4, SpeedButton12);
-    Label13 = rotulo(p, "Label13", 11, true);
+    campo(lblLote, Edit4, SpeedButton12);
+    Label16 = descricao("Label16");
+    lblProduto = rotulo(p, "lblProduto", 11, true);
     Edit3 = cria<QLineEdit>(p, "Edit3");
     SpeedButton1 = cria<QToolButton>(p, "SpeedButton1");
     SpeedButton1->setText(QStringLiteral("..."));
-    campo(Label13, Edit3, SpeedButton1);
+    campo(lblProduto, Edit3, SpeedButton1);
+    Label13 = descricao("Label13");
 
     pnlDadosEspecie = cria<QFrame>(p, "pnlDadosEspecie");
     auto *le = new QGridLayout(pnlDadosEspecie);
@@ -549,8 +558,8 @@ void TCF_PesagemDesossaDetalhe::traduz()
     lblBalanca->setText(tr("Balança"));
     cxRadioGroup1->setTitle(tr("Forma Entrada"));
     cxRadioGroup1->setItems({tr("Balança"), tr("Manual"), tr("Leitor"), tr("Leitor e Balança")}, 4);
-    Label16->setText(tr("Lote<Ctrl+F2>"));
-    Label13->setText(tr("Produto <Ctrl+F3>"));
+    lblLote->setText(tr("Lote<Ctrl+F2>"));
+    lblProduto->setText(tr("Produto <Ctrl+F3>"));
     lblEspecie->setText(tr("Espécie"));
     lblTipificacao->setText(tr("Tipificação"));
     lblQualidade->setText(tr("Qualidade"));

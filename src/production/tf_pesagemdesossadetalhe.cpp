@@ -107,8 +107,20 @@ void TF_PesagemDesossaDetalhe::conecta()
         connect(botao, &QToolButton::clicked, this, protegido([this, metodo](bool) { (this->*metodo)(); }));
     };
     liga(SpeedButton10, &TF_PesagemDesossaDetalhe::SpeedButton10Click);
-    liga(SpeedButton2, &TF_PesagemDesossaDetalhe::SpeedButton2Click);
-    liga(SpeedButton4, &TF_PesagemDesossaDetalhe::SpeedButton4Click);
+    // F9 and F8 by the operator (key or button) may announce the fixed tares; run by the
+    // station itself they only set them.
+    const auto pelaTecla = [this](QToolButton *botao, void (TF_PesagemDesossaDetalhe::*metodo)()) {
+        connect(botao, &QToolButton::clicked, this, protegido([this, metodo](bool) {
+                    m_teclaUsada = true;
+                    const struct Fim {
+                        bool &f;
+                        ~Fim() { f = false; }
+                    } fim{m_teclaUsada};
+                    (this->*metodo)();
+                }));
+    };
+    pelaTecla(SpeedButton2, &TF_PesagemDesossaDetalhe::SpeedButton2Click);
+    pelaTecla(SpeedButton4, &TF_PesagemDesossaDetalhe::SpeedButton4Click);
     liga(b_Impressora, &TF_PesagemDesossaDetalhe::b_ImpressoraClick);
     liga(b_parar, &TF_PesagemDesossaDetalhe::b_pararClick);
     connect(B_ConfLeitor, &QToolButton::clicked, this, protegido([this](bool) { m_dispositivos->B_ConfLeitorClick(); }));
@@ -954,14 +966,10 @@ bool TF_PesagemDesossaDetalhe::FormKeyPress(QKeyEvent *tecla)
     case Qt::Key_F7:
         return clica(SpeedButton9);
     case Qt::Key_F8:
-        m_teclaUsada = true;
-        executa([this] { SpeedButton4Click(); });
-        m_teclaUsada = false;
+        SpeedButton4->click();
         return true;
     case Qt::Key_F9:
-        m_teclaUsada = true;
-        executa([this] { SpeedButton2Click(); });
-        m_teclaUsada = false;
+        SpeedButton2->click();
         return true;
     case Qt::Key_F10:
         return clica(mod == Qt::AltModifier ? btnEstornarEtiquetas : SpeedButton11);

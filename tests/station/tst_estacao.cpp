@@ -256,6 +256,19 @@ void TstEstacao::tarasFixas()
     tecla(*c.estacao, Qt::Key_F9);
     QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("A tara da Carretilha foi fixada nos parâmetros com o valor atual!")});
     QCOMPARE(c.estacao->NumEdit1->peso(), *Peso::deTexto(u"2.5"));
+
+    // F8 ticks the hook trolley with the company's fixed hook tare.
+    apresentador.registros.clear();
+    tecla(*c.estacao, Qt::Key_F8);
+    QVERIFY(c.estacao->cbGancheira->isChecked());
+    QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("A tara da Gancheira foi fixada nos parâmetros com o valor atual!")});
+    QCOMPARE(c.estacao->edtTaraGancheira->peso(), *Peso::deTexto(u"1.2"));
+    QCOMPARE(c.estacao->Label19->text(), QStringLiteral("-3.700"));
+    // F8 again unticks it: no hook tare.
+    tecla(*c.estacao, Qt::Key_F8);
+    QVERIFY(!c.estacao->cbGancheira->isChecked());
+    QCOMPARE(c.estacao->edtTaraGancheira->peso(), Peso());
+    QCOMPARE(c.estacao->Label19->text(), QStringLiteral("-2.500"));
 }
 
 void TstEstacao::recipienteIndustrial()

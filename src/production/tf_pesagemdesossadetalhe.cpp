@@ -1,24 +1,1093 @@
 #include "tf_pesagemdesossadetalhe.h"
 
+#include "tf_controleparadaproducao.h"
+#include "tf_pesagemdesossa.h"
+
+#include "devices/avisos.h"
+#include "devices/dispositivosestacao.h"
+#include "devices/portas.h"
+#include "devices/rotinasdispositivos.h"
+#include "forms/mensagens.h"
+#include "forms/som.h"
+#include "forms/tnumedit.h"
+#include "forms/tradiogroup.h"
+#include "labels/tf_pesagemquarteioimpressora.h"
+#include "session/erros.h"
+#include "session/rotinas.h"
+#include "session/tquery.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
 TF_PesagemDesossaDetalhe *F_PesagemDesossaDetalhe = nullptr;
 
+namespace {
+
+QString textoSelecao(const QVariant &valor)
+{
+    return valor.isNull() ? QString() : valor.toString();
+}
+
+// Kilograms as the totals show them ("##,###,##0.00").
+QString FormataQuilos(Peso peso)
+{
+    QString texto = peso.texto(2);
+    const bool negativo = texto.startsWith(u'-');
+    if (negativo)
+        texto.remove(0, 1);
+    for (qsizetype i = texto.indexOf(u'.') - 3; i > 0; i -= 3)
+        texto.insert(i, u',');
+    return negativo ? u'-' + texto : texto;
+}
+
+// Colours of the F1 caption: green while the weighing can be opened, red while it is open.
+const QString EstiloAbrir = QStringLiteral("QToolButton { font-weight: bold; color: green; }"
+                                           "QToolButton:disabled { color: #9a9a9a; }");
+const QString EstiloEncerrar = QStringLiteral("QToolButton { font-weight: bold; color: red; }"
+                                              "QToolButton:disabled { color: #9a9a9a; }");
+
+} // namespace
+
 TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa *quadro, QWidget *parent)
-    : TF_DetailGrid5(parent), m_quadro(quadro)
+    : TCF_PesagemDesossaDetalhe(parent),
+      m_quadro(quadro),
+      m_dispositivos(new TDispositivosEstacao(*this, this)),
+      m_impressora(nullptr)
 {
     setObjectName(QStringLiteral("F_PesagemDesossaDetalhe"));
     setWindowState(Qt::WindowMaximized);
     F_PesagemDesossaDetalhe = this;
+    FormCreate();
+    conecta();
     TF_PesagemDesossaDetalhe::traduz();
 }
 
 TF_PesagemDesossaDetalhe::~TF_PesagemDesossaDetalhe()
 {
+    // The ports close with the device connections (child objects); the quartering printer
+    // goes with the station.
+    delete m_impressora;
     if (F_PesagemDesossaDetalhe == this)
         F_PesagemDesossaDetalhe = nullptr;
 }
 
+TParametrizacaoPeriferico &TF_PesagemDesossaDetalhe::parametroPeriferico()
+{
+    return m_dispositivos->parametroPeriferico;
+}
+
+TBalanca &TF_PesagemDesossaDetalhe::objBalanca()
+{
+    return m_dispositivos->leitura.objBalanca;
+}
+
+void TF_PesagemDesossaDetalhe::FormCreate()
+{
+    CodBarra.clear();
+    PastaTemp = PastaTemporaria();
+    m_impressora = new TF_PesagemQuarteioImpressora(this);
+    Label8->setText(QStringLiteral("0"));
+    Edit2->setMinValue(-99999);
+    Edit2->setMaxValue(99999);
+}
+
+void TF_PesagemDesossaDetalhe::conecta()
+{
+    const auto liga = [this](QToolButton *botao, void (TF_PesagemDesossaDetalhe::*metodo)()) {
+        connect(botao, &QToolButton::clicked, this, protegido([this, metodo](bool) { (this->*metodo)(); }));
+    };
+    liga(SpeedButton10, &TF_PesagemDesossaDetalhe::SpeedButton10Click);
+    // F9 and F8 by the operator (key or button) may announce the fixed tares; run by the
+    // station itself they only set them.
+    const auto pelaTecla = [this](QToolButton *botao, void (TF_PesagemDesossaDetalhe::*metodo)()) {
+        connect(botao, &QToolButton::clicked, this, protegido([this, metodo](bool) {
+                    m_teclaUsada = true;
+                    const struct Fim {
+                        bool &f;
+                        ~Fim() { f = false; }
+                    } fim{m_teclaUsada};
+                    (this->*metodo)();
+                }));
+    };
+    pelaTecla(SpeedButton2, &TF_PesagemDesossaDetalhe::SpeedButton2Click);
+    pelaTecla(SpeedButton4, &TF_PesagemDesossaDetalhe::SpeedButton4Click);
+    liga(b_Impressora, &TF_PesagemDesossaDetalhe::b_ImpressoraClick);
+    liga(b_parar, &TF_PesagemDesossaDetalhe::b_pararClick);
+    connect(B_ConfLeitor, &QToolButton::clicked, this, protegido([this](bool) { m_dispositivos->B_ConfLeitorClick(); }));
+    const auto desligaEFoca = [this](QToolButton *botao, QWidget *destino) {
+        connect(botao, &QToolButton::clicked, this, protegido([this, destino](bool) {
+                    desligaBalanca();
+                    focaSePossivel(destino);
+                }));
+    };
+    desligaEFoca(SpeedButton5, Edit3);
+    desligaEFoca(SpeedButton6, DBLookupComboBox1);
+    desligaEFoca(SpeedButton7, DBLookupComboBox2);
+    desligaEFoca(SpeedButton8, DBLookupComboBox3);
+    desligaEFoca(SpeedButton13, Edit4);
+    connect(SpeedButton9, &QToolButton::clicked, this, [this] { focaSePossivel(Edit2); });
+    connect(cxRadioGroup1, &TRadioGroup::clicked, this, protegido([this](int, int anterior) {
+                indexFormaEntradaAntigo = anterior;
+                cxRadioGroup1Click();
+            }));
+    connect(cmbBalanca, &QComboBox::activated, this, protegido([this](int) { cmbBalancaClick(); }));
+    connect(cmbOrdemProducao, &QComboBox::activated, this, protegido([this](int) { cmbOrdemProducaoClick(); }));
+    connect(ChkPesagemManual, &QCheckBox::clicked, this, protegido([this](bool) { ChkPesagemManualClick(); }));
+    connect(cbGancheira, &QCheckBox::clicked, this, protegido([this](bool) { cbGancheiraClick(); }));
+    connect(chkBalancim, &QCheckBox::clicked, this, protegido([this](bool) { chkBalancimClick(); }));
+    connect(cmbRecipienteIndustrial, &QComboBox::activated, this, protegido([this](int) { setTaraRecipiente(); }));
+    DefineOnExit(edtVaras, [this](QWidget *) { setTaraRecipiente(); });
+    DefineOnExit(edtTaraGancheira, [this](QWidget *) { edtTaraGancheiraExit(); });
+    DefineOnExit(NumEdit1, [this](QWidget *) { redesenhaTaras(); });
+    DefineOnExit(Edit2, [this](QWidget *) { Edit2Exit(); });
+    DefineOnExit(nEdtQtdManual, [this](QWidget *) { nEdtQtdManualExit(); });
+    // F10 reverses the last weighing: only while the grid has rows.
+    connect(Q_Principal, &TQuery::aberto, this, [this] { SpeedButton11->setEnabled(!Q_Principal->isEmpty()); });
+    connect(Q_Principal, &TQuery::fechado, this, [this] { SpeedButton11->setEnabled(false); });
+    // The label field takes capitals only, whatever the keyboard sends.
+    connect(Edit6, &QLineEdit::textEdited, this, [this](const QString &texto) {
+        const QString maiusculas = texto.toUpper();
+        if (maiusculas != texto) {
+            const int cursor = Edit6->cursorPosition();
+            Edit6->setText(maiusculas);
+            Edit6->setCursorPosition(cursor);
+        }
+    });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Label28->hide();
+        Timer1->stop();
+    });
+}
+
+// ---- the board and the station's order ----
+
+QVariant TF_PesagemDesossaDetalhe::linha(const QString &campo) const
+{
+    return m_quadro->Q_Linha->fieldValue(campo);
+}
+
+QVariant TF_PesagemDesossaDetalhe::ordem(const QString &campo) const
+{
+    return m_quadro->Q_PesagemDesossa->fieldValue(campo);
+}
+
+QVariant TF_PesagemDesossaDetalhe::parametroQuadro(const QString &campo) const
+{
+    TQuery *q = m_quadro->Q_Parametros;
+    return q->active() && !q->isEmpty() ? q->fieldValue(campo) : QVariant();
+}
+
+QVariant TF_PesagemDesossaDetalhe::ordemEstacao(const QString &campo) const
+{
+    return Q_OrdemProducao->active() && !Q_OrdemProducao->isEmpty() ? Q_OrdemProducao->fieldValue(campo) : QVariant();
+}
+
+int TF_PesagemDesossaDetalhe::codigoEmpresa() const
+{
+    return linha(QStringLiteral("CODIGO_EMPRESA")).toInt();
+}
+
+bool TF_PesagemDesossaDetalhe::protocoloPedido() const
+{
+    return m_dispositivos->parametroPeriferico.protocoloBalancaPrix == 1;
+}
+
+bool TF_PesagemDesossaDetalhe::temPortasSeriais() const
+{
+    return m_dispositivos->parametroPeriferico.TerminalSemPortaSerial == 0;
+}
+
+void TF_PesagemDesossaDetalhe::focaSePossivel(QWidget *controle)
+{
+    if (controle && controle->isVisible() && controle->isEnabled())
+        controle->setFocus();
+}
+
+// ---- showing ----
+
+void TF_PesagemDesossaDetalhe::FormShow()
+{
+    TF_DetailGrid5::FormShow();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    vTaraCarretilha = Peso();
+    leituraRFID = false;
+    lendo_gancheira = false;
+    lendo_pallet = false;
+    btnOp->hide();
+
+    Q_OrdemProducao->close();
+    Q_OrdemProducao->setParam(QStringLiteral("ID_LINHA_PRODUCAO"), linha(QStringLiteral("ID_LINHA_PRODUCAO")));
+    Q_OrdemProducao->setParam(QStringLiteral("DATA_DESOSSA"), m_quadro->dataDesossa());
+    Q_OrdemProducao->setParam(QStringLiteral("TERMINAL"), m_quadro->NomeTerminal);
+    const QVariant controlaTerminal = parametroQuadro(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL"));
+    Q_OrdemProducao->setParam(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL"), controlaTerminal.toInt());
+    // The board's process step; 0 when the line has no process steps.
+    Q_OrdemProducao->setParam(QStringLiteral("ID_PROCESSO"), m_quadro->cmbProcessos->isVisibleTo(m_quadro)
+                                                                 ? m_quadro->cmbProcessos->currentData()
+                                                                 : QVariant(0));
+    Q_OrdemProducao->open();
+    preencheSeletor(cmbOrdemProducao, Q_OrdemProducao, QStringLiteral("DESCRICAO_OP"),
+                    QStringLiteral("ID_ORDEM_PRODUCAO"));
+    const bool porTerminal = controlaTerminal.toInt() == 1;
+    lblTerminal->setVisible(porTerminal);
+    txtTerminal->setVisible(porTerminal);
+    txtTerminal->setText(m_quadro->AliasTerminal);
+
+    Label28->hide();
+    Timer1->stop();
+    Panel_Etiqueta->hide();
+
+    versaoControleEstoque = BuscaConfig(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toInt();
+    vTaraBalancim = Peso();
+    v_apuracao_quantidade_expedida = 0;
+    v_tipo_classificacao = QStringLiteral("CSO");
+    utiliza_rendimento = BuscaConfig(QStringLiteral("coalesce(utiliza_rendimento, '0')")).toInt();
+
+    const QString empresa = QString::number(codigoEmpresa());
+    exigeMateriaPrimaOP = BuscaCampo(QStringLiteral("VARNO_PCP.PARAMETROS"), QStringLiteral("EXIGE_PRODUTO_MATERIA_PRIMA_OP"),
+                                     QStringLiteral("CODIGO_EMPRESA"), empresa)
+                              .toInt();
+    bool numeroOk = false;
+    const int controleProducao =
+        BuscaCampo(QStringLiteral("VARNO_PCP.PARAMETROS"), QStringLiteral("UTILIZA_CONTROLE_PRODUCAO"),
+                   QStringLiteral("CODIGO_EMPRESA"), empresa)
+            .toString()
+            .toInt(&numeroOk);
+    utiliza_controle_producao = numeroOk ? controleProducao : 0;
+
+    qryBalanca->close();
+    qryBalanca->setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());
+    qryBalanca->setParam(QStringLiteral("NOME_ESTACAO"), m_quadro->NomeTerminal);
+    qryBalanca->open();
+    preencheSeletor(cmbBalanca, qryBalanca, QStringLiteral("DESCRICAO_BALANCA"),
+                    QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"));
+    ConfiguraSeletorBalanca();
+
+    m_dispositivos->CarregaParametros(codigoEmpresa(), m_quadro->NomeTerminal,
+                                      qryBalanca->isEmpty() ? 0 : qryBalanca->fieldValue(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).toInt());
+    if (temPortasSeriais())
+        m_dispositivos->AbreLeitorSerial();
+    m_dispositivos->CriaListaBalancas(codigoEmpresa(), m_quadro->NomeTerminal);
+
+    for (TQuery *q : {Q_Parametros, Q_ParametrosVendas, Q_ParametroNumeroEtiqueta}) {
+        q->close();
+        q->setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());
+        q->open();
+    }
+    const QVariant etiquetaQuarteio = BuscaConfig(QStringLiteral("imprimir_etq_quarteio"));
+    ProcessoEtiqueta = etiquetaQuarteio.isNull() || etiquetaQuarteio.toInt() != 0;
+    Q_Enderecamento->close();
+    Q_Enderecamento->setParam(QStringLiteral("CODIGO_ALMOXARIFADO"), linha(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO")));
+    Q_Enderecamento->open();
+    Usuario_conectado = UsuarioBanco();
+    permissoes = LeFuncionario(Usuario_conectado);
+
+    indexFormaEntradaAntigo = -1;
+    const bool permiteManual = permissoes.PERMITE_PESAGEM_DESOSSA_MANUAL == 1 && permissoes.PESAGEM_DESOSSA_MANUAL == 1;
+    cxRadioGroup1->setItemIndex(FormaEntradaInicial(linha(QStringLiteral("FORMA_ENTRADA_PADRAO")),
+                                                    !ordem(QStringLiteral("DATA_ABATE")).isNull(), permiteManual));
+    cxRadioGroup1->setItemEnabled(FormaManual, permiteManual);
+
+    const bool automatica = permissoes.PERMITIR_PESAGEM_DESOSSA_AUT == 1 && !protocoloPedido();
+    CheckBox1->setVisible(automatica);
+    CheckBox1->setChecked(automatica);
+
+    const int pecasGancheira = Q_Parametros->isEmpty() ? 0 : Q_Parametros->fieldValue(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")).toInt();
+    SpinGancheira->setMaximum(qMax(1, pecasGancheira));
+    Usuario_conectado = UsuarioBanco();
+    SpeedButton10->setEnabled(false);
+
+    if (!pnlRecipienteIndustrial->isVisibleTo(this))
+        NumEdit1->setPeso(Peso::deGramas(3300));
+    edtTaraGancheira->setPeso(Peso());
+    CarregaTarasFixas();
+    Label8->setText(QStringLiteral("0.0"));
+    Label19->setText(TextoTara(taras().total()));
+    Label22->setText(TextoTara(taras().total()));
+    B_Confirma->setEnabled(false);
+
+    arquivo_balanca = BuscaConfig(QStringLiteral("arquivo_balanca_desossa")).toString();
+    AtualizaNumeroCarcaca();
+    Edit1->setValue(numero_carcaca);
+    SpeedButton4Click();
+
+    abreEspecies();
+
+    Q_Principal->close();
+    Q_Principal->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    Q_Principal->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), qMax(0, m_quadro->LocalProducao));
+    Q_Principal->open();
+
+    const bool rendimento = utiliza_rendimento == 1;
+    Edit4->setEnabled(rendimento);
+    SpeedButton12->setEnabled(rendimento);
+    SpeedButton13->setEnabled(rendimento);
+    if (rendimento)
+        Edit4->setFocus();
+    else
+        Edit3->setFocus();
+
+    if (ordem(QStringLiteral("NUMERO_LOTE")).isValid() && !ordem(QStringLiteral("NUMERO_LOTE")).isNull()
+        && ordem(QStringLiteral("NUMERO_LOTE")).toString() != QLatin1String("0")) {
+        Edit4->setText(ordem(QStringLiteral("NUMERO_LOTE")).toString());
+        Label16->setText(ordem(QStringLiteral("DESCRICAO_LOTE")).toString());
+        id_parametro_lote = ordem(QStringLiteral("ID_PARAMETRO_LOTE"));
+    }
+
+    m_impressora->carregaPortaEstacao();
+
+    habilitadoUE = BuscaCampo(QStringLiteral("VARNO_PEC.PARAMETROS"), QStringLiteral("HABILITADO_UE"),
+                              QStringLiteral("CODIGO_EMPRESA"), empresa)
+                       .toInt()
+        == 1;
+
+    AtualizaGrids();
+    SpeedButton4Click();
+    cxRadioGroup1Click();
+
+    const bool reclassifica = parametroQuadro(QStringLiteral("RECLAS_PRODUTOS_ENTR_DESOSSA")).toInt() == 1;
+    if (versaoControleEstoque == 2) {
+        cxRadioGroup1->hide();
+        Edit4->setReadOnly(true);
+        Edit4->setStyleSheet(QStringLiteral("background-color: #d4d4d4;"));
+        SpeedButton12->setEnabled(false);
+        const bool travaProduto = ordem(QStringLiteral("OPERACAO")).toString() != QLatin1String("R")
+            && ordem(QStringLiteral("FORMA_MOVIMENTACAO")).toString() != QLatin1String("S") && !reclassifica;
+        Edit3->setReadOnly(travaProduto);
+        Edit3->setStyleSheet(travaProduto ? QStringLiteral("background-color: #d4d4d4;") : QString());
+        SpeedButton1->setEnabled(!travaProduto);
+        if (!travaProduto && CheckBox1->isVisibleTo(this))
+            CheckBox1->setChecked(false);
+    } else if (reclassifica) {
+        Edit3->setReadOnly(false);
+        SpeedButton1->setEnabled(true);
+        if (CheckBox1->isVisibleTo(this))
+            CheckBox1->setChecked(false);
+    }
+
+    pnlMensagem->hide();
+    etiquetaReprocesso = ordem(QStringLiteral("OPERACAO")).toString() == QLatin1String("R");
+    colunasGrade();
+
+    for (int i = 0; i < Q_OrdemProducao->recordCount(); ++i) {
+        if (Q_OrdemProducao->rowValue(i, Q_OrdemProducao->fields().indexOf(QStringLiteral("ID_ORDEM_PRODUCAO")))
+            == ordem(QStringLiteral("ID_ORDEM_PRODUCAO"))) {
+            Q_OrdemProducao->moveTo(i);
+            break;
+        }
+    }
+    txtOrdemProducao->setText(textoSelecao(ordemEstacao(QStringLiteral("ID_TABELA_PCP"))));
+    mostraLinhaAtual(cmbOrdemProducao, Q_OrdemProducao);
+    nomeTerminal = NomeEstacao();
+    AtualizaGrids();
+    // The number shown belongs to the board's order, not to the first order of the list.
+    AtualizaNumeroCarcaca();
+    Edit1->setValue(numero_carcaca);
+
+    MostraBotaoBarra(btnRetornarMateriaPrima, linha(QStringLiteral("UTILIZA_RETORNO_MATERIA_PRIMA")).toInt() == 1);
+    pnlParar->setVisible(parametroQuadro(QStringLiteral("UTILIZA_CONTROLE_PARADAS")).toInt() == 1);
+    pnlDadosEspecie->setVisible(ordem(QStringLiteral("ORIGEM")).toString() != QLatin1String("I"));
+
+    habilitaPaineisTara(Edit3->text().trimmed());
+    SugereRecipiente();
+    setTaraRecipiente();
+
+    Q_VerificaDestino->close();
+    Q_VerificaDestino->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    Q_VerificaDestino->open();
+    FpLayout = Q_VerificaDestino->isEmpty() ? QVariant() : Q_VerificaDestino->fieldValue(QStringLiteral("LAYOUT"));
+
+    cbGancheiraClick();
+}
+
+void TF_PesagemDesossaDetalhe::abreEspecies()
+{
+    Q_Especie->close();
+    Q_Especie->setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());
+    Q_Especie->setParam(QStringLiteral("USUARIO"), Usuario_conectado);
+    Q_Especie->setParam(QStringLiteral("FAMILIA"), ordem(QStringLiteral("ID_FAMILIA")));
+    Q_Especie->setParam(QStringLiteral("ORIGEM"), ordem(QStringLiteral("ORIGEM")));
+    Q_Especie->open();
+    Q_SiglaTipificacao->close();
+    Q_SiglaTipificacao->open();
+    Q_QualidadeCarcaca->close();
+    Q_QualidadeCarcaca->open();
+    preencheSeletor(DBLookupComboBox1, Q_Especie, QStringLiteral("DESCRICAO"), QStringLiteral("ID_ESPECIE_GADO"));
+    preencheSeletor(DBLookupComboBox2, Q_SiglaTipificacao, QStringLiteral("DESCRICAO"),
+                    QStringLiteral("ID_TIPIFICACAO_GADO"));
+    preencheSeletor(DBLookupComboBox3, Q_QualidadeCarcaca, QStringLiteral("DESCRICAO"),
+                    QStringLiteral("ID_QUALIDADE_CARCACA"));
+    preencheSeletor(DBLookupComboBox4, Q_Enderecamento, QStringLiteral("DESCRICAO"),
+                    QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
+    const QVariant endereco = linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
+    DBLookupComboBox4->setCurrentIndex(DBLookupComboBox4->findData(endereco));
+    for (QComboBox *c : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3})
+        c->setEnabled(true);
+}
+
+// ---- scale choice and forms of entry ----
+
+void TF_PesagemDesossaDetalhe::ConfiguraSeletorBalanca()
+{
+    const int forma = cxRadioGroup1->itemIndex();
+    const bool visivel = forma == FormaBalanca || forma == FormaLeitorBalanca;
+    cmbBalanca->setVisible(visivel);
+    lblBalanca->setVisible(visivel);
+    const bool unica = qryBalanca->recordCount() == 1;
+    cmbBalanca->setEnabled(!unica);
+    cmbBalanca->setStyleSheet(unica ? QStringLiteral("background-color: #d4d4d4;") : QString());
+    if (visivel)
+        cmbBalancaClick();
+}
+
+void TF_PesagemDesossaDetalhe::conectaBalancaSelecionada()
+{
+    m_dispositivos->DesligaPacoteBalanca();
+    const QVariant item = qryBalanca->isEmpty() ? QVariant(0) : qryBalanca->fieldValue(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"));
+    m_dispositivos->CarregaParametros(codigoEmpresa(), m_quadro->NomeTerminal, item.toInt());
+    if (temPortasSeriais() && !qryBalanca->isEmpty()) {
+        if (m_dispositivos->parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
+            m_dispositivos->ConfiguraObjBalanca();
+        m_dispositivos->ConectaBalanca(qryBalanca->fieldValue(QStringLiteral("INDICE")).toInt(), item);
+    }
+}
+
+void TF_PesagemDesossaDetalhe::cmbBalancaClick()
+{
+    conectaBalancaSelecionada();
+    if (protocoloPedido()) {
+        lblAguardandoPesagem->show();
+        CheckBox1->hide();
+        CheckBox1->setChecked(false);
+    } else {
+        if (permissoes.PERMITIR_PESAGEM_DESOSSA_AUT == 1) {
+            CheckBox1->show();
+            CheckBox1->setChecked(true);
+        }
+        lblAguardandoPesagem->hide();
+    }
+}
+
+bool TF_PesagemDesossaDetalhe::verificaDispositivos()
+{
+    const int forma = cxRadioGroup1->itemIndex();
+    const TParametrizacaoPeriferico &p = m_dispositivos->parametroPeriferico;
+    const bool usaBalanca = forma == FormaBalanca || forma == FormaLeitorBalanca;
+    const bool usaLeitor = forma == FormaLeitor || forma == FormaLeitorBalanca;
+    const QString terminal = tr("Terminal: ") + m_quadro->NomeTerminal;
+    QString erro;
+    if (p.balancaComunicacao == QLatin1String("S") && p.PortaComunicacao.trimmed().isEmpty() && usaBalanca
+        && temPortasSeriais())
+        erro = terminal + tr(". É necessário configurar a porta da Balança em Parâmetros de Produção!!");
+    else if (p.balancaComunicacao == QLatin1String("I") && p.balancaIP.trimmed().isEmpty() && usaBalanca)
+        erro = terminal + tr(". É necessário configurar o IP da Balança em Parâmetros de Produção!!");
+    else if (usaLeitor && p.PortaComunicacaoLeitor.trimmed().isEmpty() && p.TipoLeitor != QLatin1String("L"))
+        erro = terminal + tr(". É necessário configurar a porta do Leitor em Parâmetros de Produção!!");
+    if (erro.isEmpty())
+        return true;
+    ErroDispositivo(erro);
+    return false;
+}
+
+void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
+{
+    if (m_mudandoForma)
+        return;
+    m_mudandoForma = true;
+    const struct Fim {
+        TF_PesagemDesossaDetalhe *e;
+        ~Fim()
+        {
+            e->m_mudandoForma = false;
+            // Whatever happened, the tare panels follow the product.
+            protegido([e = e] {
+                e->habilitaPaineisTara(e->Edit3->text().trimmed());
+                e->SugereRecipiente();
+                e->setTaraRecipiente();
+            })();
+        }
+    } fim{this};
+    aplicaFormaEntrada();
+}
+
+void TF_PesagemDesossaDetalhe::aplicaFormaEntrada()
+{
+    const int forma = cxRadioGroup1->itemIndex();
+    ConfiguraSeletorBalanca();
+    if (permissoes.PERMITE_PESAGEM_DESOSSA_MANUAL == 1) {
+        if (forma == FormaBalanca || forma == FormaLeitor) {
+            ChkPesagemManual->hide();
+            ChkPesagemManual->setChecked(false);
+        } else if (forma == FormaLeitorBalanca && permissoes.PESAGEM_DESOSSA_LEITOR == 1 && versaoControleEstoque == 1) {
+            ChkPesagemManual->show();
+        } else if (forma == FormaLeitorBalanca && permissoes.PESAGEM_DESOSSA_LEITOR == 0) {
+            ChkPesagemManual->hide();
+            ChkPesagemManual->setChecked(false);
+        }
+    }
+    if (!verificaDispositivos()) {
+        // The previous form of entry stays, with its controls as they were.
+        if (indexFormaEntradaAntigo >= 0)
+            cxRadioGroup1->setItemIndex(indexFormaEntradaAntigo);
+        return;
+    }
+    Panel_Etiqueta->hide();
+    CheckBox2->setChecked(false);
+    verifica_forma_entrada = forma != FormaManual;
+    pnlQtdManual->setVisible(forma == FormaManual && permissoes.PERMITE_PESAGEM_DESOSSA_MANUAL == 1);
+    const bool usaBalanca = forma == FormaBalanca || forma == FormaLeitorBalanca;
+    pnlTaraGancheira->setEnabled(true);
+    cbGancheira->setEnabled(usaBalanca);
+    if (!usaBalanca)
+        cbGancheira->setChecked(false);
+    if (pnlRecipienteIndustrial->isVisibleTo(this) || !usaBalanca) {
+        pnlTaraGancheira->setVisible(usaBalanca && !pnlRecipienteIndustrial->isVisibleTo(this));
+    } else {
+        pnlTaraGancheira->show();
+    }
+
+    if (forma == FormaBalanca || forma == FormaManual || forma == FormaLeitorBalanca) {
+        MostraEnderecamento();
+        if (forma != FormaLeitorBalanca && m_dispositivos->ComPortLeitor->isOpen())
+            FechaPorta(m_dispositivos->ComPortLeitor);
+        if (usaBalanca) {
+            if (!arquivo_balanca.isEmpty()) {
+                b_Liga->show();
+            } else {
+                b_Liga->hide();
+                qryBalanca->first();
+                mostraLinhaAtual(cmbBalanca, qryBalanca);
+                conectaBalancaSelecionada();
+            }
+            Pesando = false;
+        }
+        if (forma == FormaLeitorBalanca)
+            Panel_Etiqueta->show();
+        else
+            btnOp->hide();
+        if (ordemEstacao(QStringLiteral("FORMA_MOVIMENTACAO")).toString() == QLatin1String("L")) {
+            Edit3->setText(ordemEstacao(QStringLiteral("CODIGO_PRODUTO")).toString());
+            btnOp->show();
+        }
+        SpeedButton10->setEnabled(forma == FormaBalanca);
+        if (forma == FormaManual) {
+            Panel9->hide();
+            defineF1(true);
+            pressionaF1();
+            cbGancheira->setChecked(false);
+        } else {
+            Panel9->show();
+            defineF1(false);
+            pressionaF1();
+            Edit2->setReadOnly(true);
+            B_Confirma->setEnabled(ChkPesagemManual->isChecked() || protocoloPedido());
+        }
+        const bool taraEditavel = usaBalanca && !tara_fixa;
+        NumEdit1->setEnabled(taraEditavel);
+        lblTaraCarretilha->setEnabled(taraEditavel);
+        edtTaraGancheira->setEnabled(taraEditavel);
+    }
+    if (forma == FormaLeitor) {
+        MostraEnderecamento();
+        Panel_Etiqueta->show();
+        CheckBox1->setEnabled(false);
+        SpeedButton10->setEnabled(false);
+        Pesando = false;
+        Edit2->setReadOnly(true);
+        Panel9->hide();
+        b_Liga->setEnabled(false);
+        desligaBalanca();
+        if (temPortasSeriais())
+            m_dispositivos->AbreLeitorSerial();
+    }
+    if ((forma == FormaLeitor || forma == FormaLeitorBalanca)
+        && m_dispositivos->parametroPeriferico.TipoLeitor == QLatin1String("L")) {
+        CheckBox2->setChecked(true);
+        CheckBox2->hide();
+        Panel_Etiqueta->show();
+    }
+    B_Confirma->setEnabled(forma == FormaManual || ChkPesagemManual->isChecked() || protocoloPedido());
+    Nova_Pesagem = true;
+}
+
+void TF_PesagemDesossaDetalhe::MostraEnderecamento()
+{
+    const int forma = cxRadioGroup1->itemIndex();
+    Panel_Enderecamento->setVisible(forma == FormaBalanca || forma == FormaManual);
+}
+
+// ---- opening and closing a weighing ----
+
+void TF_PesagemDesossaDetalhe::defineF1(bool abrir)
+{
+    SpeedButton10->setText(abrir ? tr("F1-&Abrir") : tr("F1-E&ncerrar"));
+    SpeedButton10->setStyleSheet(abrir ? EstiloAbrir : EstiloEncerrar);
+    SpeedButton10->setProperty("abrir", abrir);
+}
+
+void TF_PesagemDesossaDetalhe::ligaBalanca(bool ligar)
+{
+    if (b_Liga->isChecked() == ligar)
+        return;
+    b_Liga->setChecked(ligar);
+    if (ligar)
+        b_LigaOn();
+    else
+        b_LigaOff();
+}
+
+void TF_PesagemDesossaDetalhe::desligaBalanca()
+{
+    ligaBalanca(false);
+    defineF1(true);
+    Pesando = false;
+}
+
+void TF_PesagemDesossaDetalhe::SpeedButton10Click()
+{
+    if (!SpeedButton10->isEnabled() && !m_f1PeloPrograma)
+        return;
+    const int forma = cxRadioGroup1->itemIndex();
+    if (verifica_forma_entrada && utiliza_controle_producao.toInt() != 1
+        && ordem(QStringLiteral("SITUACAO")).toString() == QLatin1String("A")) {
+        ExibeAviso(tr("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "));
+        HabilitaControles(this, false);
+        ToolBar1->setEnabled(true);
+        B_Sair->setEnabled(true);
+        return;
+    }
+    const bool usaBalanca = forma == FormaBalanca || forma == FormaLeitorBalanca;
+    if (SpeedButton10->property("abrir").toBool() && usaBalanca) {
+        ligaBalanca(true);
+        defineF1(false);
+        Pesando = true;
+        return;
+    }
+    desligaBalanca();
+    cbGancheira->setEnabled(usaBalanca || (forma == FormaManual && permissoes.PERMITE_PESAGEM_DESOSSA_MANUAL == 1));
+    if (forma == FormaManual || ChkPesagemManual->isChecked()) {
+        Edit2->setReadOnly(false);
+        B_Confirma->setEnabled(true);
+        SpeedButton10->setEnabled(false);
+        Edit2->setFocus();
+        cbGancheira->setChecked(false);
+    }
+}
+
+void TF_PesagemDesossaDetalhe::pressionaF1()
+{
+    m_f1PeloPrograma = true;
+    const struct Fim {
+        bool &f;
+        ~Fim() { f = false; }
+    } fim{m_f1PeloPrograma};
+    SpeedButton10Click();
+}
+
+void TF_PesagemDesossaDetalhe::b_LigaOn()
+{
+    if (!arquivo_balanca.isEmpty()) {
+        contador = 0;
+        nPeso1.reset();
+        nPeso2.reset();
+    }
+    focaSePossivel(Edit2);
+    B_Confirma->setEnabled(ChkPesagemManual->isChecked() || protocoloPedido());
+    if (!arquivo_balanca.isEmpty() && QFile::exists(arquivo_balanca))
+        QFile::remove(arquivo_balanca);
+}
+
+void TF_PesagemDesossaDetalhe::b_LigaOff()
+{
+    const Peso tara = taras().total();
+    Edit2->setPeso(-tara);
+    Label8->setText(QStringLiteral("0.000"));
+    Label22->setText(TextoPeso(-tara));
+    Label22->setStyleSheet(QStringLiteral("color: red;"));
+    B_Confirma->setEnabled(ChkPesagemManual->isChecked() || protocoloPedido());
+    Nova_Pesagem = false;
+}
+
+void TF_PesagemDesossaDetalhe::ChkPesagemManualClick()
+{
+    if (permissoes.PESAGEM_DESOSSA_LEITOR != 1)
+        return;
+    if (ChkPesagemManual->isChecked()) {
+        Edit2->setReadOnly(false);
+        B_Confirma->setEnabled(true);
+        desligaBalanca();
+        Panel9->hide();
+        Pesando = false;
+    } else {
+        Edit2->setReadOnly(true);
+        ligaBalanca(true);
+        defineF1(false);
+        B_Confirma->setEnabled(false);
+        Panel9->show();
+        Pesando = true;
+    }
+}
+
+void TF_PesagemDesossaDetalhe::Edit2Exit()
+{
+    if (ChkPesagemManual->isChecked() && Edit2->peso() > Peso()) {
+        B_Confirma->click();
+        if (!PermiteGravar)
+            Edit2->setPeso(Peso::deTexto(Label19->text()).value_or(Peso()));
+        if (m_dispositivos->parametroPeriferico.TipoLeitor == QLatin1String("L")) {
+            Edit6->setEnabled(true);
+            Edit6->setFocus();
+        }
+    }
+    if (permissoes.PESAGEM_DESOSSA_LEITOR == 1 && ChkPesagemManual->isChecked()) {
+        Edit2->setReadOnly(false);
+        B_Confirma->setEnabled(true);
+        Panel9->hide();
+        Pesando = false;
+    }
+}
+
+void TF_PesagemDesossaDetalhe::nEdtQtdManualExit()
+{
+    if (cxRadioGroup1->itemIndex() == FormaManual && Edit2->peso() > Peso() && nEdtQtdManual->Value() > 0)
+        B_Confirma->click();
+}
+
+// ---- totals and grid ----
+
+void TF_PesagemDesossaDetalhe::AtualizaGrids()
+{
+    Q_Total->close();
+    Q_Total->setParam(QStringLiteral("ID_TABELA_PCP"), ordemEstacao(QStringLiteral("ID_TABELA_PCP")));
+    const QString produto = Edit3->text().trimmed();
+    Q_Total->setParam(QStringLiteral("CODIGO_PRODUTO"),
+                      produto.isEmpty() ? ordemEstacao(QStringLiteral("CODIGO_PRODUTO")) : QVariant(produto));
+    Q_Total->setParam(QStringLiteral("CODIGO_PRODUTO_PRINCIPAL"), ordemEstacao(QStringLiteral("CODIGO_PRODUTO")));
+    Q_Total->setParam(QStringLiteral("TIPO_LINHA"), ordem(QStringLiteral("ORIGEM")));
+    Q_Total->setParam(QStringLiteral("DATA_PRODUCAO"), m_quadro->dataDesossa());
+    Q_Total->open();
+    if (m_quadro->F_ControleParadaProducao)
+        m_quadro->F_ControleParadaProducao->setIdTabelaPCP(ordemEstacao(QStringLiteral("ID_TABELA_PCP")).toDouble());
+    mostraTotais();
+    Q_Principal->close();
+    Q_Principal->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    Q_Principal->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), qMax(0, m_quadro->LocalProducao));
+    Q_Principal->open();
+    txtOrdemProducao->setText(textoSelecao(ordemEstacao(QStringLiteral("ID_TABELA_PCP"))));
+}
+
+void TF_PesagemDesossaDetalhe::mostraTotais()
+{
+    struct Linha {
+        QVariant qReg, kgReg, qRes, kgRes, unidade;
+    };
+    QHash<QString, Linha> grupos;
+    const QSqlRecord campos = Q_Total->fields();
+    for (int i = 0; i < Q_Total->recordCount(); ++i) {
+        const QString grupo = Q_Total->rowValue(i, campos.indexOf(QStringLiteral("GRUPO"))).toString();
+        if (grupos.contains(grupo))
+            continue; // several units of the product: the first one is shown
+        grupos.insert(grupo, {Q_Total->rowValue(i, campos.indexOf(QStringLiteral("QTDE_REGISTRADA"))),
+                              Q_Total->rowValue(i, campos.indexOf(QStringLiteral("KG_REGISTRADO"))),
+                              Q_Total->rowValue(i, campos.indexOf(QStringLiteral("QTDE_RESTANTE"))),
+                              Q_Total->rowValue(i, campos.indexOf(QStringLiteral("KG_RESTANTE"))),
+                              Q_Total->rowValue(i, campos.indexOf(QStringLiteral("UNIDADE")))});
+    }
+    const auto quantidade = [](const QVariant &v) {
+        return v.isNull() ? QString() : QStringLiteral("%1").arg(qRound64(v.toDouble()), 4, 10, QLatin1Char('0'));
+    };
+    const auto quilos = [](const QVariant &v) {
+        return v.isNull() ? QString() : FormataQuilos(Peso::deVariant(v));
+    };
+    const auto mostra = [&](const QString &grupo, QLabel *qReg, QLabel *kgReg, QLabel *qRes, QLabel *kgRes) {
+        const Linha l = grupos.value(grupo);
+        qReg->setText(quantidade(l.qReg));
+        kgReg->setText(quilos(l.kgReg));
+        qRes->setText(quantidade(l.qRes));
+        kgRes->setText(quilos(l.kgRes));
+    };
+    mostra(QStringLiteral("OP"), txtQtdeRegistradaOP, txtKgRegistradoOP, txtQtdeRestanteOP, txtKgRestanteOP);
+    mostra(QStringLiteral("PRODUTO"), txtQtdeRegistradaProduto, txtKgRegistradoProduto, txtQtdeRestanteProduto,
+           txtKgRestanteProduto);
+    mostra(QStringLiteral("DIA"), txtQtdeRegistradaDia, txtKgRegistradoDia, txtQtdeRestanteDia, txtKgRestanteDia);
+
+    for (QGroupBox *g : {pnlTotalOP, pnlTotalProduto, pnlTotalDia}) {
+        g->show();
+        const QString sufixo = g->objectName().mid(8);
+        for (const char *nome : {"lblUnidadeRegistrado", "lblUnidadeRestante"})
+            g->findChild<QLabel *>(QLatin1String(nome) + sufixo)->setText(QStringLiteral("KG"));
+    }
+    for (QLabel *q : {txtQtdeRegistradaProduto, txtQtdeRestanteProduto})
+        q->show();
+    const QString origem = ordem(QStringLiteral("ORIGEM")).toString();
+    if (origem == QLatin1String("I")) {
+        pnlTotalOP->hide();
+        pnlTotalDia->hide();
+        txtQtdeRegistradaProduto->hide();
+        txtQtdeRestanteProduto->hide();
+        const QString unidade = grupos.value(QStringLiteral("PRODUTO")).unidade.toString();
+        lblUnidadeRegistradoProduto->setText(unidade);
+        lblUnidadeRestanteProduto->setText(unidade);
+    } else if (origem != QLatin1String("P")) {
+        pnlTotalDia->hide();
+    }
+}
+
+void TF_PesagemDesossaDetalhe::AtualizaNumeroCarcaca()
+{
+    numero_carcaca = NumeroCarcaca(ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
+}
+
+void TF_PesagemDesossaDetalhe::cmbOrdemProducaoClick()
+{
+    if (m_quadro->selecionaOrdem(ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"))))
+        AtualizaGrids();
+    AtualizaNumeroCarcaca();
+    Edit1->setValue(numero_carcaca);
+    if (versaoControleEstoque == 2) {
+        const bool travaProduto = ordem(QStringLiteral("OPERACAO")).toString() != QLatin1String("R")
+            && ordem(QStringLiteral("FORMA_MOVIMENTACAO")).toString() != QLatin1String("S")
+            && parametroQuadro(QStringLiteral("RECLAS_PRODUTOS_ENTR_DESOSSA")).toInt() != 1;
+        if (travaProduto) {
+            Edit3->clear();
+            Edit3->setReadOnly(true);
+            Edit3->setStyleSheet(QStringLiteral("background-color: #d4d4d4;"));
+            SpeedButton1->setEnabled(false);
+            Panel_Etiqueta->show();
+        } else {
+            Edit3->setReadOnly(false);
+            Edit3->setStyleSheet(QString());
+            SpeedButton1->setEnabled(true);
+            if (CheckBox1->isVisibleTo(this))
+                CheckBox1->setChecked(false);
+        }
+    } else {
+        Edit3->clear();
+    }
+    const QString movimentacao = ordem(QStringLiteral("FORMA_MOVIMENTACAO")).toString();
+    if (!movimentacao.isEmpty())
+        formaMovimentacao = movimentacao;
+}
+
+void TF_PesagemDesossaDetalhe::LimpaDados()
+{
+    Label8->setText(QStringLiteral("0.0"));
+    Label22->setText(QStringLiteral("0.0"));
+    const int forma = cxRadioGroup1->itemIndex();
+    if ((forma == FormaLeitor || forma == FormaLeitorBalanca) && ordem(QStringLiteral("OPERACAO")).toString() != QLatin1String("R")
+        && formaMovimentacao != QLatin1String("S")) {
+        Nova_Pesagem = false;
+        PermiteGravar = false;
+        Pesando = false;
+    }
+    Q_Principal->close();
+    Q_Principal->open();
+    Edit1->setValue(numero_carcaca);
+    if (versaoControleEstoque != 1) {
+        Edit2->setPeso(Peso());
+        nEdtQtdManual->setValue(1);
+    }
+    mostraLinhaAtual(DBLookupComboBox1, Q_Especie);
+    mostraLinhaAtual(DBLookupComboBox2, Q_SiglaTipificacao);
+    mostraLinhaAtual(DBLookupComboBox3, Q_QualidadeCarcaca);
+}
+
+void TF_PesagemDesossaDetalhe::TocarSom(int Tipo)
+{
+    ::TocarSom(Tipo);
+}
+
+// ---- the quartering printer and the production stop ----
+
+void TF_PesagemDesossaDetalhe::b_ImpressoraClick()
+{
+    m_impressora->Executa();
+}
+
+void TF_PesagemDesossaDetalhe::b_pararClick()
+{
+    if (!pnlParar->isVisible())
+        return;
+    if (!SpeedButton10->property("abrir").toBool())
+        pressionaF1();
+    if (TF_ControleParadaProducao *parada = m_quadro->F_ControleParadaProducao) {
+        parada->setIdTabelaPCP(ordemEstacao(QStringLiteral("ID_TABELA_PCP")).toDouble());
+        parada->ativaParadaProducao();
+    }
+}
+
+// ---- keys and closing ----
+
+bool TF_PesagemDesossaDetalhe::FormKeyPress(QKeyEvent *tecla)
+{
+    if (ordem(QStringLiteral("SITUACAO")).toString() == QLatin1String("A"))
+        return TCF_PesagemDesossaDetalhe::FormKeyPress(tecla);
+    const Qt::KeyboardModifiers mod = tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const auto clica = [](QAbstractButton *b) {
+        if (b->isVisible() && b->isEnabled())
+            b->click();
+        return true;
+    };
+    const auto executa = [this](auto &&acao) {
+        protegido(acao)();
+        return true;
+    };
+    switch (tecla->key()) {
+    case Qt::Key_F1:
+        return mod == Qt::NoModifier ? executa([this] { SpeedButton10Click(); }) : false;
+    case Qt::Key_F2:
+        if (mod == Qt::ControlModifier) {
+            focaSePossivel(Edit4);
+            return true;
+        }
+        return clica(SpeedButton5);
+    case Qt::Key_F3:
+        if (mod == Qt::ControlModifier) {
+            focaSePossivel(Edit3);
+            return true;
+        }
+        return clica(SpeedButton6);
+    case Qt::Key_F4:
+        return mod == Qt::NoModifier && clica(SpeedButton7);
+    case Qt::Key_F5:
+        return clica(B_Confirma);
+    case Qt::Key_F6:
+        return clica(SpeedButton8);
+    case Qt::Key_F7:
+        return clica(SpeedButton9);
+    case Qt::Key_F8:
+        SpeedButton4->click();
+        return true;
+    case Qt::Key_F9:
+        SpeedButton2->click();
+        return true;
+    case Qt::Key_F10:
+        return clica(mod == Qt::AltModifier ? btnEstornarEtiquetas : SpeedButton11);
+    case Qt::Key_F11:
+        return clica(SpeedButton13);
+    case Qt::Key_F12:
+        if (mod == Qt::AltModifier)
+            return executa([this] { b_pararClick(); });
+        if (CheckBox2->isEnabled())
+            CheckBox2->click();
+        return true;
+    default:
+        return TCF_PesagemDesossaDetalhe::FormKeyPress(tecla);
+    }
+}
+
+void TF_PesagemDesossaDetalhe::closeEvent(QCloseEvent *event)
+{
+    Pesando = false;
+    TCF_PesagemDesossaDetalhe::closeEvent(event);
+    if (event->isAccepted() && m_dispositivos->parametroPeriferico.TipoLeitor == QLatin1String("S"))
+        FechaPorta(m_dispositivos->ComPortLeitor);
+}
+
 void TF_PesagemDesossaDetalhe::traduz()
 {
-    TF_DetailGrid5::traduz();
+    TCF_PesagemDesossaDetalhe::traduz();
     setWindowTitle(tr("Detalhes Entrada Produção"));
+    defineF1(SpeedButton10->property("abrir").isNull() || SpeedButton10->property("abrir").toBool());
+}
+
+// ---- the scale routines' view of the station ----
+
+Peso TF_PesagemDesossaDetalhe::taraCarretilha() const
+{
+    return NumEdit1->peso();
+}
+
+Peso TF_PesagemDesossaDetalhe::taraGancheira() const
+{
+    return edtTaraGancheira->peso();
+}
+
+Peso TF_PesagemDesossaDetalhe::taraBalancim() const
+{
+    return edtTaraBalancim->peso();
+}
+
+QString TF_PesagemDesossaDetalhe::textoTara() const
+{
+    return Label19->text();
+}
+
+void TF_PesagemDesossaDetalhe::mostraPesos(const QString &bruto, const QString &liquido, const QColor &corLiquido)
+{
+    Label8->setText(bruto);
+    Label22->setText(liquido);
+    Label22->setStyleSheet(QStringLiteral("color: %1;").arg(corLiquido.name()));
+}
+
+void TF_PesagemDesossaDetalhe::mostraPesoConfirmar(const QString &peso)
+{
+    Edit2->setPeso(Peso::deTexto(peso).value_or(Peso()));
+}
+
+void TF_PesagemDesossaDetalhe::habilitaConfirma(bool habilitar)
+{
+    B_Confirma->setEnabled(habilitar);
+}
+
+void TF_PesagemDesossaDetalhe::clicaConfirma()
+{
+    B_Confirma->click();
+}
+
+void TF_PesagemDesossaDetalhe::confirmaPorPacote()
+{
+    B_Confirma->click();
+}
+
+bool TF_PesagemDesossaDetalhe::pesagemAutomatica() const
+{
+    return CheckBox1->isChecked();
+}
+
+bool TF_PesagemDesossaDetalhe::leituraManual() const
+{
+    return CheckBox2->isChecked();
+}
+
+void TF_PesagemDesossaDetalhe::marcaLeituraManual(bool marcar)
+{
+    CheckBox2->setChecked(marcar);
+}
+
+bool TF_PesagemDesossaDetalhe::pesagemManual() const
+{
+    return ChkPesagemManual->isChecked();
+}
+
+int TF_PesagemDesossaDetalhe::formaEntrada() const
+{
+    return cxRadioGroup1->itemIndex();
+}
+
+bool TF_PesagemDesossaDetalhe::mensagemVisivel() const
+{
+    return pnlMensagem->isVisible();
+}
+
+Peso TF_PesagemDesossaDetalhe::pesoPesagemAtual() const
+{
+    if (!Q_Principal->active() || Q_Principal->isEmpty())
+        return Peso();
+    return Peso::deVariant(Q_Principal->fieldValue(QStringLiteral("PESO")));
+}
+
+void TF_PesagemDesossaDetalhe::mostraBalancaConectada(bool conectada)
+{
+    lblBalancaDesconectada->setVisible(!conectada);
 }

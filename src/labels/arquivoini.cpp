@@ -1,0 +1,122 @@
+#include "arquivoini.h"
+
+#include "session/erros.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace {
+
+// The section a line opens ("[name]" -> "name"), or a null string when it opens none.
+QString secaoDaLinha(const QString &linha)
+{
+    const QString texto = linha.trimmed();
+    if (!texto.startsWith(u'['))
+        return {};
+    const qsizetype fim = texto.indexOf(u']');
+    if (fim < 0)
+        return {};
+    return texto.mid(1, fim - 1).trimmed();
+}
+
+// The key of an entry line ("key=value" -> "key"), or a null string.
+QString chaveDaLinha(const QString &linha)
+{
+    const qsizetype igual = linha.indexOf(u'=');
+    if (igual <= 0 || linha.trimmed().startsWith(u';'))
+        return {};
+    return linha.left(igual).trimmed();
+}
+
+QString valorDaLinha(const QString &linha)
+{
+    QString valor = linha.mid(linha.indexOf(u'=') + 1).trimmed();
+    if (valor.size() >= 2 && ((valor.startsWith(u'"') && valor.endsWith(u'"'))
+                              || (valor.startsWith(u'\'') && valor.endsWith(u'\''))))
+        valor = valor.mid(1, valor.size() - 2);
+    return valor;
+}
+
+bool mesmoNome(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString ArquivoPastaAtual(const QString &nome)
+{
+    return QDir::current().filePath(nome);
+}
+
+QString LeValorIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &padrao)
+{
+    QFile ini(arquivo);
+    if (!ini.open(QIODevice::ReadOnly | QIODevice::Text))
+        return padrao;
+    const QStringList linhas = QString::fromUtf8(ini.readAll()).split(u'\n');
+    bool naSecao = false;
+    for (const QString &linha : linhas) {
+        const QString nomeSecao = secaoDaLinha(linha);
+        if (!nomeSecao.isNull()) {
+            naSecao = mesmoNome(nomeSecao, secao);
+            continue;
+        }
+        if (naSecao && mesmoNome(chaveDaLinha(linha), chave))
+            return valorDaLinha(linha);
+    }
+    return padrao;
+}
+
+void GravaValorIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &valor)
+{
+    QByteArray conteudo;
+    if (QFile ini(arquivo); ini.open(QIODevice::ReadOnly))
+        conteudo = ini.readAll();
+    const QString fimLinha = conteudo.contains("\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QStringList linhas = QString::fromUtf8(conteudo).split(fimLinha);
+    if (!linhas.isEmpty() && linhas.constLast().isEmpty())
+        linhas.removeLast();
+    const QString entrada = chave + u'=' + valor;
+
+    qsizetype inicioSecao = -1;
+    qsizetype fimSecao = linhas.size(); // the line after the section's last entry
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString nomeSecao = secaoDaLinha(linhas.at(i));
+        if (nomeSecao.isNull())
+            continue;
+        if (inicioSecao >= 0) {
+            fimSecao = i;
+            break;
+        }
+        if (mesmoNome(nomeSecao, secao))
+            inicioSecao = i;
+    }
+    if (inicioSecao < 0) {
+        // A last line without its line end (the port line is written so) ends before the new section.
+        linhas << QLatin1Char('[') + secao + QLatin1Char(']') << entrada;
+    } else {
+        qsizetype linhaChave = -1;
+        for (qsizetype i = inicioSecao + 1; i < fimSecao; ++i)
+            if (mesmoNome(chaveDaLinha(linhas.at(i)), chave))
+                linhaChave = i;
+        if (linhaChave >= 0) {
+            linhas[linhaChave] = entrada;
+        } else {
+            qsizetype depois = fimSecao;
+            while (depois > inicioSecao + 1 && linhas.at(depois - 1).trimmed().isEmpty())
+                --depois;
+            linhas.insert(depois, entrada);
+        }
+    }
+
+    QSaveFile saida(arquivo);
+    saida.setDirectWriteFallback(true);
+    const QByteArray dados = (linhas.join(fimLinha) + fimLinha).toUtf8();
+    if (!saida.open(QIODevice::WriteOnly) || saida.write(dados) != dados.size() || !saida.commit())
+        throw Erro(QCoreApplication::translate("ArquivoIni", "Não foi possível gravar o arquivo %1: %2")
+                       .arg(QDir::toNativeSeparators(arquivo), saida.errorString()));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Entries of the plain INI files that the plant's programs share in the program folder
+// (PORT.INI, PORTIMPRESSORA.INI). The files are read and written as lines, the way the Windows
+// profile routines do, so that what else a file holds stays as it is: PORT.INI starts with the
+// label-package port line "[PORTA] <port>", which is not an INI entry. Sections and keys match
+// without regard to case; a value is the text after "=", trimmed, without surrounding quotes;
+// backslashes are plain characters (network printer names such as \\SERVER\ZEBRA).
+
+// A file of the program's current folder.
+QString ArquivoPastaAtual(const QString &nome);
+
+// The value of the key in the section, or padrao when the file, section or key is missing.
+QString LeValorIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &padrao);
+// Writes "chave=valor" into the section, replacing the key's line when present and adding the
+// section at the end when missing; every other line is kept. Raises Erro when the file cannot
+// be written.
+void GravaValorIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &valor);

@@ -1,0 +1,260 @@
+// The quartering printer: where its port comes from (PORT.INI at creation, the station's entry
+// in PORTIMPRESSORA.INI at each showing of the station) and that every way of closing it stores
+// the port in PORT.INI without spoiling the file's other lines.
+#include "support/apresentadorgravador.h"
+
+#include "labels/arquivoini.h"
+#include "labels/tf_pesagemquarteioimpressora.h"
+#include "session/erros.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+void escreve(const QString &nome, const QByteArray &conteudo)
+{
+    QFile arquivo(QDir::current().filePath(nome));
+    QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo.write(conteudo);
+}
+
+QByteArray le(const QString &nome)
+{
+    QFile arquivo(QDir::current().filePath(nome));
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TstImpressora : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_pasta;
+    QString m_pastaOriginal;
+    QStringList m_erros;
+
+private slots:
+    void initTestCase()
+    {
+        m_pastaOriginal = QDir::currentPath();
+        instalaManipuladorErro([this](const std::exception &e) { m_erros << mensagemDe(e); });
+    }
+
+    void cleanupTestCase()
+    {
+        instalaManipuladorErro({});
+        QDir::setCurrent(m_pastaOriginal);
+    }
+
+    // Each case in a folder of its own, so the INI files never land in the build tree.
+    void init()
+    {
+        m_erros.clear();
+        m_pasta = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_pasta->isValid());
+        QVERIFY(QDir::setCurrent(m_pasta->path()));
+    }
+
+    void cleanup()
+    {
+        QDir::setCurrent(m_pastaOriginal);
+        m_pasta.reset();
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'\n')));
+    }
+
+    void formulario()
+    {
+        TF_PesagemQuarteioImpressora f;
+        QCOMPARE(f.objectName(), QStringLiteral("F_PesagemQuarteioImpressora"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Impressora"));
+        QCOMPARE(f.findChild<QGroupBox *>(QStringLiteral("GroupBox1"))->title(), QStringLiteral("Porta Impressora"));
+        QComboBox *combo = f.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        QVERIFY(combo);
+        QVERIFY(combo->isEditable());
+        QStringList entradas;
+        for (int i = 0; i < combo->count(); ++i)
+            entradas << combo->itemText(i);
+        QCOMPARE(entradas, (QStringList{"PRN", "TSPRN", "LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3"}));
+        QVERIFY(f.findChild<QToolButton *>(QStringLiteral("B_Sair")));
+    }
+
+    void portaNaCriacao_data()
+    {
+        QTest::addColumn<QByteArray>("portIni");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("sem arquivo") << QByteArray() << QStringLiteral("PRN");
+        QTest::newRow("porta gravada") << QByteArray("[F_PesagemQuarteioImpressora]\nPORT=LPT2\n") << QStringLiteral("LPT2");
+        QTest::newRow("porta digitada") << QByteArray("[F_PesagemQuarteioImpressora]\r\nPORT=/dev/usb/lp1\r\n")
+                                        << QStringLiteral("/dev/usb/lp1");
+        QTest::newRow("nome de rede") << QByteArray("[F_PesagemQuarteioImpressora]\nPORT=\\\\SERVIDOR\\ZEBRA\n")
+                                      << QStringLiteral("\\\\SERVIDOR\\ZEBRA");
+        QTest::newRow("maiúsculas e espaços") << QByteArray("[f_pesagemquarteioimpressora]\nport = COM3 \n")
+                                               << QStringLiteral("COM3");
+        QTest::newRow("com a linha da porta dos pacotes")
+            << QByteArray("[PORTA] LPT1\n[F_PesagemQuarteioImpressora]\nPORT=TSPRN\n") << QStringLiteral("TSPRN");
+        QTest::newRow("só a linha da porta dos pacotes") << QByteArray("[PORTA] LPT1") << QStringLiteral("PRN");
+        QTest::newRow("outra seção") << QByteArray("[Outra]\nPORT=COM2\n") << QStringLiteral("PRN");
+    }
+
+    void portaNaCriacao()
+    {
+        QFETCH(QByteArray, portIni);
+        QFETCH(QString, esperado);
+        if (!portIni.isNull())
+            escreve(QStringLiteral("PORT.INI"), portIni);
+        TF_PesagemQuarteioImpressora f;
+        QCOMPARE(f.porta(), esperado);
+        QCOMPARE(f.ComboBox1->currentText(), esperado);
+    }
+
+    void portaDaEstacao_data()
+    {
+        QTest::addColumn<QByteArray>("portImpressoraIni");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("sem arquivo") << QByteArray() << QStringLiteral("PRN");
+        QTest::newRow("sem a entrada") << QByteArray("[F_PesagemDesossaRetorno]\nPORTIMPRESSORA=COM1\n")
+                                       << QStringLiteral("PRN");
+        QTest::newRow("com a entrada") << QByteArray("[F_PesagemDesossaDetalhe]\nPORTIMPRESSORA=LPT3\n")
+                                       << QStringLiteral("LPT3");
+        QTest::newRow("nome de rede") << QByteArray("[F_PesagemDesossaDetalhe]\r\nPORTIMPRESSORA=\\\\SRV\\ETQ\r\n")
+                                      << QStringLiteral("\\\\SRV\\ETQ");
+    }
+
+    // Whatever PORT.INI holds, the station's showing puts its own entry, or "PRN", in force.
+    void portaDaEstacao()
+    {
+        QFETCH(QByteArray, portImpressoraIni);
+        QFETCH(QString, esperado);
+        escreve(QStringLiteral("PORT.INI"), "[F_PesagemQuarteioImpressora]\nPORT=COM2\n");
+        if (!portImpressoraIni.isNull())
+            escreve(QStringLiteral("PORTIMPRESSORA.INI"), portImpressoraIni);
+        TF_PesagemQuarteioImpressora f;
+        QCOMPARE(f.porta(), QStringLiteral("COM2"));
+        f.carregaPortaEstacao();
+        QCOMPARE(f.porta(), esperado);
+        // A port typed in the dialog stays until the station is shown again.
+        f.ComboBox1->setEditText(QStringLiteral("TSPRN"));
+        QCOMPARE(f.porta(), QStringLiteral("TSPRN"));
+        f.carregaPortaEstacao();
+        QCOMPARE(f.porta(), esperado);
+        // No part of the station writes PORTIMPRESSORA.INI.
+        QCOMPARE(le(QStringLiteral("PORTIMPRESSORA.INI")), portImpressoraIni.isNull() ? QByteArray() : portImpressoraIni);
+    }
+
+    void fechamento_data()
+    {
+        QTest::addColumn<QString>("modo");
+        for (const char *modo : {"done", "Esc", "Sair", "fechar", "apresentador", "apresentador fecha"})
+            QTest::newRow(modo) << QString::fromLatin1(modo);
+    }
+
+    // Every way of closing the dialog stores the port as a plain INI line.
+    void fechamento()
+    {
+        QFETCH(QString, modo);
+        TF_PesagemQuarteioImpressora f;
+        f.ComboBox1->setEditText(QStringLiteral("  LPT1 "));
+        QCOMPARE(f.porta(), QStringLiteral("  LPT1 ")); // untrimmed
+        ApresentadorGravador gravador;
+        if (modo == u"done") {
+            f.done(ResultadoModal::Ok);
+        } else if (modo == u"Esc") {
+            f.show();
+            QTest::keyClick(&f, Qt::Key_Escape);
+        } else if (modo == u"Sair") {
+            f.show();
+            f.B_Sair->click();
+        } else if (modo == u"fechar") {
+            f.show();
+            f.close();
+        } else if (modo == u"apresentador") {
+            QCOMPARE(f.Executa(), ResultadoModal::Ok);
+        } else {
+            gravador.aoApresentar = [&](QDialog &) {
+                f.ComboBox1->setEditText(QStringLiteral("COM2"));
+                f.B_Sair->click();
+            };
+            QCOMPARE(f.Executa(), ResultadoModal::Cancel);
+        }
+        QVERIFY(!f.isVisible());
+        const QString esperado = modo == u"apresentador fecha" ? QStringLiteral("COM2") : QStringLiteral("  LPT1 ");
+        QCOMPARE(le(QStringLiteral("PORT.INI")), "[F_PesagemQuarteioImpressora]\nPORT=" + esperado.toUtf8() + "\n");
+        if (modo.startsWith(u"apresentador")) {
+            QCOMPARE(gravador.registros.size(), 1);
+            QCOMPARE(gravador.registros.first().classe, QStringLiteral("TF_PesagemQuarteioImpressora"));
+        }
+        // A new station reads it back (the profile reading trims the value).
+        TF_PesagemQuarteioImpressora outra;
+        QCOMPARE(outra.porta(), esperado.trimmed());
+    }
+
+    // The package port line "[PORTA] <port>" (written without a line end) and other sections
+    // survive, and storing again replaces the entry instead of adding one.
+    void arquivoCompartilhado()
+    {
+        escreve(QStringLiteral("PORT.INI"), "[PORTA] LPT2");
+        TF_PesagemQuarteioImpressora f;
+        f.ComboBox1->setEditText(QStringLiteral("COM1"));
+        f.done(ResultadoModal::Ok);
+        QCOMPARE(le(QStringLiteral("PORT.INI")), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM1\n"));
+        f.ComboBox1->setEditText(QStringLiteral("\\\\SRV\\ZEBRA"));
+        f.done(ResultadoModal::Cancel);
+        QCOMPARE(le(QStringLiteral("PORT.INI")),
+                 QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=\\\\SRV\\ZEBRA\n"));
+
+        escreve(QStringLiteral("PORT.INI"),
+                "[PORTA] COM4\r\n[f_pesagemquarteioimpressora]\r\nOutra=1\r\nport=LPT3\r\n\r\n[Depois]\r\nX=2\r\n");
+        TF_PesagemQuarteioImpressora g;
+        QCOMPARE(g.porta(), QStringLiteral("LPT3"));
+        g.ComboBox1->setCurrentIndex(1);
+        g.done(ResultadoModal::Ok);
+        QCOMPARE(le(QStringLiteral("PORT.INI")),
+                 QByteArray("[PORTA] COM4\r\n[f_pesagemquarteioimpressora]\r\nOutra=1\r\nPORT=TSPRN\r\n\r\n[Depois]\r\nX=2\r\n"));
+        // An entry missing from its section is added after the section's last entry.
+        GravaValorIni(ArquivoPastaAtual(QStringLiteral("PORT.INI")), QStringLiteral("Depois"), QStringLiteral("Y"),
+                      QStringLiteral("3"));
+        QCOMPARE(le(QStringLiteral("PORT.INI")),
+                 QByteArray("[PORTA] COM4\r\n[f_pesagemquarteioimpressora]\r\nOutra=1\r\nPORT=TSPRN\r\n\r\n[Depois]\r\nX=2\r\nY=3\r\n"));
+    }
+
+    // A file that cannot be written reaches the error handler; the dialog still closes.
+    void arquivoSemGravacao()
+    {
+        QVERIFY(QDir::current().mkdir(QStringLiteral("PORT.INI")));
+        TF_PesagemQuarteioImpressora f;
+        QCOMPARE(f.porta(), QStringLiteral("PRN"));
+        f.show();
+        f.done(ResultadoModal::Ok);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(m_erros.size(), 1);
+        QVERIFY2(m_erros.first().contains(QStringLiteral("PORT.INI")), qPrintable(m_erros.first()));
+        m_erros.clear();
+    }
+
+    // The program-wide reference follows the instance that exists.
+    void referenciaGlobal()
+    {
+        QVERIFY(!F_PesagemQuarteioImpressora);
+        auto primeira = std::make_unique<TF_PesagemQuarteioImpressora>();
+        QCOMPARE(F_PesagemQuarteioImpressora, primeira.get());
+        auto segunda = std::make_unique<TF_PesagemQuarteioImpressora>();
+        QCOMPARE(F_PesagemQuarteioImpressora, segunda.get());
+        primeira.reset();
+        QCOMPARE(F_PesagemQuarteioImpressora, segunda.get());
+        segunda.reset();
+        QVERIFY(!F_PesagemQuarteioImpressora);
+    }
+};
+
+QTEST_MAIN(TstImpressora)
+#include "tst_impressora.moc"

@@ -434,7 +434,8 @@ QWidget *TCF_PesagemDesossaDetalhe::criaTeclas()
     auto *lp = new QHBoxLayout(pnlParar);
     lp->setContentsMargins(2, 1, 2, 1);
     b_parar = tecla(pnlParar, "b_parar");
-    b_parar->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; color: white; }"));
+    b_parar->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; color: white; background-color: #c00000;"
+                                          " border: none; }"));
     lp->addWidget(b_parar);
     pnlParar->hide();
     const QList<QWidget *> teclas{SpeedButton10, SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9,

@@ -104,8 +104,8 @@ void fechaTudo(int resultado)
 }
 
 // Renders the window in front to a PNG. With a station file, then presses "I&niciar" on the
-// board (the station of the selected order), opens the weighing with F1 when the form of entry
-// allows it, and renders the station once the scale has sent its weights. Everything is closed
+// board (the station of the selected order), chooses the scale as the form of entry, opens the
+// weighing with F1 and renders the station once the scale has sent its weights. Everything is closed
 // afterwards.
 void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, int atrasoMs)
 {
@@ -125,10 +125,16 @@ void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, int at
             fechaTudo(1);
             return;
         }
-        // The operator opens the weighing ("F1-&Abrir") when the form of entry lets F1 do it.
+        // The operator weighs on the scale: the form of entry "Balança" (the first choice of
+        // "Forma Entrada"), then "F1-&Abrir" opens the weighing.
         QTimer::singleShot(atrasoMs, qApp, [] {
             QWidget *estacao = QApplication::activeModalWidget();
-            auto *f1 = estacao ? estacao->findChild<QAbstractButton *>(QStringLiteral("SpeedButton10")) : nullptr;
+            if (!estacao)
+                return;
+            auto *balanca = estacao->findChild<QAbstractButton *>(QStringLiteral("cxRadioGroup10"));
+            if (balanca && balanca->isEnabled() && !balanca->isChecked())
+                balanca->click();
+            auto *f1 = estacao->findChild<QAbstractButton *>(QStringLiteral("SpeedButton10"));
             if (f1 && f1->isEnabled())
                 f1->click();
         });

@@ -304,7 +304,6 @@ void TF_PesagemDesossaDetalhe::FormShow()
 
     const int pecasGancheira = Q_Parametros->isEmpty() ? 0 : Q_Parametros->fieldValue(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")).toInt();
     SpinGancheira->setMaximum(qMax(1, pecasGancheira));
-    Usuario_conectado = UsuarioBanco();
     SpeedButton10->setEnabled(false);
 
     if (!pnlRecipienteIndustrial->isVisibleTo(this))

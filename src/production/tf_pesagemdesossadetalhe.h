@@ -134,8 +134,6 @@ private:
     QVariant parametroQuadro(const QString &campo) const;
     QVariant ordemEstacao(const QString &campo) const;
     int codigoEmpresa() const;
-    QVariant codigoEmpresaLinha() const { return codigoEmpresa(); }
-    QVariant linhaQuadro(const QString &campo) const { return linha(campo); }
     bool protocoloPedido() const;
     bool temPortasSeriais() const;
     void conectaBalancaSelecionada();

@@ -73,6 +73,7 @@ private slots:
     void aberturaEncerramento();
     void loteEncerrado();
     void totaisEGrade();
+    void paradaProducao();
     void impressora();
     void portasFechadas();
 
@@ -125,7 +126,8 @@ void TstEstacao::init()
         "update varno_pcp.parametro_balanca_item set porta = 'COM1', comunicacao = 'S' where id_parametro_balanca_item = 11;"
         "update varno_pcp.parametro_balanca set porta = 'COM1', porta_leitor = 'COM2', tipo_leitor = 'S' "
         "where id_parametro_balanca = 1;"
-        "delete from varno_pec.pesagem_desossa where id_pesagem_desossa > 6102;"));
+        "delete from varno_pec.pesagem_desossa where id_pesagem_desossa > 6102;"
+        "delete from varno_pcp.controle_parada_producao;"));
     QFile::remove(QStringLiteral("PORTIMPRESSORA.INI"));
     QFile::remove(QStringLiteral("PORT.INI"));
     m_erros.clear();
@@ -535,6 +537,21 @@ void TstEstacao::totaisEGrade()
     QTest::keyClicks(e.Edit6, QStringLiteral("r12ab"));
     QCOMPARE(e.Edit6->text(), QStringLiteral("R12AB"));
     QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
+}
+
+void TstEstacao::paradaProducao()
+{
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(6102);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    QVERIFY(e.pnlParar->isVisibleTo(&e)); // the company records production stops
+    tecla(e, Qt::Key_F1);
+    QVERIFY(e.Pesando);
+    // Alt+F12 closes the open weighing first, then the stop control takes over.
+    tecla(e, Qt::Key_F12, Qt::AltModifier);
+    QVERIFY(!e.Pesando);
+    QCOMPARE(e.SpeedButton10->text(), QStringLiteral("F1-&Abrir"));
+    QVERIFY(!apresentador.registros.isEmpty());
 }
 
 void TstEstacao::impressora()

@@ -246,6 +246,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
     Label28->hide();
     Timer1->stop();
     Panel_Etiqueta->hide();
+    codigoProdutoOld.clear();
 
     versaoControleEstoque = BuscaConfig(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toInt();
     vTaraBalancim = Peso();
@@ -875,7 +876,7 @@ void TF_PesagemDesossaDetalhe::cmbOrdemProducaoClick()
     }
     const QString movimentacao = ordem(QStringLiteral("FORMA_MOVIMENTACAO")).toString();
     if (!movimentacao.isEmpty())
-        formaMovimentacao = movimentacao;
+        vFormaMovimentacao = movimentacao;
 }
 
 void TF_PesagemDesossaDetalhe::LimpaDados()
@@ -884,7 +885,7 @@ void TF_PesagemDesossaDetalhe::LimpaDados()
     Label22->setText(QStringLiteral("0.0"));
     const int forma = cxRadioGroup1->itemIndex();
     if ((forma == FormaLeitor || forma == FormaLeitorBalanca) && ordem(QStringLiteral("OPERACAO")).toString() != QLatin1String("R")
-        && formaMovimentacao != QLatin1String("S")) {
+        && vFormaMovimentacao != QLatin1String("S")) {
         Nova_Pesagem = false;
         PermiteGravar = false;
         Pesando = false;

@@ -63,7 +63,8 @@ public:
     bool lendo_pallet = false;         // a pallet is being read
     bool leituraRFID = false;
     int v_apuracao_quantidade_expedida = 0;
-    QString formaMovimentacao;         // the station's movement form (order or board row)
+    QString vFormaMovimentacao;        // the movement form (the product's, or the board row's)
+    QVariant codigoProdutoOld;         // the last product whose order lot went into the lot field
     PermissoesFuncionario permissoes;  // the operator's weighing permissions
 
     // Routines other workflows call.

@@ -106,12 +106,14 @@ fi
 host=("$top/build/bin/desossa-host" --settings "$settings")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   shot=$data/screenshot.png
+  shot_station=$data/screenshot-estacao.png
   cat <<MSG
 No display found. To use the station, run under a display, for example:
   xvfb-run -a $0
-Rendering the first window offscreen to $shot instead.
+Rendering the board offscreen to $shot and the weighing station of its selected order
+(on the simulated scale's live weight) to $shot_station instead.
 MSG
-  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot" "$@"
+  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot" --screenshot-station "$shot_station" "$@"
   exit $?
 fi
 "${host[@]}" "$@"

@@ -58,13 +58,13 @@ TNumEdit *numero(QWidget *pai, const char *nome, int decimais)
     return n;
 }
 
-QToolButton *tecla(QWidget *pai, QHBoxLayout *layout, const char *nome)
+QToolButton *tecla(QWidget *pai, const char *nome)
 {
     auto *b = cria<QToolButton>(pai, nome);
-    b->setMinimumSize(88, 34);
+    b->setMinimumSize(110, 32);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     b->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; color: navy; }"
                                     "QToolButton:disabled { color: #9a9a9a; }"));
-    layout->addWidget(b);
     return b;
 }
 
@@ -206,16 +206,25 @@ QWidget *TCF_PesagemDesossaDetalhe::criaEntrada()
             l->addWidget(extra, linha, 2);
         ++linha;
     };
-    Label16 = rotulo(p, "Label16", 11, true);
+    // The lot and the product, each with its description under the field.
+    const auto descricao = [&](const char *nome) {
+        QLabel *r = rotulo(p, nome, 10, true);
+        r->setStyleSheet(QStringLiteral("color: navy;"));
+        l->addWidget(r, linha++, 1, 1, 2);
+        return r;
+    };
+    lblLote = rotulo(p, "lblLote", 11, true);
     Edit4 = cria<QLineEdit>(p, "Edit4");
     SpeedButton12 = cria<QToolButton>(p, "SpeedButton12");
     SpeedButton12->setText(QStringLiteral("..."));
-    campo(Label16, Edit4, SpeedButton12);
-    Label13 = rotulo(p, "Label13", 11, true);
+    campo(lblLote, Edit4, SpeedButton12);
+    Label16 = descricao("Label16");
+    lblProduto = rotulo(p, "lblProduto", 11, true);
     Edit3 = cria<QLineEdit>(p, "Edit3");
     SpeedButton1 = cria<QToolButton>(p, "SpeedButton1");
     SpeedButton1->setText(QStringLiteral("..."));
-    campo(Label13, Edit3, SpeedButton1);
+    campo(lblProduto, Edit3, SpeedButton1);
+    Label13 = descricao("Label13");
 
     pnlDadosEspecie = cria<QFrame>(p, "pnlDadosEspecie");
     auto *le = new QGridLayout(pnlDadosEspecie);
@@ -404,30 +413,36 @@ QWidget *TCF_PesagemDesossaDetalhe::criaPesos()
 
 QWidget *TCF_PesagemDesossaDetalhe::criaTeclas()
 {
+    // Two rows of function keys, in key order; the stop key sits on its red panel.
     pnlTeclas = cria<QFrame>(areaCliente(), "pnlTeclas");
-    auto *l = new QHBoxLayout(pnlTeclas);
+    auto *l = new QGridLayout(pnlTeclas);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(2);
-    SpeedButton10 = tecla(pnlTeclas, l, "SpeedButton10");
-    SpeedButton5 = tecla(pnlTeclas, l, "SpeedButton5");
-    SpeedButton6 = tecla(pnlTeclas, l, "SpeedButton6");
-    SpeedButton7 = tecla(pnlTeclas, l, "SpeedButton7");
-    SpeedButton8 = tecla(pnlTeclas, l, "SpeedButton8");
-    SpeedButton9 = tecla(pnlTeclas, l, "SpeedButton9");
-    SpeedButton4 = tecla(pnlTeclas, l, "SpeedButton4");
-    SpeedButton2 = tecla(pnlTeclas, l, "SpeedButton2");
-    btnEstornarEtiquetas = tecla(pnlTeclas, l, "btnEstornarEtiquetas");
-    SpeedButton11 = tecla(pnlTeclas, l, "SpeedButton11");
-    SpeedButton13 = tecla(pnlTeclas, l, "SpeedButton13");
+    SpeedButton10 = tecla(pnlTeclas, "SpeedButton10");
+    SpeedButton5 = tecla(pnlTeclas, "SpeedButton5");
+    SpeedButton6 = tecla(pnlTeclas, "SpeedButton6");
+    SpeedButton7 = tecla(pnlTeclas, "SpeedButton7");
+    SpeedButton8 = tecla(pnlTeclas, "SpeedButton8");
+    SpeedButton9 = tecla(pnlTeclas, "SpeedButton9");
+    SpeedButton4 = tecla(pnlTeclas, "SpeedButton4");
+    SpeedButton2 = tecla(pnlTeclas, "SpeedButton2");
+    btnEstornarEtiquetas = tecla(pnlTeclas, "btnEstornarEtiquetas");
+    SpeedButton11 = tecla(pnlTeclas, "SpeedButton11");
+    SpeedButton13 = tecla(pnlTeclas, "SpeedButton13");
     pnlParar = cria<QFrame>(pnlTeclas, "pnlParar");
     pnlParar->setStyleSheet(QStringLiteral("QFrame#pnlParar { background-color: #c00000; }"));
     auto *lp = new QHBoxLayout(pnlParar);
     lp->setContentsMargins(2, 1, 2, 1);
-    b_parar = tecla(pnlParar, lp, "b_parar");
-    b_parar->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; color: white; }"));
+    b_parar = tecla(pnlParar, "b_parar");
+    b_parar->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; color: white; background-color: #c00000;"
+                                          " border: none; }"));
+    lp->addWidget(b_parar);
     pnlParar->hide();
-    l->addWidget(pnlParar);
-    l->addStretch(1);
+    const QList<QWidget *> teclas{SpeedButton10, SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9,
+                                  SpeedButton4,  SpeedButton2, btnEstornarEtiquetas, SpeedButton11, SpeedButton13,
+                                  pnlParar};
+    for (int i = 0; i < teclas.size(); ++i)
+        l->addWidget(teclas.at(i), i / 6, i % 6);
     return pnlTeclas;
 }
 
@@ -544,8 +559,8 @@ void TCF_PesagemDesossaDetalhe::traduz()
     lblBalanca->setText(tr("Balança"));
     cxRadioGroup1->setTitle(tr("Forma Entrada"));
     cxRadioGroup1->setItems({tr("Balança"), tr("Manual"), tr("Leitor"), tr("Leitor e Balança")}, 4);
-    Label16->setText(tr("Lote<Ctrl+F2>"));
-    Label13->setText(tr("Produto <Ctrl+F3>"));
+    lblLote->setText(tr("Lote<Ctrl+F2>"));
+    lblProduto->setText(tr("Produto <Ctrl+F3>"));
     lblEspecie->setText(tr("Espécie"));
     lblTipificacao->setText(tr("Tipificação"));
     lblQualidade->setText(tr("Qualidade"));

@@ -42,12 +42,14 @@ public:
     QComboBox *cmbBalanca;
     TRadioGroup *cxRadioGroup1;
 
-    QLabel *Label16;
+    QLabel *lblLote;
     QLineEdit *Edit4;
     QToolButton *SpeedButton12;
-    QLabel *Label13;
+    QLabel *Label16;              // the lot's description
+    QLabel *lblProduto;
     QLineEdit *Edit3;
     QToolButton *SpeedButton1;
+    QLabel *Label13;              // the product's description
     QFrame *pnlDadosEspecie;
     QLabel *lblEspecie;
     QComboBox *DBLookupComboBox1;

@@ -107,8 +107,20 @@ void TF_PesagemDesossaDetalhe::conecta()
         connect(botao, &QToolButton::clicked, this, protegido([this, metodo](bool) { (this->*metodo)(); }));
     };
     liga(SpeedButton10, &TF_PesagemDesossaDetalhe::SpeedButton10Click);
-    liga(SpeedButton2, &TF_PesagemDesossaDetalhe::SpeedButton2Click);
-    liga(SpeedButton4, &TF_PesagemDesossaDetalhe::SpeedButton4Click);
+    // F9 and F8 by the operator (key or button) may announce the fixed tares; run by the
+    // station itself they only set them.
+    const auto pelaTecla = [this](QToolButton *botao, void (TF_PesagemDesossaDetalhe::*metodo)()) {
+        connect(botao, &QToolButton::clicked, this, protegido([this, metodo](bool) {
+                    m_teclaUsada = true;
+                    const struct Fim {
+                        bool &f;
+                        ~Fim() { f = false; }
+                    } fim{m_teclaUsada};
+                    (this->*metodo)();
+                }));
+    };
+    pelaTecla(SpeedButton2, &TF_PesagemDesossaDetalhe::SpeedButton2Click);
+    pelaTecla(SpeedButton4, &TF_PesagemDesossaDetalhe::SpeedButton4Click);
     liga(b_Impressora, &TF_PesagemDesossaDetalhe::b_ImpressoraClick);
     liga(b_parar, &TF_PesagemDesossaDetalhe::b_pararClick);
     connect(B_ConfLeitor, &QToolButton::clicked, this, protegido([this](bool) { m_dispositivos->B_ConfLeitorClick(); }));
@@ -139,6 +151,18 @@ void TF_PesagemDesossaDetalhe::conecta()
     DefineOnExit(NumEdit1, [this](QWidget *) { redesenhaTaras(); });
     DefineOnExit(Edit2, [this](QWidget *) { Edit2Exit(); });
     DefineOnExit(nEdtQtdManual, [this](QWidget *) { nEdtQtdManualExit(); });
+    // F10 reverses the last weighing: only while the grid has rows.
+    connect(Q_Principal, &TQuery::aberto, this, [this] { SpeedButton11->setEnabled(!Q_Principal->isEmpty()); });
+    connect(Q_Principal, &TQuery::fechado, this, [this] { SpeedButton11->setEnabled(false); });
+    // The label field takes capitals only, whatever the keyboard sends.
+    connect(Edit6, &QLineEdit::textEdited, this, [this](const QString &texto) {
+        const QString maiusculas = texto.toUpper();
+        if (maiusculas != texto) {
+            const int cursor = Edit6->cursorPosition();
+            Edit6->setText(maiusculas);
+            Edit6->setCursorPosition(cursor);
+        }
+    });
     connect(Timer1, &QTimer::timeout, this, [this] {
         Label28->hide();
         Timer1->stop();
@@ -222,6 +246,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
     Label28->hide();
     Timer1->stop();
     Panel_Etiqueta->hide();
+    codigoProdutoOld.clear();
 
     versaoControleEstoque = BuscaConfig(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toInt();
     vTaraBalancim = Peso();
@@ -280,7 +305,6 @@ void TF_PesagemDesossaDetalhe::FormShow()
 
     const int pecasGancheira = Q_Parametros->isEmpty() ? 0 : Q_Parametros->fieldValue(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")).toInt();
     SpinGancheira->setMaximum(qMax(1, pecasGancheira));
-    Usuario_conectado = UsuarioBanco();
     SpeedButton10->setEnabled(false);
 
     if (!pnlRecipienteIndustrial->isVisibleTo(this))
@@ -303,7 +327,6 @@ void TF_PesagemDesossaDetalhe::FormShow()
     Q_Principal->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
     Q_Principal->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), qMax(0, m_quadro->LocalProducao));
     Q_Principal->open();
-    SpeedButton11->setEnabled(!Q_Principal->isEmpty());
 
     const bool rendimento = utiliza_rendimento == 1;
     Edit4->setEnabled(rendimento);
@@ -853,7 +876,7 @@ void TF_PesagemDesossaDetalhe::cmbOrdemProducaoClick()
     }
     const QString movimentacao = ordem(QStringLiteral("FORMA_MOVIMENTACAO")).toString();
     if (!movimentacao.isEmpty())
-        formaMovimentacao = movimentacao;
+        vFormaMovimentacao = movimentacao;
 }
 
 void TF_PesagemDesossaDetalhe::LimpaDados()
@@ -862,7 +885,7 @@ void TF_PesagemDesossaDetalhe::LimpaDados()
     Label22->setText(QStringLiteral("0.0"));
     const int forma = cxRadioGroup1->itemIndex();
     if ((forma == FormaLeitor || forma == FormaLeitorBalanca) && ordem(QStringLiteral("OPERACAO")).toString() != QLatin1String("R")
-        && formaMovimentacao != QLatin1String("S")) {
+        && vFormaMovimentacao != QLatin1String("S")) {
         Nova_Pesagem = false;
         PermiteGravar = false;
         Pesando = false;
@@ -943,14 +966,10 @@ bool TF_PesagemDesossaDetalhe::FormKeyPress(QKeyEvent *tecla)
     case Qt::Key_F7:
         return clica(SpeedButton9);
     case Qt::Key_F8:
-        m_teclaUsada = true;
-        executa([this] { SpeedButton4Click(); });
-        m_teclaUsada = false;
+        SpeedButton4->click();
         return true;
     case Qt::Key_F9:
-        m_teclaUsada = true;
-        executa([this] { SpeedButton2Click(); });
-        m_teclaUsada = false;
+        SpeedButton2->click();
         return true;
     case Qt::Key_F10:
         return clica(mod == Qt::AltModifier ? btnEstornarEtiquetas : SpeedButton11);

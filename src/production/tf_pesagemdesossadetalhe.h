@@ -63,7 +63,8 @@ public:
     bool lendo_pallet = false;         // a pallet is being read
     bool leituraRFID = false;
     int v_apuracao_quantidade_expedida = 0;
-    QString formaMovimentacao;         // the station's movement form (order or board row)
+    QString vFormaMovimentacao;        // the movement form (the product's, or the board row's)
+    QVariant codigoProdutoOld;         // the last product whose order lot went into the lot field
     PermissoesFuncionario permissoes;  // the operator's weighing permissions
 
     // Routines other workflows call.
@@ -134,8 +135,6 @@ private:
     QVariant parametroQuadro(const QString &campo) const;
     QVariant ordemEstacao(const QString &campo) const;
     int codigoEmpresa() const;
-    QVariant codigoEmpresaLinha() const { return codigoEmpresa(); }
-    QVariant linhaQuadro(const QString &campo) const { return linha(campo); }
     bool protocoloPedido() const;
     bool temPortasSeriais() const;
     void conectaBalancaSelecionada();

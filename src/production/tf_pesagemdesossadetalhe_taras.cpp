@@ -39,7 +39,7 @@ void TF_PesagemDesossaDetalhe::CarregaTarasFixas()
         return;
     }
     tara_fixa = false;
-    const TarasFixas fixas = LeTarasFixas(codigoEmpresaLinha());
+    const TarasFixas fixas = LeTarasFixas(codigoEmpresa());
     if (fixas.fixa) {
         NumEdit1->setPeso(fixas.carretilha);
         edtTaraGancheira->setPeso(fixas.gancheira);
@@ -53,7 +53,7 @@ void TF_PesagemDesossaDetalhe::CarregaTarasFixas()
 
 double TF_PesagemDesossaDetalhe::ParametroProducao(const QString &coluna)
 {
-    return ::ParametroProducao(codigoEmpresaLinha(), coluna);
+    return ::ParametroProducao(codigoEmpresa(), coluna);
 }
 
 void TF_PesagemDesossaDetalhe::habilitaPaineisTara(const QString &codigoProduto)
@@ -104,7 +104,7 @@ void TF_PesagemDesossaDetalhe::SugereRecipiente()
     if (!pnlRecipienteIndustrial->isVisibleTo(this))
         return;
     const std::optional<RecipienteSugerido> sugerido =
-        ::SugereRecipiente(Edit3->text().trimmed(), linhaQuadro(QStringLiteral("ID_LINHA_PRODUCAO")));
+        ::SugereRecipiente(Edit3->text().trimmed(), linha(QStringLiteral("ID_LINHA_PRODUCAO")));
     if (sugerido) {
         const int indice = cmbRecipienteIndustrial->findData(sugerido->idRecipienteIndustrial);
         if (indice >= 0) {

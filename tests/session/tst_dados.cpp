@@ -22,7 +22,7 @@ class TstDados : public QObject {
         auto q = std::make_unique<TQuery>();
         q->SQL = QStringList{"select id_linha_producao, codigo_empresa, descricao, tipo_processo",
                              "from varno_pcp.linha_producao",
-                             "where codigo_empresa = :empresa and (id_linha_producao = 1 or id_linha_producao >= 900)",
+                             "where codigo_empresa = :empresa and (id_linha_producao = 1 or id_linha_producao between 900 and 999)",
                              "order by id_linha_producao"};
         q->setParam(":empresa", 1);
         q->TabelaAtualizacao = "varno_pcp.linha_producao";
@@ -181,14 +181,14 @@ private slots:
         q->setFieldValue("descricao", "RENOMEADA");
         q->post();
         QVERIFY(q->updatesPending());
-        QCOMPARE(banco->valor("select count(*) from varno_pcp.linha_producao where id_linha_producao = 1 or id_linha_producao >= 900").toInt(), 1);
+        QCOMPARE(banco->valor("select count(*) from varno_pcp.linha_producao where id_linha_producao = 1 or id_linha_producao between 900 and 999").toInt(), 1);
 
         {
             Transacao t(modulo->Database1);
             q->applyUpdates();
             t.rollback();
         }
-        QCOMPARE(banco->valor("select count(*) from varno_pcp.linha_producao where id_linha_producao = 1 or id_linha_producao >= 900").toInt(), 1);
+        QCOMPARE(banco->valor("select count(*) from varno_pcp.linha_producao where id_linha_producao = 1 or id_linha_producao between 900 and 999").toInt(), 1);
         QVERIFY(q->updatesPending());
 
         {
@@ -199,7 +199,7 @@ private slots:
         q->commitUpdates();
         QVERIFY(!q->updatesPending());
         QCOMPARE(banco->valor("select string_agg(descricao, ',' order by id_linha_producao) "
-                              "from varno_pcp.linha_producao where id_linha_producao = 1 or id_linha_producao >= 900").toString(),
+                              "from varno_pcp.linha_producao where id_linha_producao = 1 or id_linha_producao between 900 and 999").toString(),
                  QStringLiteral("RENOMEADA,NOVA"));
 
         q->last();
@@ -211,7 +211,7 @@ private slots:
         q->applyUpdates();
         q->commitUpdates();
         QCOMPARE(banco->valor("select string_agg(descricao, ',') from varno_pcp.linha_producao "
-                              "where id_linha_producao = 1 or id_linha_producao >= 900").toString(),
+                              "where id_linha_producao = 1 or id_linha_producao between 900 and 999").toString(),
                  QStringLiteral("DESOSSA TESTE"));
     }
 

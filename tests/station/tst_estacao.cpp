@@ -73,6 +73,7 @@ private slots:
     void aberturaEncerramento();
     void loteEncerrado();
     void totaisEGrade();
+    void paradaProducao();
     void impressora();
     void portasFechadas();
 
@@ -125,7 +126,8 @@ void TstEstacao::init()
         "update varno_pcp.parametro_balanca_item set porta = 'COM1', comunicacao = 'S' where id_parametro_balanca_item = 11;"
         "update varno_pcp.parametro_balanca set porta = 'COM1', porta_leitor = 'COM2', tipo_leitor = 'S' "
         "where id_parametro_balanca = 1;"
-        "delete from varno_pec.pesagem_desossa where id_pesagem_desossa > 6102;"));
+        "delete from varno_pec.pesagem_desossa where id_pesagem_desossa > 6102;"
+        "delete from varno_pcp.controle_parada_producao;"));
     QFile::remove(QStringLiteral("PORTIMPRESSORA.INI"));
     QFile::remove(QStringLiteral("PORT.INI"));
     m_erros.clear();
@@ -256,6 +258,19 @@ void TstEstacao::tarasFixas()
     tecla(*c.estacao, Qt::Key_F9);
     QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("A tara da Carretilha foi fixada nos parâmetros com o valor atual!")});
     QCOMPARE(c.estacao->NumEdit1->peso(), *Peso::deTexto(u"2.5"));
+
+    // F8 ticks the hook trolley with the company's fixed hook tare.
+    apresentador.registros.clear();
+    tecla(*c.estacao, Qt::Key_F8);
+    QVERIFY(c.estacao->cbGancheira->isChecked());
+    QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("A tara da Gancheira foi fixada nos parâmetros com o valor atual!")});
+    QCOMPARE(c.estacao->edtTaraGancheira->peso(), *Peso::deTexto(u"1.2"));
+    QCOMPARE(c.estacao->Label19->text(), QStringLiteral("-3.700"));
+    // F8 again unticks it: no hook tare.
+    tecla(*c.estacao, Qt::Key_F8);
+    QVERIFY(!c.estacao->cbGancheira->isChecked());
+    QCOMPARE(c.estacao->edtTaraGancheira->peso(), Peso());
+    QCOMPARE(c.estacao->Label19->text(), QStringLiteral("-2.500"));
 }
 
 void TstEstacao::recipienteIndustrial()
@@ -506,7 +521,37 @@ void TstEstacao::totaisEGrade()
     QVERIFY(e.pnlTotalOP->isVisibleTo(&e));
     QVERIFY(e.pnlTotalDia->isVisibleTo(&e));
     QCOMPARE(e.findChild<QLabel *>(QStringLiteral("lblUnidadeRegistradoOP"))->text(), QStringLiteral("KG"));
+
+    // Another order of the list: the board follows, the grid and the number are the new order's.
+    const int outra = e.cmbOrdemProducao->findData(6102);
+    QVERIFY(outra >= 0);
+    e.cmbOrdemProducao->setCurrentIndex(outra);
+    emit e.cmbOrdemProducao->activated(outra);
+    QCOMPARE(c.quadro->Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 6102);
+    QCOMPARE(e.Q_Principal->recordCount(), 0);
+    QVERIFY(!e.SpeedButton11->isEnabled());
+    QCOMPARE(e.Edit1->text(), QStringLiteral("1"));
+
+    // The label field takes capitals.
+    e.Edit6->setFocus();
+    QTest::keyClicks(e.Edit6, QStringLiteral("r12ab"));
+    QCOMPARE(e.Edit6->text(), QStringLiteral("R12AB"));
     QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
+}
+
+void TstEstacao::paradaProducao()
+{
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(6102);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    QVERIFY(e.pnlParar->isVisibleTo(&e)); // the company records production stops
+    tecla(e, Qt::Key_F1);
+    QVERIFY(e.Pesando);
+    // Alt+F12 closes the open weighing first, then the stop control takes over.
+    tecla(e, Qt::Key_F12, Qt::AltModifier);
+    QVERIFY(!e.Pesando);
+    QCOMPARE(e.SpeedButton10->text(), QStringLiteral("F1-&Abrir"));
+    QVERIFY(!apresentador.registros.isEmpty());
 }
 
 void TstEstacao::impressora()

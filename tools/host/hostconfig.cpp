@@ -25,8 +25,12 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
     const QCommandLineOption optScreenshot(QStringLiteral("screenshot"),
                                            QStringLiteral("Render the first window to a PNG file, then close it."),
                                            QStringLiteral("file"));
+    const QCommandLineOption optScreenshotStation(
+        QStringLiteral("screenshot-station"),
+        QStringLiteral("Press \"Iniciar\" on the board and render the weighing station to a PNG file, then close."),
+        QStringLiteral("file"));
     parser.addOptions({optSettings, optHost, optPort, optDb, optUser, optModule, optCompany, optLanguage,
-                       optModeless, optScreenshot});
+                       optModeless, optScreenshot, optScreenshotStation});
     if (!parser.parse(argumentos)) {
         erro = parser.errorText();
         return false;
@@ -79,6 +83,7 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
     }
     config.modal = !parser.isSet(optModeless);
     config.captura = parser.value(optScreenshot);
+    config.capturaEstacao = parser.value(optScreenshotStation);
     if (config.modulo.isEmpty()) {
         const QString aoLado = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/libdesossa.so"));
         config.modulo = QFileInfo::exists(aoLado)

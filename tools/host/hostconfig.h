@@ -19,6 +19,7 @@ struct ConfiguracaoHost {
     int idioma = 1;
     bool modal = true;
     QString captura; // PNG of the first window shown, then close
+    QString capturaEstacao; // PNG of the weighing station opened from the board
     int atrasoCapturaMs = 1500;
 };
 

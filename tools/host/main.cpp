@@ -3,6 +3,7 @@
 // parameters into the session table, loads the production-entry module and calls its exports.
 #include "hostconfig.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibrary>
@@ -64,33 +65,83 @@ bool preparaSessao(QSqlDatabase &banco, const ConfiguracaoHost &config, QString 
                       erro);
 }
 
-// Renders the first top-level window that appears to a PNG and closes it.
-void agendaCaptura(const QString &arquivo, int atrasoMs)
+// The window in front: the active modal one, else the first visible top-level window.
+QWidget *janelaDaFrente()
 {
-    QTimer::singleShot(atrasoMs, qApp, [arquivo] {
-        QWidget *janela = QApplication::activeModalWidget();
-        if (!janela) {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->isVisible()) {
-                    janela = w;
-                    break;
-                }
-        }
-        if (!janela) {
-            std::fprintf(stderr, "desossa-host: no window to capture\n");
-            QApplication::exit(1);
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return w;
+    return nullptr;
+}
+
+bool salvaJanela(QWidget *janela, const QString &arquivo)
+{
+    if (!janela) {
+        std::fprintf(stderr, "desossa-host: no window to capture\n");
+        return false;
+    }
+    if (!janela->grab().save(arquivo)) {
+        std::fprintf(stderr, "desossa-host: could not write %s\n", qPrintable(arquivo));
+        return false;
+    }
+    std::printf("desossa-host: window \"%s\" saved to %s\n", qPrintable(janela->windowTitle()), qPrintable(arquivo));
+    std::fflush(stdout);
+    return true;
+}
+
+void fechaTudo(int resultado)
+{
+    QTimer::singleShot(0, qApp, [resultado] {
+        if (resultado != 0)
+            QApplication::exit(resultado);
+        // Only the windows on screen: a hidden dialog of the module may ask before it closes.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->close();
+    });
+}
+
+// Renders the window in front to a PNG. With a station file, then presses "I&niciar" on the
+// board (the station of the selected order), chooses the scale as the form of entry, opens the
+// weighing with F1 and renders the station once the scale has sent its weights. Everything is closed
+// afterwards.
+void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, int atrasoMs)
+{
+    QTimer::singleShot(atrasoMs, qApp, [arquivo, arquivoEstacao, atrasoMs] {
+        QWidget *quadro = janelaDaFrente();
+        if (!arquivo.isEmpty() && !salvaJanela(quadro, arquivo)) {
+            fechaTudo(1);
             return;
         }
-        if (janela->grab().save(arquivo))
-            std::printf("desossa-host: window \"%s\" saved to %s\n", qPrintable(janela->windowTitle()),
-                        qPrintable(arquivo));
-        else
-            std::fprintf(stderr, "desossa-host: could not write %s\n", qPrintable(arquivo));
-        janela->close();
-        QTimer::singleShot(0, qApp, [] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                w->close();
+        if (arquivoEstacao.isEmpty()) {
+            fechaTudo(0);
+            return;
+        }
+        auto *iniciar = quadro ? quadro->findChild<QAbstractButton *>(QStringLiteral("btnIniciar")) : nullptr;
+        if (!iniciar || !iniciar->isEnabled()) {
+            std::fprintf(stderr, "desossa-host: the board has no order to start\n");
+            fechaTudo(1);
+            return;
+        }
+        // The operator weighs on the scale: the form of entry "Balança" (the first choice of
+        // "Forma Entrada"), then "F1-&Abrir" opens the weighing.
+        QTimer::singleShot(atrasoMs, qApp, [] {
+            QWidget *estacao = QApplication::activeModalWidget();
+            if (!estacao)
+                return;
+            auto *balanca = estacao->findChild<QAbstractButton *>(QStringLiteral("cxRadioGroup10"));
+            if (balanca && balanca->isEnabled() && !balanca->isChecked())
+                balanca->click();
+            auto *f1 = estacao->findChild<QAbstractButton *>(QStringLiteral("SpeedButton10"));
+            if (f1 && f1->isEnabled())
+                f1->click();
         });
+        QTimer::singleShot(3 * atrasoMs, qApp, [arquivoEstacao] {
+            fechaTudo(salvaJanela(janelaDaFrente(), arquivoEstacao) ? 0 : 1);
+        });
+        iniciar->click(); // the station runs its own modal loop until it is closed
     });
 }
 
@@ -133,8 +184,8 @@ int main(int argc, char *argv[])
     int resultado = 0;
     try {
         dbSync(nullptr, &banco, nullptr);
-        if (!config.captura.isEmpty())
-            agendaCaptura(config.captura, config.atrasoCapturaMs);
+        if (!config.captura.isEmpty() || !config.capturaEstacao.isEmpty())
+            agendaCaptura(config.captura, config.capturaEstacao, config.atrasoCapturaMs);
         exF(nullptr, config.modal);
         if (!config.modal)
             resultado = QApplication::exec();

@@ -4,7 +4,8 @@
 // parameters, typifications, qualities, recipients). The board is opened on that line and day and
 // the busy order selected, then, N times, the station is created and shown offscreen; the time
 // from show() to the first painted frame is measured. Then AtualizaGrids() is timed N times on
-// the open station, and its two statements (Q_Total, Q_Principal) apart.
+// the open station, and its two statements (Q_Total, Q_Principal) apart; when a target is
+// missed the plan of the statement slower on the server is printed.
 //
 // How the frame is measured: an application event filter notes the first QEvent::Paint that
 // reaches the station or one of its children after show(); from that event a zero-time timer is
@@ -351,7 +352,8 @@ int main(int argc, char *argv[])
         std::printf("\nErrors: %s\n", qPrintable(erros.join(" | ")));
     }
 
-    // The plan of the slower statement of AtualizaGrids when a target is missed (both with --plan).
+    // The plan of the slower statement of AtualizaGrids on the server when a target is missed
+    // (both with --plan).
     const auto literais = [&banco](const TQuery *q) {
         QMap<QString, QString> mapa;
         for (auto it = q->Params.cbegin(); it != q->Params.cend(); ++it)
@@ -359,12 +361,17 @@ int main(int argc, char *argv[])
         return mapa;
     };
     const bool perdeu = aberturas.p95 >= AlvoAbertura || atualiza.p95 >= AlvoAtualiza;
-    const bool todos = parser.isSet(optPlano);
-    if (todos || (perdeu && total.mediana >= principal.mediana))
-        mostraPlano(banco, QStringLiteral("Plan of Q_Total"), estacao->Q_Total->SQL, literais(estacao->Q_Total));
-    if (todos || (perdeu && principal.mediana > total.mediana))
-        mostraPlano(banco, QStringLiteral("Plan of Q_Principal"), estacao->Q_Principal->SQL,
-                    literais(estacao->Q_Principal));
+    if (perdeu || parser.isSet(optPlano)) {
+        const Plano planoTotal = explica(banco, estacao->Q_Total->SQL, literais(estacao->Q_Total));
+        const Plano planoPrincipal = explica(banco, estacao->Q_Principal->SQL, literais(estacao->Q_Principal));
+        std::printf("\nOn the server: Q_Total %.2f ms, Q_Principal %.2f ms (EXPLAIN ANALYZE execution time)\n",
+                    planoTotal.execucao, planoPrincipal.execucao);
+        const bool totalMaisLento = planoTotal.execucao >= planoPrincipal.execucao;
+        if (parser.isSet(optPlano) || totalMaisLento)
+            imprimePlano(QStringLiteral("Plan of Q_Total"), planoTotal);
+        if (parser.isSet(optPlano) || !totalMaisLento)
+            imprimePlano(QStringLiteral("Plan of Q_Principal"), planoPrincipal);
+    }
 
     estacao.reset();
     instalaApresentador(nullptr);

@@ -96,8 +96,8 @@ Medida mede(int buscas, int diasGerados, bool completa)
 // The plan of the main query for one line and day, with the values the board binds.
 void mostraPlanoQuadro(QSqlDatabase &banco)
 {
-    mostraPlano(banco, QStringLiteral("Plan of the main query (line 1003, 100 days ago)"), SqlPesagemDesossa(),
-                {
+    imprimePlano(QStringLiteral("Plan of the main query (line 1003, 100 days ago)"),
+                 explica(banco, SqlPesagemDesossa(), {
                     {QStringLiteral("ID_LOCAL_PRODUCAO"), QStringLiteral("0")},
                     {QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("1003")},
                     {QStringLiteral("DATA_DESOSSA"), QStringLiteral("current_date - 100")},
@@ -108,7 +108,7 @@ void mostraPlanoQuadro(QSqlDatabase &banco)
                     {QStringLiteral("PROGRAMADA"), QStringLiteral("'X'")},
                     {QStringLiteral("ATIVA"), QStringLiteral("'Ativa'")},
                     {QStringLiteral("DESATIVADA"), QStringLiteral("'Desativada'")},
-                });
+                 }));
 }
 
 } // namespace

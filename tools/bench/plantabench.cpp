@@ -99,8 +99,7 @@ QString literal(QSqlDatabase &banco, const QVariant &valor)
     return banco.driver()->formatValue(campo);
 }
 
-void mostraPlano(QSqlDatabase &banco, const QString &titulo, const QStringList &sql,
-                 const QMap<QString, QString> &literais)
+Plano explica(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, QString> &literais)
 {
     const QString texto = sql.join(u'\n');
     QStringList nomes;
@@ -125,10 +124,23 @@ void mostraPlano(QSqlDatabase &banco, const QString &titulo, const QStringList &
     executa(banco, QStringLiteral("prepare plano_bench as ") + numerado);
     QSqlQuery q(banco);
     q.exec(QStringLiteral("explain (analyze, buffers, costs off) execute plano_bench(%1)").arg(argumentos.join(u", ")));
-    std::printf("\n%s:\n", qPrintable(titulo));
-    while (q.next())
-        std::printf("  %s\n", qPrintable(q.value(0).toString()));
+    Plano plano;
+    static const QRegularExpression execucao(QStringLiteral("^Execution Time: ([0-9.]+) ms"));
+    while (q.next()) {
+        plano.linhas << q.value(0).toString();
+        const QRegularExpressionMatch achado = execucao.match(plano.linhas.last());
+        if (achado.hasMatch())
+            plano.execucao = achado.captured(1).toDouble();
+    }
     executa(banco, QStringLiteral("deallocate plano_bench"));
+    return plano;
+}
+
+void imprimePlano(const QString &titulo, const Plano &plano)
+{
+    std::printf("\n%s:\n", qPrintable(titulo));
+    for (const QString &linha : plano.linhas)
+        std::printf("  %s\n", qPrintable(linha));
 }
 
 } // namespace planta

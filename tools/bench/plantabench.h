@@ -39,9 +39,13 @@ void geraDias(QSqlDatabase &banco, int primeiro, int ultimo);
 
 // A value as an SQL literal, escaped by the driver (null, number, text, date).
 QString literal(QSqlDatabase &banco, const QVariant &valor);
-// Prints EXPLAIN (ANALYZE, BUFFERS) of a statement with ":NAME" parameters, each given as an SQL
+// EXPLAIN (ANALYZE, BUFFERS) of a statement with ":NAME" parameters, each given as an SQL
 // literal, prepared and executed the way the driver runs the screens' statements.
-void mostraPlano(QSqlDatabase &banco, const QString &titulo, const QStringList &sql,
-                 const QMap<QString, QString> &literais);
+struct Plano {
+    QStringList linhas;
+    double execucao = 0; // the server's execution time, ms
+};
+Plano explica(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, QString> &literais);
+void imprimePlano(const QString &titulo, const Plano &plano);
 
 } // namespace planta

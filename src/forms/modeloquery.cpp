@@ -99,8 +99,15 @@ QString ModeloQuery::texto(const QVariant &valor, int coluna) const
     if (!definicao.formatoData.isEmpty()
         && (valor.metaType().id() == QMetaType::QDateTime || valor.metaType().id() == QMetaType::QDate))
         return valor.toDateTime().toString(definicao.formatoData);
-    if (definicao.decimais >= 0 && definicao.decimais <= 3 && numerico(coluna))
-        return Peso::deVariant(valor).texto(definicao.decimais);
+    if (definicao.decimais >= 0 && definicao.decimais <= 3 && numerico(coluna)) {
+        const Peso numero = Peso::deVariant(valor);
+        return definicao.milhar ? numero.textoMilhar(definicao.decimais) : numero.texto(definicao.decimais);
+    }
+    if (definicao.digitos > 0 && numerico(coluna)) {
+        const qint64 inteiro = valor.toLongLong();
+        const QString digitos = QString::number(qAbs(inteiro)).rightJustified(definicao.digitos, u'0');
+        return inteiro < 0 ? u'-' + digitos : digitos;
+    }
     return TextoValor(valor);
 }
 

@@ -23,6 +23,8 @@ public:
         QString campo;
         QString titulo;
         int decimais = -1;             // numeric columns: fixed decimals 0 to 3; -1 as stored
+        bool milhar = false;           // with fixed decimals: "," between thousands
+        int digitos = 0;               // whole numbers: at least this many digits, zeros before
         QString formatoData;           // date/time columns: a QDateTime format; empty: the module's
         Qt::Alignment alinhamento = {}; // empty: numbers right, everything else left
         bool somenteLeitura = false;

@@ -505,11 +505,14 @@ void TCF_PesagemDesossaDetalhe::colunasGrade()
 {
     ModeloQuery::Coluna numero(QStringLiteral("NUMERO"), tr("Número"));
     numero.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
+    numero.digitos = 4;
+    ModeloQuery::Coluna peso(QStringLiteral("PESO"), tr("Peso"), 3);
+    peso.milhar = true;
     DS_Principal->setColunas({
         {QStringLiteral("DESCRICAO_PRODUTO"), tr("Produto")},
         {QStringLiteral("ESPECIE"), tr("Espécie")},
         numero,
-        {QStringLiteral("PESO"), tr("Peso"), 3},
+        peso,
         {QStringLiteral("TIPIFICACAO"), tr("Tipificação")},
         {QStringLiteral("QUALIDADE"), tr("Qualidade")},
         {QStringLiteral("NUMERO_LOTE"), tr("Lote")},

@@ -38,18 +38,6 @@ QString textoSelecao(const QVariant &valor)
     return valor.isNull() ? QString() : valor.toString();
 }
 
-// Kilograms as the totals show them ("##,###,##0.00").
-QString FormataQuilos(Peso peso)
-{
-    QString texto = peso.texto(2);
-    const bool negativo = texto.startsWith(u'-');
-    if (negativo)
-        texto.remove(0, 1);
-    for (qsizetype i = texto.indexOf(u'.') - 3; i > 0; i -= 3)
-        texto.insert(i, u',');
-    return negativo ? u'-' + texto : texto;
-}
-
 // Colours of the F1 caption: green while the weighing can be opened, red while it is open.
 const QString EstiloAbrir = QStringLiteral("QToolButton { font-weight: bold; color: green; }"
                                            "QToolButton:disabled { color: #9a9a9a; }");
@@ -807,7 +795,7 @@ void TF_PesagemDesossaDetalhe::mostraTotais()
         return v.isNull() ? QString() : QStringLiteral("%1").arg(qRound64(v.toDouble()), 4, 10, QLatin1Char('0'));
     };
     const auto quilos = [](const QVariant &v) {
-        return v.isNull() ? QString() : FormataQuilos(Peso::deVariant(v));
+        return v.isNull() ? QString() : Peso::deVariant(v).textoMilhar(2);
     };
     const auto mostra = [&](const QString &grupo, QLabel *qReg, QLabel *kgReg, QLabel *qRes, QLabel *kgRes) {
         const Linha l = grupos.value(grupo);

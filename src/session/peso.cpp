@@ -90,3 +90,13 @@ QString Peso::texto(int decimais) const
         resultado.prepend(u'-');
     return resultado;
 }
+
+QString Peso::textoMilhar(int decimais) const
+{
+    QString resultado = texto(decimais);
+    const qsizetype inicio = resultado.startsWith(u'-') ? 1 : 0;
+    const qsizetype ponto = resultado.indexOf(u'.');
+    for (qsizetype i = (ponto < 0 ? resultado.size() : ponto) - 3; i > inicio; i -= 3)
+        resultado.insert(i, u',');
+    return resultado;
+}

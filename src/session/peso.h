@@ -24,6 +24,8 @@ public:
     constexpr qint64 gramas() const { return m_gramas; }
     // Kilograms with the given number of decimals (0 to 3), "." as the separator.
     QString texto(int decimais = 3) const;
+    // The same with "," between thousands ("##,###,##0.000").
+    QString textoMilhar(int decimais = 3) const;
     // The value to bind for a numeric column: exact kilograms as text.
     QVariant paraBanco() const { return texto(3); }
 

@@ -83,6 +83,11 @@ private slots:
         QCOMPARE(Peso::deGramas(-5050).texto(2), QStringLiteral("-5.05"));
         QCOMPARE(Peso::deGramas(1995).texto(2), QStringLiteral("2.00"));
         QCOMPARE(Peso::deGramas(-4).texto(2), QStringLiteral("0.00"));
+        QCOMPARE(Peso::deGramas(1234567891).textoMilhar(2), QStringLiteral("1,234,567.89"));
+        QCOMPARE(Peso::deGramas(-9336600).textoMilhar(2), QStringLiteral("-9,336.60"));
+        QCOMPARE(Peso::deGramas(999999).textoMilhar(3), QStringLiteral("999.999"));
+        QCOMPARE(Peso::deGramas(-123456).textoMilhar(0), QStringLiteral("-123"));
+        QCOMPARE(Peso::deGramas(-1234000).textoMilhar(0), QStringLiteral("-1,234"));
         QCOMPARE(Peso::deGramas(7).texto(0), QStringLiteral("0"));
         // Sums that a binary float gets wrong are exact.
         Peso soma;

@@ -9,6 +9,7 @@
 #include "devices/ptyteste.h"
 
 #include "devices/dispositivosestacao.h"
+#include "forms/modeloquery.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
 #include "labels/tf_pesagemquarteioimpressora.h"
@@ -514,6 +515,10 @@ void TstEstacao::totaisEGrade()
     QCOMPARE(e.Q_Principal->fieldValue(QStringLiteral("NUMERO")).toInt(), 7);
     QCOMPARE(e.Q_Principal->fieldValue(QStringLiteral("FORMA_ENTRADA")).toString(), QStringLiteral("Leitor/Bal"));
     QVERIFY(e.SpeedButton11->isEnabled());
+    QCOMPARE(e.DS_Principal->index(0, e.DS_Principal->colunaDoCampo(QStringLiteral("NUMERO"))).data().toString(),
+             QStringLiteral("0007"));
+    QCOMPARE(e.DS_Principal->index(0, e.DS_Principal->colunaDoCampo(QStringLiteral("PESO"))).data().toString(),
+             QStringLiteral("19.250"));
     // Planning table: 2 weighings, 40.75 kg, of 100 pieces + 50 kg (the KG order counts 50 kg and
     // 50 pieces at a gross weight of 1).
     QCOMPARE(e.txtQtdeRegistradaOP->text(), QStringLiteral("0002"));

@@ -440,7 +440,8 @@ void TF_DetailGrid5::showEvent(QShowEvent *event)
         if (!FirstTabField)
             FirstTabField = focusWidget();
     }
-    if (OnShow)
+    // A window restored by the window system (spontaneous) is not shown anew.
+    if (OnShow && !event->spontaneous())
         OnShow();
     QDialog::showEvent(event);
 }

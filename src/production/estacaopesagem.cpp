@@ -217,7 +217,8 @@ QStringList SqlTotal()
         QStringLiteral("    left join lateral (select count(*) as quantidade, sum(p.peso) as peso"),
         QStringLiteral("                         from varno_pec.pesagem_desossa p"),
         QStringLiteral("                        where p.id_ordem_producao = o.id_ordem_producao) w on true"),
-        QStringLiteral("   where o.id_tabela_pcp = :ID_TABELA_PCP"),
+        // Both sides on the planning table, so that the index of each serves its side.
+        QStringLiteral("   where t.id_tabela_pcp = :ID_TABELA_PCP"),
         QStringLiteral("      or (t.origem = 'P' and t.data_programacao = :DATA_PRODUCAO)),"),
         QStringLiteral("grupos as ("),
         QStringLiteral("  select 'OP' as grupo, 1 as ordem, 'PC' as unidade, sum(qtde_registrada) as qtde_registrada,"),

@@ -35,15 +35,15 @@ void TQuery::open()
     m_campos.clearValues();
     m_linhas.clear();
     m_ids.clear();
-    // Each row is a copy of the column record with the row's values: building a record from the
-    // driver per row (names, types, tables of every column) cost more than the statement itself
-    // on grids of a few thousand rows.
+    // Only the values are kept per row: building a record per row (names, types and tables of
+    // every column) cost more than the statement itself on grids of a few thousand rows.
     const int colunas = m_campos.count();
     while (c.proximo()) {
-        QSqlRecord linha = m_campos;
+        QVariantList linha;
+        linha.reserve(colunas);
         for (int coluna = 0; coluna < colunas; ++coluna)
-            linha.setValue(coluna, c.valor(coluna));
-        m_linhas.append(linha);
+            linha.append(c.valor(coluna));
+        m_linhas.append(std::move(linha));
         m_ids.append(m_proximoId++);
     }
     m_linhasConfirmadas = m_linhas;
@@ -149,6 +149,24 @@ int TQuery::indiceCampo(const QString &campo) const
     return indice;
 }
 
+QSqlRecord TQuery::registroDaLinha(int linha) const
+{
+    QSqlRecord registro = m_campos;
+    const QVariantList &valores = m_linhas.at(linha);
+    for (int i = 0; i < valores.size(); ++i)
+        registro.setValue(i, valores.at(i));
+    return registro;
+}
+
+QVariantList TQuery::valoresDe(const QSqlRecord &registro)
+{
+    QVariantList valores;
+    valores.reserve(registro.count());
+    for (int i = 0; i < registro.count(); ++i)
+        valores.append(registro.value(i));
+    return valores;
+}
+
 QVariant TQuery::fieldValue(const QString &campo) const
 {
     return fieldValue(indiceCampo(campo));
@@ -208,7 +226,7 @@ void TQuery::edit()
         return;
     if (m_atual < 0)
         throw Erro(QStringLiteral("Não há registro para alterar."));
-    m_edicao = m_linhas.at(m_atual);
+    m_edicao = registroDaLinha(m_atual);
     m_blobAlterado = QList<bool>(m_campos.count(), false);
     m_estado = Estado::Edicao;
 }
@@ -221,7 +239,7 @@ void TQuery::append()
     m_edicao = m_campos;
     m_edicao.clearValues();
     m_blobAlterado = QList<bool>(m_campos.count(), false);
-    m_linhas.append(m_edicao);
+    m_linhas.append(valoresDe(m_edicao));
     m_ids.append(m_proximoId++);
     m_atual = int(m_linhas.size()) - 1;
     m_estado = Estado::Insercao;
@@ -237,7 +255,7 @@ void TQuery::post()
         return;
     const Alteracao alteracao{m_estado == Estado::Insercao ? TipoAlteracao::Insercao
                                                            : TipoAlteracao::Alteracao,
-                              m_estado == Estado::Insercao ? QSqlRecord() : m_linhas.at(m_atual),
+                              m_estado == Estado::Insercao ? QSqlRecord() : registroDaLinha(m_atual),
                               m_edicao, m_ids.at(m_atual)};
     if (!CachedUpdates) {
         gravaAlteracao(alteracao);
@@ -246,7 +264,7 @@ void TQuery::post()
     } else {
         m_pendentes.append(alteracao);
     }
-    m_linhas[m_atual] = m_edicao;
+    m_linhas[m_atual] = valoresDe(m_edicao);
     m_estado = Estado::Navegacao;
     m_blobAlterado.clear();
     emit dadosMudaram();
@@ -277,7 +295,7 @@ void TQuery::deleteRecord()
         cancel();
     if (m_atual < 0)
         throw Erro(QStringLiteral("Não há registro para excluir."));
-    Alteracao alteracao{TipoAlteracao::Exclusao, m_linhas.at(m_atual), QSqlRecord(), m_ids.at(m_atual)};
+    Alteracao alteracao{TipoAlteracao::Exclusao, registroDaLinha(m_atual), QSqlRecord(), m_ids.at(m_atual)};
     if (!CachedUpdates) {
         gravaAlteracao(alteracao);
     } else if (const qsizetype pendente = pendenteDaLinha(alteracao.linha); pendente >= 0) {

@@ -89,6 +89,8 @@ private:
     };
 
     int indiceCampo(const QString &campo) const;
+    QSqlRecord registroDaLinha(int linha) const;
+    static QVariantList valoresDe(const QSqlRecord &registro);
     void exigeAtivo() const;
     void gravaAlteracao(const Alteracao &alteracao);
     void ajustaPosicao();
@@ -97,8 +99,10 @@ private:
     QSqlDatabase m_banco;
     Estado m_estado = Estado::Inativo;
     QSqlRecord m_campos;
-    QList<QSqlRecord> m_linhas;
-    QList<QSqlRecord> m_linhasConfirmadas;
+    // The rows' values, column by column (the columns are m_campos): a record per row would
+    // cost one allocation per value.
+    QList<QVariantList> m_linhas;
+    QList<QVariantList> m_linhasConfirmadas;
     QList<quint64> m_ids; // parallel to m_linhas
     QList<quint64> m_idsConfirmados;
     quint64 m_proximoId = 0;

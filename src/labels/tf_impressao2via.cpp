@@ -10,6 +10,7 @@
 #include "session/rotinas.h"
 #include "session/tquery.h"
 
+#include <QScopedValueRollback>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -257,11 +258,7 @@ bool TF_Impressao2Via::ValidaMotivo()
 {
     if (m_validando)
         return false;
-    m_validando = true;
-    struct Fim {
-        bool &flag;
-        ~Fim() { flag = false; }
-    } fim{m_validando};
+    const QScopedValueRollback validando(m_validando, true);
 
     const QString motivo = edtMotivo->text().trimmed();
     if (motivo.isEmpty() || motivo == u'0') {

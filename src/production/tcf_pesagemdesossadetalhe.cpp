@@ -124,6 +124,13 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent) : TF_Detai
     DS_Principal->conectaGrade(DBGrid1);
     layout->addWidget(DBGrid1, 1);
 
+    for (auto [seletor, query] : {std::pair{cmbOrdemProducao, Q_OrdemProducao}, std::pair{cmbBalanca, qryBalanca},
+                                  std::pair{DBLookupComboBox1, Q_Especie}, std::pair{DBLookupComboBox2, Q_SiglaTipificacao},
+                                  std::pair{DBLookupComboBox3, Q_QualidadeCarcaca},
+                                  std::pair{DBLookupComboBox4, Q_Enderecamento},
+                                  std::pair{cmbRecipienteIndustrial, Q_RecipienteIndustrial}})
+        ligaSeletor(seletor, query);
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(3000);
@@ -535,13 +542,14 @@ void TCF_PesagemDesossaDetalhe::preencheSeletor(QComboBox *seletor, TQuery *quer
         seletor->addItem(query->rowValue(linha, texto).toString(), query->rowValue(linha, chave));
     if (!query->isEmpty())
         seletor->setCurrentIndex(query->recNo());
-    if (!seletor->property("ligadoAoSeletor").toBool()) {
-        seletor->setProperty("ligadoAoSeletor", true);
-        QObject::connect(seletor, &QComboBox::currentIndexChanged, query, [query](int indice) {
-            if (indice >= 0 && indice < query->recordCount() && indice != query->recNo())
-                query->moveTo(indice);
-        });
-    }
+}
+
+void TCF_PesagemDesossaDetalhe::ligaSeletor(QComboBox *seletor, TQuery *query)
+{
+    connect(seletor, &QComboBox::currentIndexChanged, query, [query](int indice) {
+        if (indice >= 0 && indice < query->recordCount() && indice != query->recNo())
+            query->moveTo(indice);
+    });
 }
 
 void TCF_PesagemDesossaDetalhe::mostraLinhaAtual(QComboBox *seletor, TQuery *query)

@@ -159,8 +159,7 @@ public:
 
 protected:
     void traduz() override;
-    // Fills a selector with one entry per row of its data set (text and key columns); choosing
-    // an entry moves the data set to its row.
+    // Fills a selector with one entry per row of its data set (text and key columns).
     static void preencheSeletor(QComboBox *seletor, TQuery *query, const QString &campoTexto,
                                 const QString &campoChave);
     // Selects the entry of the data set's current row.
@@ -177,4 +176,6 @@ private:
     QWidget *criaTeclas();
     QWidget *criaTotais();
     void criaConsultas();
+    // Choosing an entry of the selector moves the data set to its row.
+    void ligaSeletor(QComboBox *seletor, TQuery *query);
 };

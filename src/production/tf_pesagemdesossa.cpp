@@ -314,16 +314,7 @@ void TF_PesagemDesossa::registroMudou()
 
 bool TF_PesagemDesossa::selecionaOrdem(const QVariant &idOrdemProducao)
 {
-    if (!Q_PesagemDesossa->active())
-        return false;
-    const int campo = Q_PesagemDesossa->fields().indexOf(QStringLiteral("ID_ORDEM_PRODUCAO"));
-    for (int linha = 0; linha < Q_PesagemDesossa->recordCount(); ++linha) {
-        if (Q_PesagemDesossa->rowValue(linha, campo).toString() == idOrdemProducao.toString()) {
-            Q_PesagemDesossa->moveTo(linha);
-            return true;
-        }
-    }
-    return false;
+    return Q_PesagemDesossa->active() && Q_PesagemDesossa->locate(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);
 }
 
 void TF_PesagemDesossa::b_detalheClick()

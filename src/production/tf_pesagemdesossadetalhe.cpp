@@ -8,7 +8,6 @@
 #include "devices/portas.h"
 #include "devices/rotinasdispositivos.h"
 #include "forms/mensagens.h"
-#include "forms/som.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
 #include "labels/tf_pesagemquarteioimpressora.h"
@@ -24,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolBar>
@@ -32,11 +32,6 @@
 TF_PesagemDesossaDetalhe *F_PesagemDesossaDetalhe = nullptr;
 
 namespace {
-
-QString textoSelecao(const QVariant &valor)
-{
-    return valor.isNull() ? QString() : valor.toString();
-}
 
 // Colours of the F1 caption: green while the weighing can be opened, red while it is open.
 const QString EstiloAbrir = QStringLiteral("QToolButton { font-weight: bold; color: green; }"
@@ -99,11 +94,7 @@ void TF_PesagemDesossaDetalhe::conecta()
     // station itself they only set them.
     const auto pelaTecla = [this](QToolButton *botao, void (TF_PesagemDesossaDetalhe::*metodo)()) {
         connect(botao, &QToolButton::clicked, this, protegido([this, metodo](bool) {
-                    m_teclaUsada = true;
-                    const struct Fim {
-                        bool &f;
-                        ~Fim() { f = false; }
-                    } fim{m_teclaUsada};
+                    const QScopedValueRollback teclaUsada(m_teclaUsada, true);
                     (this->*metodo)();
                 }));
     };
@@ -278,6 +269,8 @@ void TF_PesagemDesossaDetalhe::FormShow()
     Q_Enderecamento->close();
     Q_Enderecamento->setParam(QStringLiteral("CODIGO_ALMOXARIFADO"), linha(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO")));
     Q_Enderecamento->open();
+    preencheSeletor(DBLookupComboBox4, Q_Enderecamento, QStringLiteral("DESCRICAO"),
+                    QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
     Usuario_conectado = UsuarioBanco();
     permissoes = LeFuncionario(Usuario_conectado);
 
@@ -293,6 +286,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
 
     const int pecasGancheira = Q_Parametros->isEmpty() ? 0 : Q_Parametros->fieldValue(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")).toInt();
     SpinGancheira->setMaximum(qMax(1, pecasGancheira));
+    DBLookupComboBox4->setCurrentIndex(DBLookupComboBox4->findData(linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"))));
     SpeedButton10->setEnabled(false);
 
     if (!pnlRecipienteIndustrial->isVisibleTo(this))
@@ -325,9 +319,9 @@ void TF_PesagemDesossaDetalhe::FormShow()
     else
         Edit3->setFocus();
 
-    if (ordem(QStringLiteral("NUMERO_LOTE")).isValid() && !ordem(QStringLiteral("NUMERO_LOTE")).isNull()
-        && ordem(QStringLiteral("NUMERO_LOTE")).toString() != QLatin1String("0")) {
-        Edit4->setText(ordem(QStringLiteral("NUMERO_LOTE")).toString());
+    const QString lote = ordem(QStringLiteral("NUMERO_LOTE")).toString();
+    if (!lote.isEmpty() && lote != QLatin1String("0")) {
+        Edit4->setText(lote);
         Label16->setText(ordem(QStringLiteral("DESCRICAO_LOTE")).toString());
         id_parametro_lote = ordem(QStringLiteral("ID_PARAMETRO_LOTE"));
     }
@@ -367,14 +361,8 @@ void TF_PesagemDesossaDetalhe::FormShow()
     etiquetaReprocesso = ordem(QStringLiteral("OPERACAO")).toString() == QLatin1String("R");
     colunasGrade();
 
-    for (int i = 0; i < Q_OrdemProducao->recordCount(); ++i) {
-        if (Q_OrdemProducao->rowValue(i, Q_OrdemProducao->fields().indexOf(QStringLiteral("ID_ORDEM_PRODUCAO")))
-            == ordem(QStringLiteral("ID_ORDEM_PRODUCAO"))) {
-            Q_OrdemProducao->moveTo(i);
-            break;
-        }
-    }
-    txtOrdemProducao->setText(textoSelecao(ordemEstacao(QStringLiteral("ID_TABELA_PCP"))));
+    Q_OrdemProducao->locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    txtOrdemProducao->setText(ordemEstacao(QStringLiteral("ID_TABELA_PCP")).toString());
     mostraLinhaAtual(cmbOrdemProducao, Q_OrdemProducao);
     nomeTerminal = NomeEstacao();
     AtualizaGrids();
@@ -415,10 +403,6 @@ void TF_PesagemDesossaDetalhe::abreEspecies()
                     QStringLiteral("ID_TIPIFICACAO_GADO"));
     preencheSeletor(DBLookupComboBox3, Q_QualidadeCarcaca, QStringLiteral("DESCRICAO"),
                     QStringLiteral("ID_QUALIDADE_CARCACA"));
-    preencheSeletor(DBLookupComboBox4, Q_Enderecamento, QStringLiteral("DESCRICAO"),
-                    QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
-    const QVariant endereco = linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
-    DBLookupComboBox4->setCurrentIndex(DBLookupComboBox4->findData(endereco));
     for (QComboBox *c : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3})
         c->setEnabled(true);
 }
@@ -620,7 +604,7 @@ void TF_PesagemDesossaDetalhe::defineF1(bool abrir)
 {
     SpeedButton10->setText(abrir ? tr("F1-&Abrir") : tr("F1-E&ncerrar"));
     SpeedButton10->setStyleSheet(abrir ? EstiloAbrir : EstiloEncerrar);
-    SpeedButton10->setProperty("abrir", abrir);
+    m_f1Abre = abrir;
 }
 
 void TF_PesagemDesossaDetalhe::ligaBalanca(bool ligar)
@@ -655,7 +639,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton10Click()
         return;
     }
     const bool usaBalanca = forma == FormaBalanca || forma == FormaLeitorBalanca;
-    if (SpeedButton10->property("abrir").toBool() && usaBalanca) {
+    if (m_f1Abre && usaBalanca) {
         ligaBalanca(true);
         defineF1(false);
         Pesando = true;
@@ -674,11 +658,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton10Click()
 
 void TF_PesagemDesossaDetalhe::pressionaF1()
 {
-    m_f1PeloPrograma = true;
-    const struct Fim {
-        bool &f;
-        ~Fim() { f = false; }
-    } fim{m_f1PeloPrograma};
+    const QScopedValueRollback peloPrograma(m_f1PeloPrograma, true);
     SpeedButton10Click();
 }
 
@@ -771,7 +751,7 @@ void TF_PesagemDesossaDetalhe::AtualizaGrids()
     Q_Principal->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
     Q_Principal->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), qMax(0, m_quadro->LocalProducao));
     Q_Principal->open();
-    txtOrdemProducao->setText(textoSelecao(ordemEstacao(QStringLiteral("ID_TABELA_PCP"))));
+    txtOrdemProducao->setText(ordemEstacao(QStringLiteral("ID_TABELA_PCP")).toString());
 }
 
 void TF_PesagemDesossaDetalhe::mostraTotais()
@@ -890,11 +870,6 @@ void TF_PesagemDesossaDetalhe::LimpaDados()
     mostraLinhaAtual(DBLookupComboBox3, Q_QualidadeCarcaca);
 }
 
-void TF_PesagemDesossaDetalhe::TocarSom(int Tipo)
-{
-    ::TocarSom(Tipo);
-}
-
 // ---- the quartering printer and the production stop ----
 
 void TF_PesagemDesossaDetalhe::b_ImpressoraClick()
@@ -906,7 +881,7 @@ void TF_PesagemDesossaDetalhe::b_pararClick()
 {
     if (!pnlParar->isVisible())
         return;
-    if (!SpeedButton10->property("abrir").toBool())
+    if (!m_f1Abre)
         pressionaF1();
     if (TF_ControleParadaProducao *parada = m_quadro->F_ControleParadaProducao) {
         parada->setIdTabelaPCP(ordemEstacao(QStringLiteral("ID_TABELA_PCP")).toDouble());
@@ -986,7 +961,7 @@ void TF_PesagemDesossaDetalhe::traduz()
 {
     TCF_PesagemDesossaDetalhe::traduz();
     setWindowTitle(tr("Detalhes Entrada Produção"));
-    defineF1(SpeedButton10->property("abrir").isNull() || SpeedButton10->property("abrir").toBool());
+    defineF1(m_f1Abre);
 }
 
 // ---- the scale routines' view of the station ----

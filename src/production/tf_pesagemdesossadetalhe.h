@@ -71,12 +71,10 @@ public:
     void AtualizaGrids();
     void LimpaDados();
     void AtualizaNumeroCarcaca();
-    void TocarSom(int Tipo);
     void habilitaPaineisTara(const QString &codigoProduto);
     void setTaraRecipiente();
     void SugereRecipiente();
     void CarregaTarasFixas();
-    double ParametroProducao(const QString &coluna);
     void ConfiguraSeletorBalanca();
     void MostraEnderecamento();
     // The scale is switched on (a weighing open) or off.
@@ -158,6 +156,7 @@ private:
     bool m_mudandoForma = false;
     bool m_teclaUsada = false;
     bool m_f1PeloPrograma = false;
+    bool m_f1Abre = true; // F1 shows "F1-&Abrir" (else "F1-E&ncerrar")
 };
 
 // The station while it exists (one at a time); the weighing warning dialog reaches it here.

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 
 TarasEstacao TF_PesagemDesossaDetalhe::taras() const
@@ -49,11 +50,6 @@ void TF_PesagemDesossaDetalhe::CarregaTarasFixas()
     edtTaraGancheira->setEnabled(!tara_fixa);
     tara_carretilha_produto = NumEdit1->peso();
     tara_gancheira_produto = edtTaraGancheira->peso();
-}
-
-double TF_PesagemDesossaDetalhe::ParametroProducao(const QString &coluna)
-{
-    return ::ParametroProducao(codigoEmpresa(), coluna);
 }
 
 void TF_PesagemDesossaDetalhe::habilitaPaineisTara(const QString &codigoProduto)
@@ -144,8 +140,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton4Click()
             ExibeAviso(tr("A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto "
                           "informado!"));
         } else if (tara_fixa && m_teclaUsada) {
-            vTaraCarretilha = Peso::deTexto(QString::number(ParametroProducao(QStringLiteral("TARA_GANCHEIRA")), 'f', 3))
-                                  .value_or(Peso());
+            vTaraCarretilha = LeTarasFixas(codigoEmpresa()).gancheira;
             ExibeAviso(tr("A tara da Gancheira foi fixada nos parâmetros com o valor atual!"));
         } else {
             vTaraCarretilha = Peso();
@@ -160,11 +155,7 @@ void TF_PesagemDesossaDetalhe::cbGancheiraClick()
 {
     if (alterandoGancheira)
         return;
-    alterandoGancheira = true;
-    const struct Fim {
-        bool &f;
-        ~Fim() { f = false; }
-    } fim{alterandoGancheira};
+    const QScopedValueRollback alterando(alterandoGancheira, true);
     const bool marcada = cbGancheira->isChecked();
     lblGancheira->setVisible(marcada);
     edtTaraGancheira->setVisible(marcada);

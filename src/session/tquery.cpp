@@ -141,6 +141,20 @@ void TQuery::moveTo(int linha)
     emit registroMudou();
 }
 
+bool TQuery::locate(const QString &campo, const QVariant &valor)
+{
+    exigeAtivo();
+    const int indice = indiceCampo(campo);
+    const QString procurado = valor.toString();
+    for (int linha = 0; linha < recordCount(); ++linha) {
+        if (rowValue(linha, indice).toString() == procurado) {
+            moveTo(linha);
+            return true;
+        }
+    }
+    return false;
+}
+
 int TQuery::indiceCampo(const QString &campo) const
 {
     const int indice = m_campos.indexOf(campo);

@@ -50,6 +50,8 @@ public:
     void prior();
     void last();
     void moveTo(int linha);
+    // Moves to the first row whose field holds the value (compared as text); false when none.
+    bool locate(const QString &campo, const QVariant &valor);
 
     QSqlRecord fields() const { return m_campos; }
     int fieldCount() const { return m_campos.count(); }

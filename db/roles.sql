@@ -1,7 +1,9 @@
 -- Cluster-wide roles of the plant database, created once per cluster by the cluster's superuser.
 -- varno_owner owns every object; varno_user carries the grants the module needs. Login roles
--- (operators, supervisors) are NOINHERIT members of varno_user: they reach the plant's tables
--- only after enabling the role with its password (varno.habilita_papel, then SET ROLE).
+-- (operators, supervisors) are not members of varno_user: they reach the plant's tables only
+-- through varno.habilita_papel, which checks the role's password and grants the membership for
+-- the one transaction in which the session sets the role. varno_owner administers the
+-- membership for that routine.
 do $$
 begin
   if not exists (select 1 from pg_roles where rolname = 'varno_owner') then
@@ -11,5 +13,11 @@ begin
     create role varno_user nologin;
   end if;
 end $$;
+grant varno_user to varno_owner with admin option;
+-- Logins made members by an earlier set-up lose the membership.
+select format('revoke varno_user from %I', r.rolname)
+  from pg_auth_members m
+  join pg_roles r on r.oid = m.member
+ where m.roleid = 'varno_user'::regrole and r.rolcanlogin \gexec
 -- The owner tells live sessions from ended ones when it purges session-private rows.
 grant pg_read_all_stats to varno_owner;

@@ -16,17 +16,19 @@ SQL
   elif [ -n "$data" ]; then
     "$top/scripts/migrate.sh" "$sock" "$port" "$db" "$data" fixture_migrations
   fi
-  pg_psql "$sock" "$port" "$db" -v senha="$role_password" >/dev/null <<'SQL'
+  DESOSSA_SENHA_PAPEL=$role_password pg_psql "$sock" "$port" "$db" >/dev/null <<'SQL'
+\getenv senha DESOSSA_SENHA_PAPEL
 set role varno_owner;
 select varno.define_senha_papel('varno_user', :'senha');
 SQL
 }
 
-# plant_login SOCKET PORT NAME PASSWORD: a login role of the plant (cluster-wide).
+# plant_login SOCKET PORT NAME PASSWORD: a login role of the plant (cluster-wide). Passwords reach
+# psql through its environment, never its command line (which every local user sees).
 plant_login() {
   local top
   top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-  pg_psql "$1" "$2" postgres -v nome="$3" -v senha="$4" -f "$top/db/login.sql" >/dev/null
+  DESOSSA_SENHA_LOGIN=$4 pg_psql "$1" "$2" postgres -v nome="$3" -f "$top/db/login.sql" >/dev/null
 }
 
 # A random secret of capital letters and digits.

@@ -41,10 +41,6 @@ usuario=operador
 senha=$(random_password 12)
 senha_papel=$(random_secret 29)
 
-[supervisor]
-usuario=supervisor
-senha=$(random_password 12)
-
 [sessao]
 empresa=1
 idioma=1
@@ -56,13 +52,25 @@ devices=$data/dispositivos
 if ! grep -q '^\[portas\]' "$settings"; then
   printf '\n[portas]\nCOM1=%s\nCOM2=%s\n' "$devices/balanca" "$devices/leitor" >> "$settings"
 fi
-ini() { sed -n "/^\[$1\]/,/^\[/p" "$settings" | grep "^$2=" | head -1 | cut -d= -f2-; }
-# The supervisor types the password into dialogs that pass it on in lower case: a password kept
-# from an earlier run with capitals is turned to lower case.
-senha_supervisor=$(ini supervisor senha)
-if [ "$senha_supervisor" != "${senha_supervisor,,}" ]; then
-  sed -i "/^\[supervisor\]/,/^\[/ s/^senha=.*/senha=${senha_supervisor,,}/" "$settings"
+ini() { sed -n "/^\[$1\]/,/^\[/p" "${3:-$settings}" | grep "^$2=" | head -1 | cut -d= -f2-; }
+# The supervisor's login is kept apart from the station's settings (which the station's user
+# reads), in a file only its owner can read; its password is shown once, when it is created.
+# Settings of an earlier run that still hold it give it up to that file.
+supervisor=$data/supervisor.ini
+senha_nova=
+if [ ! -f "$supervisor" ]; then
+  usuario_supervisor=$(ini supervisor usuario)
+  senha_supervisor=$(ini supervisor senha)
+  if [ -z "$senha_supervisor" ]; then
+    senha_supervisor=$(random_password 12)
+    senha_nova=1
+  fi
+  # The supervisor types the password into dialogs that pass it on in lower case.
+  (umask 077; printf '[supervisor]\nusuario=%s\nsenha=%s\n' "${usuario_supervisor:-supervisor}" \
+     "${senha_supervisor,,}" > "$supervisor")
 fi
+chmod 600 "$supervisor"
+sed -i '/^\[supervisor\]/,/^\[/{/^\[supervisor\]/d;/^\[/!d}' "$settings"
 port=$(ini banco porta)
 
 pg_init "$cluster"
@@ -72,13 +80,18 @@ if ! pg_running "$cluster"; then
 fi
 plant_db "$sock" "$port" desossa_demo "$(ini banco senha_papel)" demo
 plant_login "$sock" "$port" "$(ini banco usuario)" "$(ini banco senha)"
-plant_login "$sock" "$port" "$(ini supervisor usuario)" "$(ini supervisor senha)"
+plant_login "$sock" "$port" "$(ini supervisor usuario "$supervisor")" "$(ini supervisor senha "$supervisor")"
 
+if [ -n "$senha_nova" ]; then
+  linha_supervisor="password: $(ini supervisor senha "$supervisor")   (shown this once; kept in $supervisor)"
+else
+  linha_supervisor="password kept in $supervisor"
+fi
 cat <<MSG
 Demo plant ready (database desossa_demo, socket $sock, port $port).
-  operator   login: $(ini banco usuario)   password: $(ini banco senha)
-  supervisor login: $(ini supervisor usuario)   password: $(ini supervisor senha)
-  (kept in $settings; stop the database with: $PG_BIN/pg_ctl -D $cluster stop)
+  operator   login: $(ini banco usuario)   password: $(ini banco senha)   (kept in $settings)
+  supervisor login: $(ini supervisor usuario "$supervisor")   $linha_supervisor
+  Stop the database with: $PG_BIN/pg_ctl -D $cluster stop
 MSG
 
 # The demo workstation and its simulated devices, stopped when the host ends.

@@ -1,5 +1,7 @@
 #include "mensagens.h"
 
+#include "campostexto.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -30,6 +32,7 @@ void instalaApresentador(ApresentadorMensagens *apresentador)
 
 int ApresentaDialogo(QDialog &dialogo, const Mensagem &mensagem)
 {
+    ProtegeCamposTexto(dialogo);
     return g_apresentador->apresenta(dialogo, mensagem);
 }
 

@@ -1,10 +1,16 @@
 #include "tnumedit.h"
 
+#include "mensagens.h"
 #include "som.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -112,7 +118,51 @@ struct Decimal {
 TNumEdit::TNumEdit(QWidget *parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setAcceptDrops(false);
     setText(Decimal().texto(m_decimais, false));
+}
+
+QString TNumEdit::recusa(const QString &texto) const
+{
+    static const QRegularExpression numero(QStringLiteral("^-?([0-9]*)(\\.([0-9]*))?$"));
+    const QRegularExpressionMatch partes = numero.match(texto);
+    if (!partes.hasMatch())
+        return tr("O texto colado não é um número.");
+    if (partes.captured(3).size() > m_decimais)
+        return m_decimais == 0 ? tr("Este campo não aceita casas decimais.")
+                               : tr("Este campo aceita no máximo %1 casas decimais.").arg(m_decimais);
+    QString inteiro = partes.captured(1);
+    while (inteiro.startsWith(u'0'))
+        inteiro.remove(0, 1);
+    if (inteiro.size() > DigitosInteiros)
+        return tr("Valor grande demais para este campo.");
+    if (!(m_minimo == 0 && m_maximo == 0)) {
+        const Decimal valor = Decimal::deTexto(texto);
+        if (Decimal::compara(valor, Decimal::deDouble(m_minimo)) < 0
+            || Decimal::compara(valor, Decimal::deDouble(m_maximo)) > 0)
+            return tr("Valor fora da faixa deste campo (de %1 a %2).")
+                .arg(Decimal::deDouble(m_minimo).exato(), Decimal::deDouble(m_maximo).exato());
+    }
+    return {};
+}
+
+bool TNumEdit::cola(const QString &texto)
+{
+    QString colado = texto.trimmed();
+    colado.replace(u',', u'.');
+    QString resultado = text();
+    if (hasSelectedText())
+        resultado.replace(selectionStart(), selectedText().size(), colado);
+    else
+        resultado.insert(cursorPosition(), colado);
+    const QString motivo = recusa(resultado);
+    if (!motivo.isEmpty()) {
+        Bipe();
+        ExibeAviso(motivo);
+        return false;
+    }
+    insert(colado);
+    return true;
 }
 
 QString TNumEdit::textoDecimal() const
@@ -211,6 +261,10 @@ void TNumEdit::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        cola(QGuiApplication::clipboard()->text());
+        return;
+    }
     QChar c = texto.isEmpty() ? QChar() : texto.at(0);
     if (c == u',')
         c = u'.';
@@ -256,6 +310,13 @@ void TNumEdit::keyPressEvent(QKeyEvent *event)
     }
     if (numero) {
         const qsizetype ponto = text().indexOf(u'.');
+        // The integer part holds what the database keeps.
+        QString inteiro = text().left(ponto >= 0 ? ponto : text().size());
+        if (!selecao && cursor <= inteiro.size()
+            && Decimal::deTexto(inteiro.insert(cursor, c)).inteiro.size() > DigitosInteiros) {
+            Bipe();
+            return;
+        }
         if (!selecao && ponto >= 0 && cursor > ponto && text().size() - ponto - 1 >= m_decimais) {
             // The count of decimal digits stays fixed.
             if (cursor >= text().size()) {
@@ -317,6 +378,32 @@ void TNumEdit::mousePressEvent(QMouseEvent *event)
         return;
     }
     QLineEdit::mousePressEvent(event);
+}
+
+void TNumEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection of the window system: through the same rules.
+    if (event->button() == Qt::MiddleButton) {
+        QClipboard *area = QGuiApplication::clipboard();
+        if (area->supportsSelection() && !isReadOnly())
+            cola(area->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TNumEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    for (QAction *acao : menu->actions()) {
+        if (acao->objectName() != QLatin1String("edit-paste"))
+            continue;
+        disconnect(acao, &QAction::triggered, nullptr, nullptr);
+        connect(acao, &QAction::triggered, this, [this] { cola(QGuiApplication::clipboard()->text()); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TNumEdit::paintEvent(QPaintEvent *event)

@@ -13,6 +13,10 @@
 // binary float; Value() is the same number as a double for everything that is not a weight.
 // Leaving the control with a value outside [MinValue, MaxValue] (unless both are 0) emits
 // OnOutOfRange (or beeps when nobody listens), selects the text and keeps the focus.
+// The integer part holds at most DigitosInteiros digits (what a numeric(14,3) column keeps).
+// Pasted text (keys, context menu, middle button) passes the same rules as typed text: a text
+// that is not a number, has more decimals than the control shows, more integer digits than it
+// holds, or lies outside the range is refused with a beep and a message; nothing is dropped in.
 // The alignment is the line edit's own (right by default).
 class TNumEdit : public QLineEdit {
     Q_OBJECT
@@ -22,6 +26,8 @@ class TNumEdit : public QLineEdit {
     Q_PROPERTY(double MinValue READ MinValue WRITE setMinValue)
     Q_PROPERTY(double MaxValue READ MaxValue WRITE setMaxValue)
 public:
+    static constexpr int DigitosInteiros = 11;
+
     explicit TNumEdit(QWidget *parent = nullptr);
 
     int Decimals() const { return m_decimais; }
@@ -44,6 +50,9 @@ public:
     bool dentroDaFaixa() const;
     // The text painted without the focus.
     QString textoExibido() const;
+    // Pastes text over the selection (or at the cursor) when it passes the rules of typed text;
+    // otherwise beeps and tells the operator why. True when pasted.
+    bool cola(const QString &texto);
 
 signals:
     void OnOutOfRange();
@@ -53,12 +62,16 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void escreve(const QString &texto);
     void trocaSinal();
     bool negativo() const;
+    // Why a text cannot stand in the control (empty when it can).
+    QString recusa(const QString &texto) const;
 
     int m_decimais = 2;
     bool m_mostraSeparador = true;

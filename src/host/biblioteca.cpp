@@ -1,5 +1,6 @@
 #include "biblioteca.h"
 
+#include "forms/campostexto.h"
 #include "forms/mensagens.h"
 #include "forms/tf_erro.h"
 #include "forms/tf_pesquisaglobal.h"
@@ -82,6 +83,7 @@ void TBiblioteca::Ex_F_PesagemDesossa(bool modal)
     QDateTime local = relogioLocal();
     local.setTime(QTime(local.time().hour(), local.time().minute(), local.time().second()));
     if (!modal) {
+        ProtegeCamposTexto(*quadro);
         g_biblioteca->m_quadrosNaoModais.append(quadro);
         quadro->show();
         return;

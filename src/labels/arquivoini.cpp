@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // The section a line opens ("[name]" -> "name"), or a null string when it opens none.
@@ -73,6 +75,14 @@ QString LeValorIni(const QString &arquivo, const QString &secao, const QString &
 
 void GravaValorIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &valor)
 {
+    // One entry is one line: a line break (or any control character) would write lines of its own.
+    const auto temControle = [](const QString &texto) {
+        return std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    };
+    if (temControle(secao) || temControle(chave) || temControle(valor))
+        throw Erro(QCoreApplication::translate("ArquivoIni", "Valor inválido para %1: quebras de linha e outros "
+                                                             "caracteres de controle não são aceitos.")
+                       .arg(chave.simplified()));
     QByteArray conteudo;
     if (QFile ini(arquivo); ini.open(QIODevice::ReadOnly))
         conteudo = ini.readAll();

@@ -16,5 +16,6 @@ QString ArquivoPastaAtual(const QString &nome);
 QString LeValorIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &padrao);
 // Writes "chave=valor" into the section, replacing the key's line when present and adding the
 // section at the end when missing; every other line is kept. Raises Erro when the file cannot
-// be written.
+// be written, or when the section, key or value holds a line break or another control character
+// (nothing else than the one entry is ever written).
 void GravaValorIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &valor);

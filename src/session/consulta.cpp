@@ -43,17 +43,45 @@ Consulta &Consulta::bind(const QString &nome, const QVariant &valor)
     return *this;
 }
 
+bool conexaoPerdida(const QSqlDatabase &banco)
+{
+    PGconn *conexao = conexaoPg(banco);
+    if (!conexao)
+        return banco.isValid() && !banco.isOpen();
+    if (PQstatus(conexao) == CONNECTION_BAD)
+        return true;
+    // Idle: a server that ended the session has sent its notice and closed the socket; reading
+    // reaches the end of the stream (the notice comes first, so a second read may be needed).
+    for (int leitura = 0; leitura < 3 && PQtransactionStatus(conexao) == PQTRANS_IDLE; ++leitura) {
+        if (!PQconsumeInput(conexao) || PQstatus(conexao) == CONNECTION_BAD)
+            return true;
+    }
+    return false;
+}
+
+void lancaFalha(const QSqlDatabase &banco, const QSqlError &erro)
+{
+    PGconn *conexao = conexaoPg(banco);
+    if (!banco.isOpen() || (conexao && PQstatus(conexao) == CONNECTION_BAD))
+        throw ErroConexao(erro);
+    throw ErroBanco(erro);
+}
+
 static void comandoSimples(const QSqlDatabase &banco, const QString &sql)
 {
     QSqlQuery q(banco);
     if (!q.exec(sql))
-        throw ErroBanco(q.lastError());
+        lancaFalha(banco, q.lastError());
 }
 
 Consulta &Consulta::executa()
 {
+    if (TDataModule_Library::restabeleceSePerdida(m_banco)) {
+        m_query = QSqlQuery(m_banco);
+        m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    }
     if (!m_banco.isOpen())
-        throw Erro(QStringLiteral("Sem conexão com o banco de dados."));
+        throw ErroConexao();
     const bool protegerComSavepoint = emTransacao(m_banco);
     if (protegerComSavepoint)
         comandoSimples(m_banco, QStringLiteral("savepoint desossa_comando"));
@@ -70,12 +98,16 @@ Consulta &Consulta::executa()
         }
     }
     if (!ok) {
+        // The statement's own failure is the one reported, even when undoing it fails too.
         const QSqlError erro = m_query.lastError();
-        if (protegerComSavepoint) {
-            comandoSimples(m_banco, QStringLiteral("rollback to savepoint desossa_comando"));
-            comandoSimples(m_banco, QStringLiteral("release savepoint desossa_comando"));
+        if (protegerComSavepoint && !conexaoPerdida(m_banco)) {
+            try {
+                comandoSimples(m_banco, QStringLiteral("rollback to savepoint desossa_comando"));
+                comandoSimples(m_banco, QStringLiteral("release savepoint desossa_comando"));
+            } catch (const ErroBanco &) {
+            }
         }
-        throw ErroBanco(erro);
+        lancaFalha(m_banco, erro);
     }
     if (protegerComSavepoint)
         comandoSimples(m_banco, QStringLiteral("release savepoint desossa_comando"));

@@ -41,3 +41,11 @@ private:
 
 // True when the connection is inside an open transaction block.
 bool emTransacao(const QSqlDatabase &banco);
+
+// True when the server has ended the connection (stopped, or the session was terminated). An idle
+// connection first reads what the server may have sent since its last statement.
+bool conexaoPerdida(const QSqlDatabase &banco);
+
+// Raises the failure of a statement on banco: ErroConexao when the connection is gone, else
+// ErroBanco with the server's message.
+[[noreturn]] void lancaFalha(const QSqlDatabase &banco, const QSqlError &erro);

@@ -3,8 +3,10 @@
 #include "consulta.h"
 #include "erros.h"
 #include "plataforma.h"
+#include "transacao.h"
 
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QSqlError>
 
 static TDataModule_Library *g_instancia = nullptr;
@@ -116,13 +118,17 @@ void TDataModule_Library::conecta()
     Database1AfterConnect();
 }
 
-// Enables the module's role (its password comes from the settings) and sets the session formats.
+// Enables the module's role and sets the session formats. The server checks the role's password
+// (from the settings) and lets this session take the role inside one transaction; the session
+// keeps the role afterwards, and no other session can take it meanwhile.
 static void preparaSessao(const QSqlDatabase &banco)
 {
+    Transacao transacao(banco);
     Consulta(banco, QStringLiteral("select varno.habilita_papel('varno_user', :senha)"))
         .bind(QStringLiteral(":senha"), plataforma::configuracao(QStringLiteral("banco/senha_papel")))
         .executa();
     Consulta(banco, QStringLiteral("set role varno_user")).executa();
+    transacao.commit();
     Consulta(banco, QStringLiteral("select varno.set_nls_parameters()")).executa();
 }
 
@@ -136,14 +142,42 @@ static void defineEmpresa(const QSqlDatabase &banco, double codigoEmpresa)
 void TDataModule_Library::Database1AfterConnect()
 {
     preparaSessao(Database1);
-    bool ok = false;
-    const double empresa = parametro(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
-    SetEmpresa(ok ? empresa : 1);
+    SetEmpresa(empresaDaSessao());
 }
 
 void TDataModule_Library::SetEmpresa(double codigoEmpresa)
 {
     defineEmpresa(Database1, codigoEmpresa);
+    m_empresa = codigoEmpresa;
+}
+
+// The company last set, else the one the connection parameters name, else the first.
+double TDataModule_Library::empresaDaSessao() const
+{
+    if (m_empresa)
+        return *m_empresa;
+    bool ok = false;
+    const double empresa = parametro(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
+    return ok ? empresa : 1;
+}
+
+void TDataModule_Library::restabeleceConexao()
+{
+    const QScopedValueRollback restabelecendo(m_restabelecendo, true);
+    // Reopening drops what is left of the ended session and connects with the same parameters.
+    if (!Database1.open())
+        throw ErroConexao(Database1.lastError());
+    Database1AfterConnect();
+}
+
+bool TDataModule_Library::restabeleceSePerdida(const QSqlDatabase &banco)
+{
+    TDataModule_Library *modulo = g_instancia;
+    if (!modulo || modulo->m_restabelecendo || !modulo->Database1.isValid()
+        || banco.connectionName() != modulo->Database1.connectionName() || !conexaoPerdida(banco))
+        return false;
+    modulo->restabeleceConexao();
+    return true;
 }
 
 QSqlDatabase TDataModule_Library::abreConexaoParalela(const QString &nome) const

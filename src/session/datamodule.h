@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <optional>
+
 // The session data module: the module's connection Database1 (known to every query as
 // "Data_Base"), the connection parameters handed over by the host, the language dispatcher
 // and the toolkit's localizer. One instance lives from load to LibExit.
@@ -41,6 +43,14 @@ public:
     // USER NAME, PASSWORD) and runs Database1AfterConnect.
     void conecta();
     void SetEmpresa(double codigoEmpresa);
+    // Brings Database1 back after the server ended its session: reopens it with the same
+    // parameters and prepares it again (role, formats, company). Raises ErroConexao while the
+    // server cannot be reached.
+    void restabeleceConexao();
+    // Runs restabeleceConexao when banco is Database1 and the server has ended it; true when it
+    // reconnected. Statements call it before they run, so the next action after the server
+    // returns works without restarting the station.
+    static bool restabeleceSePerdida(const QSqlDatabase &banco);
     // A second session of the module's login, registered under nome and prepared as Database1
     // is (role, formats, current company): work that must commit on its own, apart from a
     // transaction the station holds open on Database1, runs there. The caller closes it with
@@ -52,6 +62,10 @@ public slots:
     void Database1AfterConnect();
 
 private:
+    double empresaDaSessao() const;
+
     QStringList m_params;
     bool m_conexaoPropria = false;
+    std::optional<double> m_empresa;
+    bool m_restabelecendo = false;
 };

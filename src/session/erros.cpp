@@ -1,6 +1,8 @@
 #include "erros.h"
 
 #include <QDebug>
+#include <QList>
+#include <QScopedValueRollback>
 
 Erro::Erro(const QString &mensagem)
     : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem)
@@ -18,6 +20,15 @@ static QString textoErroBanco(const QSqlError &erro)
 }
 
 ErroBanco::ErroBanco(const QSqlError &erro) : Erro(textoErroBanco(erro)), m_erro(erro) {}
+
+ErroBanco::ErroBanco(const QString &mensagem, const QSqlError &erro) : Erro(mensagem), m_erro(erro) {}
+
+ErroConexao::ErroConexao(const QSqlError &erro) : ErroBanco(texto(), erro) {}
+
+QString ErroConexao::texto()
+{
+    return QStringLiteral("Sem conexão com o banco de dados. Verifique a rede e o servidor e repita a operação.");
+}
 
 QString mensagemDe(const std::exception &e)
 {
@@ -37,21 +48,57 @@ void instalaManipuladorErro(ManipuladorErro manipulador)
     manipuladorAtual() = std::move(manipulador);
 }
 
+// A copy of an error that outlives the handler that received it.
+static std::exception_ptr copia(const std::exception &e)
+{
+    if (std::exception_ptr atual = std::current_exception()) {
+        try {
+            std::rethrow_exception(atual);
+        } catch (const std::exception &capturada) {
+            if (&capturada == &e)
+                return atual;
+        } catch (...) {
+        }
+    }
+    return std::make_exception_ptr(Erro(mensagemDe(e)));
+}
+
 void trataExcecao(const std::exception &e)
 {
-    // Guards against an error raised by the handler itself: it is logged, never re-handled.
+    // Errors raised while another one is being shown (a timer firing under the error box) wait
+    // and are shown after it, each once: the same text twice in a row is shown once.
     static bool tratando = false;
+    static QList<std::exception_ptr> pendentes;
     const ManipuladorErro &manipulador = manipuladorAtual();
-    if (!manipulador || tratando) {
+    if (!manipulador) {
         qWarning().noquote() << "desossa:" << mensagemDe(e);
         return;
     }
-    tratando = true;
-    try {
-        manipulador(e);
-    } catch (const std::exception &interno) {
-        qWarning().noquote() << "desossa: error handler failed:" << mensagemDe(interno)
-                             << "while showing:" << mensagemDe(e);
+    if (tratando) {
+        pendentes.append(copia(e));
+        return;
     }
-    tratando = false;
+    const QScopedValueRollback emTratamento(tratando, true);
+    QString ultima;
+    const auto mostra = [&](const std::exception &erro) {
+        const QString texto = mensagemDe(erro);
+        if (texto == ultima)
+            return;
+        ultima = texto;
+        // An error raised by the handler itself is logged, never handled again.
+        try {
+            manipulador(erro);
+        } catch (const std::exception &interno) {
+            qWarning().noquote() << "desossa: error handler failed:" << mensagemDe(interno)
+                                 << "while showing:" << texto;
+        }
+    };
+    mostra(e);
+    while (!pendentes.isEmpty()) {
+        try {
+            std::rethrow_exception(pendentes.takeFirst());
+        } catch (const std::exception &seguinte) {
+            mostra(seguinte);
+        }
+    }
 }

@@ -24,8 +24,19 @@ public:
     QSqlError erroSql() const { return m_erro; }
     QString codigo() const { return m_erro.nativeErrorCode(); }
 
+protected:
+    ErroBanco(const QString &mensagem, const QSqlError &erro);
+
 private:
     QSqlError m_erro;
+};
+
+// The connection to the server is gone (server stopped, session ended by the server): the
+// operator reads it in plain words and what to do; the next action reconnects.
+class ErroConexao : public ErroBanco {
+public:
+    explicit ErroConexao(const QSqlError &erro = {});
+    static QString texto();
 };
 
 // The text of any exception, as the error handler shows it.

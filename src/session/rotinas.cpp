@@ -100,9 +100,18 @@ QString SqlBuscaCampo(const QString &tabela, const QString &coluna, const QStrin
 QVariant BuscaCampo(const QString &tabela, const QString &coluna, const QString &chave,
                     const QVariant &valor, const QString &filtro)
 {
-    return Consulta::valorUnico(TDataModule_Library::banco(),
-                                SqlBuscaCampo(tabela, coluna, chave, filtro),
-                                {{QStringLiteral(":1"), TextoValor(valor)}});
+    try {
+        return Consulta::valorUnico(TDataModule_Library::banco(),
+                                    SqlBuscaCampo(tabela, coluna, chave, filtro),
+                                    {{QStringLiteral(":1"), TextoValor(valor)}});
+    } catch (const ErroConexao &) {
+        throw;
+    } catch (const ErroBanco &e) {
+        // Class 22 (data exception): the bound value does not fit the key column's type.
+        if (e.codigo().startsWith(QLatin1String("22")))
+            return {};
+        throw;
+    }
 }
 
 QVariant BuscaConfig(const QString &coluna)

@@ -22,7 +22,9 @@ QString NomeEmpresa(double codigoEmpresa);
 QImage LogotipoEmpresa();
 // SELECT coluna FROM tabela WHERE chave = :1 [AND (filtro)], the value bound as text.
 // The table, column, key and filter are the program's own text (they may be expressions);
-// only the value comes from outside, and it is always bound.
+// only the value comes from outside, and it is always bound. A value the key column cannot hold
+// (a number beyond its range, a text where it keeps numbers) names no row: null, as for a key
+// that is not there.
 QVariant BuscaCampo(const QString &tabela, const QString &coluna, const QString &chave,
                     const QVariant &valor, const QString &filtro = {});
 // The statement BuscaCampo runs, for the same arguments.

@@ -1,39 +1,70 @@
 #include "transacao.h"
 
 #include "consulta.h"
+#include "datamodule.h"
 #include "erros.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+
+static std::atomic<int> g_savepoints{0};
 
 Transacao::Transacao(const QSqlDatabase &banco) : m_banco(banco)
 {
-    if (emTransacao(m_banco))
+    TDataModule_Library::restabeleceSePerdida(m_banco);
+    if (emTransacao(m_banco)) {
+        const QString nome = QStringLiteral("desossa_unidade_%1").arg(++g_savepoints);
+        QSqlQuery q(m_banco);
+        if (!q.exec(QStringLiteral("savepoint ") + nome))
+            lancaFalha(m_banco, q.lastError());
+        m_savepoint = nome;
         return;
+    }
     if (!m_banco.transaction())
-        throw ErroBanco(m_banco.lastError());
+        lancaFalha(m_banco, m_banco.lastError());
     m_iniciou = true;
 }
 
 Transacao::~Transacao()
 {
-    if (m_iniciou)
-        m_banco.rollback();
+    rollback();
 }
 
 void Transacao::commit()
 {
+    if (!m_savepoint.isEmpty()) {
+        QSqlQuery q(m_banco);
+        const bool ok = q.exec(QStringLiteral("release savepoint ") + m_savepoint);
+        const QSqlError erro = q.lastError();
+        if (!ok) {
+            rollback();
+            lancaFalha(m_banco, erro);
+        }
+        m_savepoint.clear();
+        return;
+    }
     if (!m_iniciou)
         return;
     m_iniciou = false;
     if (!m_banco.commit()) {
         const QSqlError erro = m_banco.lastError();
         m_banco.rollback();
-        throw ErroBanco(erro);
+        lancaFalha(m_banco, erro);
     }
 }
 
 void Transacao::rollback()
 {
+    if (!m_savepoint.isEmpty()) {
+        // A lost connection has nothing left to undo: the failure that ended it is the one reported.
+        QSqlQuery q(m_banco);
+        if (q.exec(QStringLiteral("rollback to savepoint ") + m_savepoint))
+            q.exec(QStringLiteral("release savepoint ") + m_savepoint);
+        m_savepoint.clear();
+        return;
+    }
     if (!m_iniciou)
         return;
     m_iniciou = false;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QString>
 
-// A database transaction started only when none is active on the connection. commit() ends it;
-// leaving the scope without commit() rolls it back. When a transaction was already open, this
-// object neither commits nor rolls back: the owner of the open transaction decides.
+// One unit of work that stays whole or leaves nothing. On a connection without a transaction it
+// starts one: commit() ends it, leaving the scope without commit() rolls it back. Inside a
+// transaction that someone else opened it sets a savepoint instead: commit() keeps the unit's
+// work for the owner of the transaction to commit, leaving the scope without commit() undoes
+// the whole unit, and the owner's transaction stays usable.
 class Transacao {
 public:
     explicit Transacao(const QSqlDatabase &banco);
@@ -19,4 +22,5 @@ public:
 private:
     QSqlDatabase m_banco;
     bool m_iniciou = false;
+    QString m_savepoint;
 };

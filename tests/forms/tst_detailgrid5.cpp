@@ -11,6 +11,7 @@
 #include "session/erros.h"
 #include "session/peso.h"
 #include "session/tquery.h"
+#include "session/transacao.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -313,6 +314,53 @@ private slots:
         QCOMPARE(q->recordCount(), 3);
         QVERIFY(!q->updatesPending());
         QVERIFY(!emTransacao(TDataModule_Library::banco()));
+    }
+
+    // Inside a transaction that someone else holds open (a reading that owns it), a save and a
+    // deletion are still all or nothing: a failure on the third change leaves none of the three,
+    // the owner's own work and transaction go on, and the corrected save goes through.
+    void gravaEExcluiEmTransacaoAberta()
+    {
+        TF_TesteDetalhe f;
+        const auto q = abreQuery();
+        const QSqlDatabase db = TDataModule_Library::banco();
+        const auto naSessao = [&](const QString &sql) { return Consulta::valorUnico(db, sql).toString(); };
+        Transacao externa(db);
+        Consulta(db, QStringLiteral("update varno.tst_registro set valor = 9 where id = 3")).executa();
+        for (const auto &[linha, nome] : {std::pair{0, "Um alterado"}, std::pair{1, "Dois alterado"}}) {
+            q->moveTo(linha);
+            q->edit();
+            q->setFieldValue(QStringLiteral("nome"), QString::fromUtf8(nome));
+            q->post();
+        }
+        q->append();
+        q->setFieldValue(QStringLiteral("id"), 1);
+        q->setFieldValue(QStringLiteral("nome"), QStringLiteral("Duplicado"));
+        f.MainTable = q.get();
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, f.Grava());
+        QVERIFY(emTransacao(db));
+        QCOMPARE(naSessao(QStringLiteral("select string_agg(nome, ',' order by id) from varno.tst_registro")),
+                 QStringLiteral("Um,Dois,Tres"));
+        QCOMPARE(naSessao(QStringLiteral("select valor from varno.tst_registro where id = 3")), QStringLiteral("9.000"));
+        QVERIFY(q->updatesPending());
+
+        q->setFieldValue(QStringLiteral("id"), 12);
+        f.Grava();
+        QCOMPARE(naSessao(QStringLiteral("select string_agg(nome, ',' order by id) from varno.tst_registro")),
+                 QStringLiteral("Um alterado,Dois alterado,Tres,Duplicado"));
+
+        f.OnCommit = [&](bool) {
+            Consulta(db, QStringLiteral("insert into varno.tst_registro values (20, 'Vinte', 1)")).executa();
+            throw Erro(QStringLiteral("Falha depois de excluir"));
+        };
+        q->moveTo(0);
+        QVERIFY_THROWS_EXCEPTION(Erro, f.ExcluiRegistro(*q, false, ResultadoModal::Yes));
+        QVERIFY(emTransacao(db));
+        QCOMPARE(naSessao(QStringLiteral("select string_agg(id::text, ',' order by id) from varno.tst_registro")),
+                 QStringLiteral("1,2,3,12"));
+        externa.rollback();
+        QCOMPARE(nomeNoBanco(1), QStringLiteral("Um"));
+        QCOMPARE(linhas(), 3);
     }
 
     // Closing asks IDS_1 only when something changed; Cancel keeps the form open and the data

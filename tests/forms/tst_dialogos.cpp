@@ -13,6 +13,7 @@
 #include "forms/tf_mensagem.h"
 #include "forms/tf_mensagempadrao.h"
 #include "forms/tf_processarcontabilizacaoinconsistencia.h"
+#include "forms/tnumedit.h"
 #include "host/biblioteca.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
@@ -25,6 +26,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -185,16 +188,80 @@ private slots:
         QCOMPARE(gravador.textos(), QStringList{"duplicate key value na transação"});
     }
 
-    void traducaoComBancoInacessivel()
+    // The session ended by the server while the station was idle: the box's own question to the
+    // server reconnects first, so the plant's wording still shows. (With the server away, the raw
+    // text shows: tst_conexao.)
+    void traducaoDepoisDeSessaoTerminada()
     {
         const int pid = Consulta::valorUnico(TDataModule_Library::banco(), QStringLiteral("select pg_backend_pid()")).toInt();
         BancoTeste::executaSuperusuario(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_banco->valor(QStringLiteral("select count(*) from pg_stat_activity where pid = %1").arg(pid)).toInt(), 0, 20000);
         ApresentadorGravador gravador;
         protegido([] { throw Erro(QStringLiteral("duplicate key value sem servidor")); })();
-        QCOMPARE(gravador.textos(), QStringList{"duplicate key value sem servidor"});
+        QCOMPARE(gravador.textos(), QStringList{"Registro já cadastrado."});
+        QVERIFY(Consulta::valorUnico(TDataModule_Library::banco(), QStringLiteral("select pg_backend_pid()")).toInt() != pid);
         // The module goes on with a new connection.
         TBiblioteca::DBSync(m_banco->conectaOperador(QStringLiteral("host2")));
         QCOMPARE(EmpresaAtual(), 1);
+    }
+
+    // Free-text fields of every dialog the module shows keep no control characters: pasted or
+    // written, NUL, line breaks and escapes go, and the operator is told once; numeric edits keep
+    // their own rules.
+    void caracteresDeControle()
+    {
+        QDialog dialogo;
+        auto *layout = new QVBoxLayout(&dialogo);
+        auto *campo = new QLineEdit(&dialogo);
+        auto *numero = new TNumEdit(&dialogo);
+        layout->addWidget(campo);
+        layout->addWidget(numero);
+        ApresentadorGravador gravador;
+        QString depoisDeColar, depoisDeEscrever;
+        gravador.aoApresentar = [&](QDialog &d) {
+            if (&d != &dialogo)
+                return;
+            d.show();
+            campo->setFocus();
+            QGuiApplication::clipboard()->setText(QStringLiteral("LOTE") + QChar(0) + QStringLiteral("12\r\n3\x1b;"));
+            QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+            depoisDeColar = campo->text();
+            QTRY_COMPARE(gravador.registros.size(), 2);
+            campo->setText(QStringLiteral("A\tB"));
+            depoisDeEscrever = campo->text();
+            d.hide();
+        };
+        ApresentaDialogo(dialogo, {QStringLiteral("QDialog"), QString(), 0, {}, false});
+        QCOMPARE(depoisDeColar, QStringLiteral("LOTE123;"));
+        QCOMPARE(depoisDeEscrever, QStringLiteral("AB"));
+        QCOMPARE(gravador.registros.size(), 2);
+        QCOMPARE(gravador.registros[1].mensagem.texto,
+                 QStringLiteral("O texto tinha caracteres de controle (como quebras de linha), que foram removidos."));
+        QVERIFY(!numero->validator());
+    }
+
+    // Errors raised while the error box is open (a timer under its modal loop) are not lost: each
+    // is shown after it, in order; the same text right after itself is shown once.
+    void erroDuranteACaixaDeErro()
+    {
+        ApresentadorGravador gravador;
+        int abertas = 0;
+        gravador.aoApresentar = [&](QDialog &) {
+            if (++abertas > 1)
+                return;
+            protegido([] { throw Erro(QStringLiteral("Segundo erro")); })();
+            protegido([] { throw Erro(QStringLiteral("Primeiro erro")); })();
+            protegido([] { throw Erro(QStringLiteral("Terceiro erro")); })();
+            protegido([] { throw Erro(QStringLiteral("Terceiro erro")); })();
+            QCOMPARE(gravador.registros.size(), 1);
+        };
+        protegido([] { throw Erro(QStringLiteral("Primeiro erro")); })();
+        QCOMPARE(gravador.textos(), (QStringList{"Primeiro erro", "Segundo erro", "Primeiro erro", "Terceiro erro"}));
+        QCOMPARE(F_Erro->mensagemTecnica(), QStringLiteral("Terceiro erro"));
+        gravador.registros.clear();
+        protegido([] { throw Erro(QStringLiteral("Primeiro erro")); })();
+        QCOMPARE(gravador.textos(), QStringList{"Primeiro erro"});
     }
 
     // "CTB_ONLINE" opens the inconsistency report instead of the error box; afterwards the

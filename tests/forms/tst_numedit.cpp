@@ -2,7 +2,10 @@
 #include "forms/som.h"
 #include "forms/tnumedit.h"
 
+#include "apresentadorgravador.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -56,6 +59,9 @@ private slots:
         QTest::newRow("retrocesso no fim") << 2 << "1.25" << 4 << -1 << 0 << "\b" << "1.2" << 3 << 0;
         QTest::newRow("ctrl+a bipa") << 2 << "1.25" << 1 << -1 << 0 << "^a" << "1.25" << 1 << 1;
         QTest::newRow("peso em gramas") << 3 << "" << 0 << -1 << 0 << "12,3456" << "12.345" << 6 << 1;
+        QTest::newRow("digitos inteiros demais") << 3 << "" << 0 << -1 << 0 << "123456789012" << "12345678901" << 11 << 1;
+        QTest::newRow("zeros a esquerda nao contam") << 0 << "00" << 2 << -1 << 0 << "12345678901" << "0012345678901" << 13 << 0;
+        QTest::newRow("digito inteiro com decimais") << 2 << "12345678901.5" << 3 << -1 << 0 << "7" << "12345678901.5" << 3 << 1;
     }
 
     void filtroDeTeclas()
@@ -85,6 +91,61 @@ private slots:
         QCOMPARE(edit.text(), esperado);
         QCOMPARE(edit.cursorPosition(), cursorEsperado);
         QCOMPARE(m_bipes, bipes);
+    }
+
+    // Pasted text passes the rules of typed text: "," is the separator; text that is not a number,
+    // has more decimals than the control shows, more integer digits than it holds or lies outside
+    // its range is refused with a beep and a message, and the text stays as it was.
+    void colar_data()
+    {
+        QTest::addColumn<int>("decimais");
+        QTest::addColumn<double>("minimo");
+        QTest::addColumn<double>("maximo");
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("esperado"); // the text afterwards
+        QTest::addColumn<QString>("mensagem"); // empty: pasted
+
+        const QString naoNumero = QStringLiteral("O texto colado não é um número.");
+        QTest::newRow("virgula") << 3 << 0.0 << 0.0 << "1,5" << "1.5" << "";
+        QTest::newRow("espacos em volta") << 3 << 0.0 << 0.0 << " 12.25 " << "12.25" << "";
+        QTest::newRow("negativo") << 3 << 0.0 << 0.0 << "-0,250" << "-0.250" << "";
+        QTest::newRow("no limite de digitos") << 3 << 0.0 << 0.0 << "12345678901.5" << "12345678901.5" << "";
+        QTest::newRow("dentro da faixa") << 0 << -99999.0 << 99999.0 << "-99999" << "-99999" << "";
+        QTest::newRow("expoente") << 3 << 0.0 << 0.0 << "1e20" << "" << naoNumero;
+        QTest::newRow("letras") << 3 << 0.0 << 0.0 << "abc" << "" << naoNumero;
+        QTest::newRow("milhar") << 3 << 0.0 << 0.0 << "1,234.5" << "" << naoNumero;
+        QTest::newRow("sinal no meio") << 3 << 0.0 << 0.0 << "1-2" << "" << naoNumero;
+        QTest::newRow("NUL") << 3 << 0.0 << 0.0 << QStringLiteral("1") + QChar(0) + QStringLiteral("5") << "" << naoNumero;
+        QTest::newRow("quebra de linha") << 3 << 0.0 << 0.0 << "1\n2" << "" << naoNumero;
+        QTest::newRow("decimais demais") << 2 << 0.0 << 0.0 << "1.255" << ""
+                                         << "Este campo aceita no máximo 2 casas decimais.";
+        QTest::newRow("sem decimais") << 0 << 0.0 << 0.0 << "1.5" << "" << "Este campo não aceita casas decimais.";
+        QTest::newRow("grande demais") << 3 << 0.0 << 0.0 << "123456789012" << "" << "Valor grande demais para este campo.";
+        QTest::newRow("fora da faixa") << 0 << -99999.0 << 99999.0 << "100000" << ""
+                                       << "Valor fora da faixa deste campo (de -99999 a 99999).";
+    }
+
+    void colar()
+    {
+        QFETCH(int, decimais);
+        QFETCH(double, minimo);
+        QFETCH(double, maximo);
+        QFETCH(QString, colado);
+        QFETCH(QString, esperado);
+        QFETCH(QString, mensagem);
+        TNumEdit edit;
+        edit.setDecimals(decimais);
+        edit.setMinValue(minimo);
+        edit.setMaxValue(maximo);
+        edit.setText(QString());
+        QGuiApplication::clipboard()->setText(colado);
+        ApresentadorGravador gravador;
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.text(), esperado);
+        QCOMPARE(gravador.textos(), mensagem.isEmpty() ? QStringList{} : QStringList{mensagem});
+        QCOMPARE(m_bipes, mensagem.isEmpty() ? 0 : 1);
+        if (mensagem.isEmpty())
+            QCOMPARE(edit.peso(), Peso::deTexto(esperado).value());
     }
 
     void leitura_data()

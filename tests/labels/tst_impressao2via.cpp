@@ -175,6 +175,12 @@ private slots:
         QTest::newRow("zero") << "0" << "" << "" << QStringList{MotivoObrigatorio} << ResultadoModal::Nenhum;
         QTest::newRow("desconhecido") << "99" << "99" << "" << QStringList{MotivoNaoLocalizado} << ResultadoModal::Nenhum;
         QTest::newRow("texto") << "abc" << "abc" << "" << QStringList{MotivoNaoLocalizado} << ResultadoModal::Nenhum;
+        QTest::newRow("além do inteiro") << "2147483648" << "2147483648" << "" << QStringList{MotivoNaoLocalizado}
+                                         << ResultadoModal::Nenhum;
+        QTest::newRow("aquém do inteiro") << "-2147483649" << "-2147483649" << "" << QStringList{MotivoNaoLocalizado}
+                                          << ResultadoModal::Nenhum;
+        QTest::newRow("além do bigint") << "99999999999999999999" << "99999999999999999999" << ""
+                                        << QStringList{MotivoNaoLocalizado} << ResultadoModal::Nenhum;
         QTest::newRow("válido") << "2" << "2" << "ETIQUETA ILEGÍVEL" << QStringList{} << ResultadoModal::Ok;
         QTest::newRow("válido com espaços") << " 3 " << " 3 " << "FALHA NA IMPRESSORA" << QStringList{}
                                             << ResultadoModal::Ok;

@@ -227,6 +227,34 @@ private slots:
                  QByteArray("[PORTA] COM4\r\n[f_pesagemquarteioimpressora]\r\nOutra=1\r\nPORT=TSPRN\r\n\r\n[Depois]\r\nX=2\r\nY=3\r\n"));
     }
 
+    // A port name holding a line break (or another control character) is refused: the port file
+    // keeps what it had, and no line of it can be written through a section, key or value.
+    void portaComQuebraDeLinha_data()
+    {
+        QTest::addColumn<QString>("porta");
+        QTest::newRow("LF") << QStringLiteral("COM1\n[PORTA] LPT9");
+        QTest::newRow("CR LF") << QStringLiteral("COM1\r\nX=1");
+        QTest::newRow("CR") << QStringLiteral("COM1\r");
+        QTest::newRow("NUL") << QStringLiteral("COM1") + QChar(0) + QStringLiteral("X");
+    }
+
+    void portaComQuebraDeLinha()
+    {
+        QFETCH(QString, porta);
+        escreve(QStringLiteral("PORT.INI"), "[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n");
+        TF_PesagemQuarteioImpressora f;
+        f.ComboBox1->setEditText(porta);
+        f.done(ResultadoModal::Ok);
+        QCOMPARE(le(QStringLiteral("PORT.INI")), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n"));
+        QCOMPARE(m_erros.size(), 1);
+        QVERIFY2(m_erros.first().contains(QStringLiteral("quebras de linha")), qPrintable(m_erros.first()));
+        m_erros.clear();
+        const QString arquivo = ArquivoPastaAtual(QStringLiteral("PORT.INI"));
+        QVERIFY_THROWS_EXCEPTION(Erro, GravaValorIni(arquivo, QStringLiteral("A]\n[B"), QStringLiteral("X"), QStringLiteral("1")));
+        QVERIFY_THROWS_EXCEPTION(Erro, GravaValorIni(arquivo, QStringLiteral("A"), QStringLiteral("X=1\nY"), QStringLiteral("1")));
+        QCOMPARE(le(QStringLiteral("PORT.INI")), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n"));
+    }
+
     // A file that cannot be written reaches the error handler; the dialog still closes.
     void arquivoSemGravacao()
     {

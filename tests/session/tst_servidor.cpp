@@ -5,6 +5,8 @@
 #include "session/erros.h"
 
 #include <QApplication>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 class TstServidor : public QObject {
@@ -109,6 +111,91 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErroBanco, Consulta::valorUnico(crua, "select varno.habilita_papel('varno_user', 'errada')"));
         crua = QSqlDatabase();
         BancoTeste::fecha(QStringLiteral("crua"));
+    }
+
+    // A login alone cannot take the module's role: only the server's check of the role's password
+    // lets a session take it, inside the transaction that sets it; meanwhile no other session of
+    // the same login can, and afterwards the login is no member of the role.
+    void papelSoComASenhaNoServidor()
+    {
+        QSqlDatabase a = banco->conecta(QStringLiteral("papel_a"), BancoTeste::operador(), BancoTeste::senhaOperador());
+        QSqlDatabase b = banco->conecta(QStringLiteral("papel_b"), BancoTeste::operador(), BancoTeste::senhaOperador());
+        {
+            QSqlQuery qa(a), qb(b);
+            const auto habilita = [](QSqlQuery &q, const QString &senha) {
+                return q.prepare(QStringLiteral("select varno.habilita_papel('varno_user', ?)"))
+                       && (q.bindValue(0, senha), q.exec());
+            };
+            const auto usuarioAtual = [](QSqlQuery &q) {
+                return q.exec(QStringLiteral("select current_user")) && q.next() ? q.value(0).toString() : QString();
+            };
+            QVERIFY(!qa.exec(QStringLiteral("set role varno_user")));
+            QVERIFY(qa.lastError().databaseText().contains(QStringLiteral("permission denied")));
+            QVERIFY(!qa.exec(QStringLiteral("select count(*) from varno_fis.empresa")));
+
+            // Enabled outside a transaction block, the membership ended with the statement.
+            QVERIFY(habilita(qa, BancoTeste::senhaPapel()));
+            QVERIFY(!qa.exec(QStringLiteral("set role varno_user")));
+
+            QVERIFY(qa.exec(QStringLiteral("begin")));
+            QVERIFY(!habilita(qa, QStringLiteral("errada")));
+            QVERIFY(qa.exec(QStringLiteral("rollback")));
+
+            QVERIFY(qa.exec(QStringLiteral("begin")));
+            QVERIFY(habilita(qa, BancoTeste::senhaPapel()));
+            QVERIFY(qa.exec(QStringLiteral("set role varno_user")));
+            QVERIFY(!qb.exec(QStringLiteral("set role varno_user")));
+            QVERIFY(qa.exec(QStringLiteral("commit")));
+            QVERIFY(!qb.exec(QStringLiteral("set role varno_user")));
+            QCOMPARE(usuarioAtual(qa), QStringLiteral("varno_user"));
+            QVERIFY(qa.exec(QStringLiteral("select count(*) from varno_fis.empresa")) && qa.next());
+            QCOMPARE(usuarioAtual(qb), BancoTeste::operador());
+            QCOMPARE(banco->valor(QStringLiteral("select count(*) from pg_auth_members m join pg_roles r on r.oid = m.member"
+                                                 " where m.roleid = 'varno_user'::regrole and r.rolcanlogin"))
+                         .toInt(),
+                     0);
+
+            // A transaction rolled back keeps no role.
+            QVERIFY(qb.exec(QStringLiteral("begin")));
+            QVERIFY(habilita(qb, BancoTeste::senhaPapel()));
+            QVERIFY(qb.exec(QStringLiteral("set role varno_user")));
+            QVERIFY(qb.exec(QStringLiteral("rollback")));
+            QCOMPARE(usuarioAtual(qb), BancoTeste::operador());
+        }
+        a = QSqlDatabase();
+        b = QSqlDatabase();
+        BancoTeste::fecha(QStringLiteral("papel_a"));
+        BancoTeste::fecha(QStringLiteral("papel_b"));
+    }
+
+    // Session-private rows are keyed on what the server knows of the session: a session that
+    // sets any setting it likes still sees, changes and deletes only its own rows.
+    void linhasPrivadasDaSessao()
+    {
+        QSqlDatabase a = banco->conectaOperador(QStringLiteral("privada_a"));
+        QSqlDatabase b = banco->conectaOperador(QStringLiteral("privada_b"));
+        {
+            Consulta::valorUnico(a, QStringLiteral("insert into varno.clausula_in (chave, numero) values (93, 1)"));
+            Consulta::valorUnico(a, QStringLiteral("insert into varno.varno_session (name, c_value) values ('PRIVADO', 'a')"));
+            const QString idA = Consulta::valorUnico(a, QStringLiteral("select varno.id_sessao()")).toString();
+            QVERIFY(!idA.isEmpty());
+            Consulta::valorUnico(b, QStringLiteral("select set_config('varno.id_sessao', :id, false)"), {{":id", idA}});
+            QCOMPARE(Consulta::valorUnico(b, QStringLiteral("select varno.id_sessao()")).toString() == idA, false);
+            QCOMPARE(Consulta::valorUnico(b, QStringLiteral("select count(*) from varno.clausula_in where chave = 93")).toInt(), 0);
+            QCOMPARE(Consulta::valorUnico(b, QStringLiteral("select count(*) from varno.varno_session where name = 'PRIVADO'")).toInt(), 0);
+            Consulta(b, QStringLiteral("delete from varno.clausula_in")).executa();
+            Consulta(b, QStringLiteral("update varno.varno_session set c_value = 'b'")).executa();
+            QVERIFY_THROWS_EXCEPTION(ErroBanco, Consulta::valorUnico(b, QStringLiteral("select count(*) from varno.clausula_in_dados")));
+            QCOMPARE(Consulta::valorUnico(a, QStringLiteral("select count(*) from varno.clausula_in where chave = 93")).toInt(), 1);
+            QCOMPARE(Consulta::valorUnico(a, QStringLiteral("select c_value from varno.varno_session where name = 'PRIVADO'")).toString(),
+                     QStringLiteral("a"));
+            Consulta(a, QStringLiteral("delete from varno.clausula_in where chave = 93")).executa();
+            Consulta(a, QStringLiteral("delete from varno.varno_session where name = 'PRIVADO'")).executa();
+        }
+        a = QSqlDatabase();
+        b = QSqlDatabase();
+        BancoTeste::fecha(QStringLiteral("privada_a"));
+        BancoTeste::fecha(QStringLiteral("privada_b"));
     }
 };
 

@@ -122,10 +122,12 @@ QSqlDatabase BancoTeste::conectaOperador(const QString &conexao, int empresa) co
 {
     QSqlDatabase db = conecta(conexao, operador(), senhaOperador());
     QSqlQuery q(db);
+    exige(q, q.exec(QStringLiteral("begin")));
     exige(q, q.prepare(QStringLiteral("select varno.habilita_papel('varno_user', ?)")));
     q.bindValue(0, senhaPapel());
     exige(q, q.exec());
     exige(q, q.exec(QStringLiteral("set role varno_user")));
+    exige(q, q.exec(QStringLiteral("commit")));
     exige(q, q.exec(QStringLiteral("select varno.set_nls_parameters()")));
     exige(q, q.prepare(QStringLiteral("select varno.pkg_varno__set_empresa(?)")));
     q.bindValue(0, empresa);

@@ -47,12 +47,28 @@ bool executa(QSqlDatabase &banco, const QString &sql, const QVariantList &valore
     return true;
 }
 
+// The module's role is taken inside one transaction: the server checks its password and lets
+// this session set the role; the membership ends with the transaction, the role stays set.
+bool habilitaPapel(QSqlDatabase &banco, const ConfiguracaoHost &config, QString &erro)
+{
+    if (!banco.transaction()) {
+        erro = banco.lastError().text();
+        return false;
+    }
+    if (executa(banco, QStringLiteral("select varno.habilita_papel('varno_user', ?)"), {config.senhaPapel}, erro)
+        && executa(banco, QStringLiteral("set role varno_user"), {}, erro) && banco.commit())
+        return true;
+    if (erro.isEmpty())
+        erro = banco.lastError().text();
+    banco.rollback();
+    return false;
+}
+
 // What the plant's program does after its login: enable the module's role, set the session
 // formats and the company, and hand the connection parameters over through the session table.
 bool preparaSessao(QSqlDatabase &banco, const ConfiguracaoHost &config, QString &erro)
 {
-    return executa(banco, QStringLiteral("select varno.habilita_papel('varno_user', ?)"), {config.senhaPapel}, erro)
-           && executa(banco, QStringLiteral("set role varno_user"), {}, erro)
+    return habilitaPapel(banco, config, erro)
            && executa(banco, QStringLiteral("select varno.set_nls_parameters()"), {}, erro)
            && executa(banco, QStringLiteral("select varno.pkg_varno__set_empresa(?)"), {config.empresa}, erro)
            && executa(banco, QStringLiteral("delete from varno.varno_session where name like '*BDE*%'"), {}, erro)

@@ -3,9 +3,10 @@
 
 -- The identifier of the current database session: its server process and the moment it
 -- started, read from the server's own record of the session (never from a setting, which any
--- client may change).
+-- client may change). The owner reads the record (the module's role may not see when a session
+-- of a login started).
 create or replace function varno.id_sessao() returns text
-language sql stable set search_path = pg_catalog as $$
+language sql stable security definer set search_path = pg_catalog as $$
   select a.pid || '-' || extract(epoch from a.backend_start)
     from pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid()) a
 $$;

@@ -169,9 +169,12 @@ TRegistroParadas::~TRegistroParadas()
 QSqlDatabase TRegistroParadas::banco()
 {
     if (QSqlDatabase::contains(m_conexao)) {
+        // A session the server ended (restarted, terminated) is opened again.
         QSqlDatabase banco = QSqlDatabase::database(m_conexao, false);
-        if (banco.isOpen())
+        if (banco.isOpen() && !conexaoPerdida(banco))
             return banco;
+        Q_ControleParadaProducao->setBanco(QSqlDatabase());
+        banco.close();
         banco = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_conexao);
     }

@@ -2,6 +2,7 @@
 
 #include "datamodule.h"
 #include "erros.h"
+#include "plataforma.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -51,8 +52,11 @@ bool conexaoPerdida(const QSqlDatabase &banco)
     if (PQstatus(conexao) == CONNECTION_BAD)
         return true;
     // Idle: a server that ended the session has sent its notice and closed the socket; reading
-    // reaches the end of the stream (the notice comes first, so a second read may be needed).
-    for (int leitura = 0; leitura < 3 && PQtransactionStatus(conexao) == PQTRANS_IDLE; ++leitura) {
+    // reaches the end of the stream. A healthy idle connection has nothing to read and is left
+    // alone; when something did come, the end that usually follows it is waited for a moment.
+    for (int leitura = 0; leitura < 3 && PQtransactionStatus(conexao) == PQTRANS_IDLE
+                          && plataforma::socketLegivel(PQsocket(conexao), leitura == 0 ? 0 : 250);
+         ++leitura) {
         if (!PQconsumeInput(conexao) || PQstatus(conexao) == CONNECTION_BAD)
             return true;
     }
@@ -61,8 +65,11 @@ bool conexaoPerdida(const QSqlDatabase &banco)
 
 void lancaFalha(const QSqlDatabase &banco, const QSqlError &erro)
 {
+    // Class 08 (connection exception) and the server's shutdown codes end the session too.
+    const QString codigo = erro.nativeErrorCode();
     PGconn *conexao = conexaoPg(banco);
-    if (!banco.isOpen() || (conexao && PQstatus(conexao) == CONNECTION_BAD))
+    if (!banco.isOpen() || (conexao && PQstatus(conexao) == CONNECTION_BAD) || codigo.startsWith(QLatin1String("08"))
+        || codigo == QLatin1String("57P01") || codigo == QLatin1String("57P02") || codigo == QLatin1String("57P03"))
         throw ErroConexao(erro);
     throw ErroBanco(erro);
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QScopedValueRollback>
+#include <QThread>
 #include <QSqlError>
 
 static TDataModule_Library *g_instancia = nullptr;
@@ -172,8 +173,10 @@ void TDataModule_Library::restabeleceConexao()
 
 bool TDataModule_Library::restabeleceSePerdida(const QSqlDatabase &banco)
 {
+    // Database1 belongs to the thread of the screens; other threads keep their own connections.
     TDataModule_Library *modulo = g_instancia;
-    if (!modulo || modulo->m_restabelecendo || !modulo->Database1.isValid()
+    if (!modulo || QThread::currentThread() != modulo->thread() || modulo->m_restabelecendo
+        || !modulo->Database1.isValid()
         || banco.connectionName() != modulo->Database1.connectionName() || !conexaoPerdida(banco))
         return false;
     modulo->restabeleceConexao();

@@ -7,6 +7,12 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#else
+#include <poll.h>
+#endif
+
 namespace plataforma {
 
 QString nomeComputador()
@@ -88,6 +94,19 @@ QString pastaTemporariaReserva()
     return QStringLiteral("C:/TEMP/VARNO/");
 #else
     return QDir::tempPath() + QStringLiteral("/VARNO-") + qEnvironmentVariable("USER", QStringLiteral("usuario")) + u'/';
+#endif
+}
+
+bool socketLegivel(qintptr socket, int esperaMs)
+{
+    if (socket < 0)
+        return false;
+#ifdef Q_OS_WIN
+    WSAPOLLFD aviso{static_cast<SOCKET>(socket), POLLRDNORM, 0};
+    return WSAPoll(&aviso, 1, esperaMs) > 0;
+#else
+    pollfd aviso{static_cast<int>(socket), POLLIN, 0};
+    return ::poll(&aviso, 1, esperaMs) > 0;
 #endif
 }
 

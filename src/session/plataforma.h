@@ -26,5 +26,7 @@ bool nomePortaWindows(const QString &nome);
 QString pastaTemporariaUsuario();
 // Where temporary files go when the per-user folder cannot be used.
 QString pastaTemporariaReserva();
+// True when a socket has something to read (data, or its end), waiting at most esperaMs.
+bool socketLegivel(qintptr socket, int esperaMs = 0);
 
 } // namespace plataforma

@@ -15,6 +15,7 @@
 #include "labels/tf_pesagemquarteioimpressora.h"
 #include "production/tf_pesagemdesossa.h"
 #include "production/tf_pesagemdesossadetalhe.h"
+#include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
 #include "session/tquery.h"
@@ -77,6 +78,7 @@ private slots:
     void paradaProducao();
     void impressora();
     void portasFechadas();
+    void sessaoTerminada();
 
 private:
     Cenario abre(int ordem);
@@ -604,6 +606,55 @@ void TstEstacao::portasFechadas()
     QSerialPort outra;
     outra.setPortName(m_balanca->b());
     QVERIFY(outra.open(QIODevice::ReadWrite));
+}
+
+// The server ends the open station's session (restarted, or the session terminated): the next
+// action (another order, its weighings and totals) reconnects with the same parameters and works,
+// and the operator weighs on, with nothing to read and no restart.
+void TstEstacao::sessaoTerminada()
+{
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(6102);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    const auto pidSessao = [this] {
+        return Consulta::valorUnico(m_modulo->Database1, QStringLiteral("select pg_backend_pid()")).toInt();
+    };
+    const auto terminaSessao = [&](int pid) {
+        BancoTeste::executaSuperusuario(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_banco->valor(QStringLiteral("select count(*) from pg_stat_activity where pid = %1").arg(pid)).toInt(), 0,
+            20000);
+    };
+
+    // The weighings and totals of the order come back from a new session.
+    int pid = pidSessao();
+    terminaSessao(pid);
+    e.AtualizaGrids();
+    QCOMPARE(e.Q_Principal->recordCount(), 0);
+    QCOMPARE(e.Edit1->text(), QStringLiteral("1"));
+    QVERIFY(pidSessao() != pid);
+    QCOMPARE(Consulta::valorUnico(m_modulo->Database1, QStringLiteral("select current_user")).toString(),
+             QStringLiteral("varno_user"));
+
+    // Ended again: the operator weighs on, and the next order is read from another new session.
+    pid = pidSessao();
+    terminaSessao(pid);
+    QVERIFY(e.SpeedButton10->isEnabled());
+    e.SpeedButton10->click();
+    QVERIFY(e.Pesando);
+    m_balanca->envia(quadroEstavel(QStringLiteral("12.5")));
+    QTRY_COMPARE_WITH_TIMEOUT(e.Label8->text(), QStringLiteral("12.500"), 20000);
+    e.SpeedButton10->click();
+    QVERIFY(!e.Pesando);
+    const int outra = e.cmbOrdemProducao->findData(6101);
+    QVERIFY(outra >= 0);
+    e.cmbOrdemProducao->setCurrentIndex(outra);
+    emit e.cmbOrdemProducao->activated(outra);
+    QCOMPARE(c.quadro->Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 6101);
+    QCOMPARE(e.Q_Principal->recordCount(), 2);
+    QCOMPARE(e.txtKgRegistradoOP->text(), QStringLiteral("40.75"));
+    QVERIFY(pidSessao() != pid);
+    QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
 }
 
 QTEST_MAIN(TstEstacao)

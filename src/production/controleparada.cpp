@@ -171,8 +171,10 @@ QSqlDatabase TRegistroParadas::banco()
     if (QSqlDatabase::contains(m_conexao)) {
         // A session the server ended (restarted, terminated) is opened again.
         QSqlDatabase banco = QSqlDatabase::database(m_conexao, false);
-        if (banco.isOpen() && !conexaoPerdida(banco))
+        if (banco.isOpen() && !conexaoPerdida(banco)) {
+            Q_ControleParadaProducao->setBanco(banco);
             return banco;
+        }
         Q_ControleParadaProducao->setBanco(QSqlDatabase());
         banco.close();
         banco = QSqlDatabase();
@@ -212,7 +214,15 @@ std::optional<ParadaProducao> TRegistroParadas::linhaDaParada(double id) const
 
 std::optional<ParadaProducao> TRegistroParadas::paradaAberta(const QString &estacao)
 {
-    banco();
+    // Reading needs no session of its own: until a stop is written (and while the station holds
+    // no transaction open) the module's session reads the records, so that starting the board
+    // enables the module's role once, on one session.
+    const bool sessaoPropria = QSqlDatabase::contains(m_conexao) && QSqlDatabase::database(m_conexao, false).isOpen();
+    const QSqlDatabase principal = TDataModule_Library::banco();
+    if (sessaoPropria || emTransacao(principal))
+        banco();
+    else
+        Q_ControleParadaProducao->setBanco(principal);
     Q_ControleParadaProducao->close();
     Q_ControleParadaProducao->setParam(QStringLiteral(":ESTACAO_TRABALHO"), estacao);
     Q_ControleParadaProducao->open();

@@ -59,7 +59,8 @@ public:
     // The stop records' own session (opened on first use).
     QSqlDatabase banco();
 
-    // Reopens the open stops of the station (Q_ControleParadaProducao) and returns the first.
+    // Reopens the open stops of the station (Q_ControleParadaProducao) and returns the first;
+    // before the first stop is written they are read on the module's own session.
     std::optional<ParadaProducao> paradaAberta(const QString &estacao);
     // Inserts a stop that began at inicio, for the order found, and returns it as recorded.
     ParadaProducao registra(TPrograma programa, const QString &estacao, const QDateTime &inicio,

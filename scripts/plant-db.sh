@@ -32,12 +32,13 @@ plant_login() {
 }
 
 # A random secret of capital letters and digits.
+# (tr ends on a broken pipe once head has its characters: not a failure under pipefail.)
 random_secret() {
-  tr -dc 'A-Z0-9' </dev/urandom | head -c "${1:-29}"
+  tr -dc 'A-Z0-9' </dev/urandom | head -c "${1:-29}" || true
 }
 
 # A random login password: lower-case letters and digits, because the supervisor login dialogs
 # hand typed passwords to the database in lower case.
 random_password() {
-  tr -dc 'a-z0-9' </dev/urandom | head -c "${1:-12}"
+  tr -dc 'a-z0-9' </dev/urandom | head -c "${1:-12}" || true
 }

@@ -52,7 +52,8 @@ devices=$data/dispositivos
 if ! grep -q '^\[portas\]' "$settings"; then
   printf '\n[portas]\nCOM1=%s\nCOM2=%s\n' "$devices/balanca" "$devices/leitor" >> "$settings"
 fi
-ini() { sed -n "/^\[$1\]/,/^\[/p" "${3:-$settings}" | grep "^$2=" | head -1 | cut -d= -f2-; }
+# ini SECTION KEY [FILE]: a value of the settings (or of FILE); empty when missing.
+ini() { sed -n "/^\[$1\]/,/^\[/p" "${3:-$settings}" | { grep "^$2=" || true; } | head -1 | cut -d= -f2-; }
 # The supervisor's login is kept apart from the station's settings (which the station's user
 # reads), in a file only its owner can read; its password is shown once, when it is created.
 # Settings of an earlier run that still hold it give it up to that file.

@@ -7,7 +7,6 @@
 #include "session/tquery.h"
 #include "session/transacao.h"
 
-#include <QDateTime>
 
 QStringList SqlLinha()
 {
@@ -269,7 +268,7 @@ void EncerraOrdemProducao(const QVariant &idOrdemProducao, const QString &situac
                             "  id_ordem_producao)"
                             " values (nextval('varno_pec.sq_pesagem_desossa_log'), 0, :DATA, :USERNAME, :DESCRICAO, 0,"
                             "         :ID_ORDEM_PRODUCAO)"))
-        .bind(QStringLiteral("DATA"), QDateTime::currentDateTime())
+        .bind(QStringLiteral("DATA"), DataHoraServidor())
         .bind(QStringLiteral("USERNAME"), UsuarioBanco())
         .bind(QStringLiteral("DESCRICAO"), TextoLogEncerramento(situacaoAnterior))
         .bind(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao)

@@ -139,10 +139,11 @@ void TF_PesagemDesossa::FormShow()
     UsandoLocalProducao = UsaProducaoPorLocal(campoLinha(QStringLiteral("CODIGO_EMPRESA")));
     LocalProducao = UsandoLocalProducao ? LocalProducaoUsuario(campoLinha(QStringLiteral("CODIGO_EMPRESA"))) : 0;
 
-    // The search runs once for today's date, whether or not the date selector changes.
+    // The search runs once for the plant's date (the server's), whether or not the date selector
+    // changes.
     {
         const QSignalBlocker bloqueio(DateEdit1);
-        DateEdit1->setDate(QDate::currentDate());
+        DateEdit1->setDate(DataHoraServidor().date());
     }
     B_LocalizaClick();
 

@@ -8,6 +8,8 @@
 
 // One statement on a connection, with bound values. Failures raise ErroBanco.
 // Numerics are read exactly (as text) so that weights never pass through a binary float.
+// Date-times travel as the plant's wall-clock (datahora.h): a QDateTime is bound as its digits
+// without a zone, and a timestamp is read back as the same digits.
 // Inside an open transaction each statement runs under a savepoint: a failed statement is undone
 // alone and the transaction stays usable, as the plant's screens expect.
 class Consulta {
@@ -22,8 +24,10 @@ public:
     // Runs the statement; returns *this so that a caller may chain proximo().
     Consulta &executa();
     bool proximo() { return m_query.next(); }
-    QVariant valor(int coluna) const { return m_query.value(coluna); }
-    QVariant valor(const QString &coluna) const { return m_query.value(coluna); }
+    // The current row's value: the driver's types (numerics as text, null values typed), with
+    // dates and date-times read straight from the server's text.
+    QVariant valor(int coluna) const;
+    QVariant valor(const QString &coluna) const { return valor(m_query.record().indexOf(coluna)); }
     QSqlRecord registro() const { return m_query.record(); }
     int linhasAfetadas() const { return m_query.numRowsAffected(); }
     QSqlQuery &query() { return m_query; }
@@ -37,6 +41,9 @@ private:
     QString m_sql;
     QVariantMap m_valores;
     QSqlQuery m_query;
+    // The server's result while the statement's rows are read (null when the driver's own
+    // reading has to be used).
+    const void *m_resultado = nullptr;
 };
 
 // True when the connection is inside an open transaction block.

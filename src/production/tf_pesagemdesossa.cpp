@@ -222,6 +222,10 @@ bool TF_PesagemDesossa::verificaData()
     m_dataVerificada = DateEdit1->date();
     if (!DataPosteriorAoServidor(DateEdit1->date()))
         return true;
+    // The station reads the board's date: no order of another date stays to be started.
+    Q_PesagemDesossa->close();
+    btnIniciar->setEnabled(false);
+    registroMudou();
     ExibeErro(tr("Data ordem não pode ser maior que a atual !"));
     DateEdit1->setFocus();
     return false;

@@ -14,6 +14,7 @@
 #include "production/quadropesagem.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
+#include "session/rotinas.h"
 #include "session/tquery.h"
 
 #include <QApplication>
@@ -60,7 +61,7 @@ Medida mede(int buscas, int diasGerados, bool completa)
         FiltroPesagemDesossa filtro;
         const int linha = 1 + int(aleatorio.bounded(Linhas));
         filtro.idLinhaProducao = 1000 + linha;
-        filtro.data = QDate::currentDate().addDays(-int(aleatorio.bounded(diasGerados)));
+        filtro.data = DataHoraServidor().date().addDays(-int(aleatorio.bounded(diasGerados)));
         filtro.terminal = QStringLiteral("BENCH");
         filtro.filtraSituacao = linha == 9;
         QElapsedTimer relogio;

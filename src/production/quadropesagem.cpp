@@ -177,7 +177,9 @@ QStringList SqlPesagemDesossa()
     for (const QString &linha : SqlFiltroProcessoTerminal(QStringLiteral("ordp")))
         sql << QStringLiteral("                   ") + linha;
     sql << QStringList{
-        QStringLiteral("               ) x) y"),
+        // Not merged into the outer queries: each server routine runs once per order, not once
+        // for every place its column is used.
+        QStringLiteral("                offset 0) x) y"),
         QStringLiteral(" where :FILTRA_SITUACAO = 0"),
         QStringLiteral("    or (:FILTRA_SITUACAO = 1 and y.situacao_op in (:PROGRAMADA, :ATIVA, :DESATIVADA))"),
         QStringLiteral(" order by y.prioridade, y.id_tabela_pcp,"),

@@ -4,11 +4,16 @@
 #include "datamodule.h"
 #include "erros.h"
 
+#include <QLocale>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlResult>
+#include <QSqlField>
+
+#include <cmath>
 
 #include <libpq-fe.h>
+
+std::function<void(const QString &sql)> Consulta::aoExecutar;
 
 static PGconn *conexaoPg(const QSqlDatabase &banco)
 {
@@ -31,34 +36,60 @@ bool emTransacao(const QSqlDatabase &banco)
     return estado == PQTRANS_INTRANS || estado == PQTRANS_INERROR;
 }
 
-Consulta::Consulta(const QSqlDatabase &banco, const QString &sql)
-    : m_banco(banco), m_sql(sql), m_query(banco)
-{
-    m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-}
+Consulta::Consulta(const QSqlDatabase &banco, const QString &sql) : m_banco(banco), m_sql(sql) {}
 
 Consulta::Consulta(const QString &sql) : Consulta(TDataModule_Library::banco(), sql) {}
 
 Consulta &Consulta::bind(const QString &nome, const QVariant &valor)
 {
-    // The driver would send a date-time converted to UTC, and the server would store that as
-    // wall-clock time: the plant's digits go as they are.
-    const bool dataHora = valor.metaType().id() == QMetaType::QDateTime && !valor.isNull();
-    m_valores.insert(nome.startsWith(u':') ? nome : u':' + nome,
-                     dataHora ? QVariant(TextoDataHoraBanco(valor.toDateTime())) : valor);
+    m_valores.insert(nome.startsWith(u':') ? nome.mid(1) : nome, valor);
     return *this;
 }
 
-static const PGresult *resultadoPg(const QSqlQuery &query)
+SqlPosicional ParametrosPosicionais(const QString &sql)
 {
-    const QSqlResult *resultado = query.result();
-    if (!resultado || query.isForwardOnly())
-        return nullptr;
-    const QVariant handle = resultado->handle();
-    if (!handle.isValid()
-        || (qstrcmp(handle.typeName(), "PGresult*") != 0 && qstrcmp(handle.typeName(), "pg_result*") != 0))
-        return nullptr;
-    return *static_cast<const PGresult *const *>(handle.constData());
+    SqlPosicional r;
+    r.sql.reserve(sql.size());
+    QChar aspas;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (!aspas.isNull()) {
+            if (c == aspas)
+                aspas = QChar();
+            r.sql.append(c);
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            aspas = c;
+            r.sql.append(c);
+            continue;
+        }
+        if (c == u':' && i + 1 < n && sql.at(i + 1) == u':') {
+            r.sql.append(QLatin1String("::"));
+            ++i;
+            continue;
+        }
+        if (c == u':' && i + 1 < n && (sql.at(i + 1).isLetterOrNumber() || sql.at(i + 1) == u'_')) {
+            qsizetype fim = i + 1;
+            while (fim < n && (sql.at(fim).isLetterOrNumber() || sql.at(fim) == u'_'))
+                ++fim;
+            const QString nome = sql.mid(i + 1, fim - i - 1);
+            qsizetype posicao = -1;
+            for (qsizetype k = 0; k < r.nomes.size(); ++k)
+                if (r.nomes.at(k).compare(nome, Qt::CaseInsensitive) == 0)
+                    posicao = k;
+            if (posicao < 0) {
+                r.nomes << nome;
+                posicao = r.nomes.size() - 1;
+            }
+            r.sql.append(u'$' + QString::number(posicao + 1));
+            i = fim - 1;
+            continue;
+        }
+        r.sql.append(c);
+    }
+    return r;
 }
 
 namespace {
@@ -70,7 +101,7 @@ enum : Oid {
     OidTimestamp = 1114, OidTimestampTz = 1184, OidTimeTz = 1266, OidNumeric = 1700,
 };
 
-// The type the driver gives a column of that oid.
+// The type of a column of that oid, as the toolkit's driver gives it.
 QMetaType tipoColuna(Oid tipo)
 {
     switch (tipo) {
@@ -87,95 +118,208 @@ QMetaType tipoColuna(Oid tipo)
     }
 }
 
-// A date-time of the driver's reading as the plant's value.
-QVariant DataHoraPlantaDe(const QVariant &valor)
+// A bound value as the server's text (or, for bytes, binary) form; nullopt for null.
+struct Parametro {
+    QByteArray dados;
+    bool nulo = false;
+    bool binario = false;
+};
+
+Parametro parametro(const QVariant &valor)
 {
-    if (valor.metaType().id() != QMetaType::QDateTime || valor.isNull())
-        return valor;
-    return QVariant(DataHoraPlanta(valor.toDateTime()));
+    Parametro p;
+    if (!valor.isValid() || valor.isNull()) {
+        p.nulo = true;
+        return p;
+    }
+    switch (valor.metaType().id()) {
+    case QMetaType::Bool:
+        p.dados = valor.toBool() ? "true" : "false";
+        break;
+    case QMetaType::Int: case QMetaType::Short: case QMetaType::Long: case QMetaType::LongLong:
+    case QMetaType::SChar: case QMetaType::Char:
+        p.dados = QByteArray::number(valor.toLongLong());
+        break;
+    case QMetaType::UInt: case QMetaType::UShort: case QMetaType::ULong: case QMetaType::ULongLong:
+    case QMetaType::UChar:
+        p.dados = QByteArray::number(valor.toULongLong());
+        break;
+    case QMetaType::Double: case QMetaType::Float: {
+        const double numero = valor.toDouble();
+        if (std::isnan(numero))
+            p.dados = "NaN";
+        else if (std::isinf(numero))
+            p.dados = numero > 0 ? "Infinity" : "-Infinity";
+        else
+            p.dados = QLocale::c().toString(numero, 'g', QLocale::FloatingPointShortest).toLatin1();
+        break;
+    }
+    case QMetaType::QDate:
+        p.dados = valor.toDate().toString(Qt::ISODate).toLatin1();
+        break;
+    case QMetaType::QTime:
+        p.dados = valor.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+        break;
+    case QMetaType::QDateTime:
+        // The plant's digits: the server stores them as they are, in no zone of the workstation.
+        p.dados = TextoDataHoraBanco(valor.toDateTime()).toLatin1();
+        break;
+    case QMetaType::QByteArray:
+        p.dados = valor.toByteArray();
+        p.binario = true;
+        break;
+    default:
+        p.dados = valor.toString().toUtf8();
+        break;
+    }
+    return p;
+}
+
+// The error of a failed statement, as the toolkit's driver words it.
+QSqlError erroDe(PGconn *conexao, const PGresult *resultado)
+{
+    QString mensagem = QString::fromUtf8(PQerrorMessage(conexao));
+    QString codigo;
+    if (resultado) {
+        const char *estado = PQresultErrorField(resultado, PG_DIAG_SQLSTATE);
+        codigo = QString::fromLatin1(estado ? estado : "");
+        mensagem += QStringLiteral("(%1)").arg(codigo);
+    }
+    return QSqlError(QStringLiteral("QPSQL: Unable to create query"), mensagem, QSqlError::StatementError, codigo);
+}
+
+std::shared_ptr<PGresult> comando(PGconn *conexao, const QString &sql)
+{
+    if (Consulta::aoExecutar)
+        Consulta::aoExecutar(sql);
+    std::shared_ptr<PGresult> resultado(PQexec(conexao, sql.toUtf8().constData()), PQclear);
+    const ExecStatusType estado = PQresultStatus(resultado.get());
+    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK)
+        throw ErroBanco(erroDe(conexao, resultado.get()));
+    return resultado;
 }
 
 } // namespace
-
-QVariant Consulta::valor(int coluna) const
-{
-    const auto *resultado = static_cast<const PGresult *>(m_resultado);
-    const int linha = m_query.at();
-    if (!resultado || linha < 0 || linha >= PQntuples(resultado) || coluna < 0 || coluna >= PQnfields(resultado))
-        return DataHoraPlantaDe(m_query.value(coluna));
-    const Oid tipo = PQftype(resultado, coluna);
-    if (PQgetisnull(resultado, linha, coluna))
-        return QVariant(tipoColuna(tipo));
-    const char *texto = PQgetvalue(resultado, linha, coluna);
-    const int tamanho = PQgetlength(resultado, linha, coluna);
-    switch (tipo) {
-    case OidBool:
-        return QVariant(texto[0] == 't');
-    case OidInt8:
-        return QVariant(QByteArray::fromRawData(texto, tamanho).toLongLong());
-    case OidInt2: case OidInt4: case OidOid: case OidRegproc: case OidXid: case OidCid:
-        return QVariant(QByteArray::fromRawData(texto, tamanho).toInt());
-    case OidNumeric:
-        // Exact, as text (see the class).
-        return QVariant(QString::fromLatin1(texto, tamanho));
-    case OidFloat4: case OidFloat8: {
-        bool ok = false;
-        const double numero = QByteArray::fromRawData(texto, tamanho).toDouble(&ok);
-        return ok ? QVariant(numero) : m_query.value(coluna);
-    }
-    case OidDate: {
-        const QDate data = LeDataBanco(QByteArrayView(texto, tamanho));
-        return data.isValid() ? QVariant(data) : m_query.value(coluna);
-    }
-    case OidTimestamp: case OidTimestampTz: {
-        const QDateTime dataHora = LeDataHoraBanco(QByteArrayView(texto, tamanho));
-        return dataHora.isValid() ? QVariant(dataHora) : DataHoraPlantaDe(m_query.value(coluna));
-    }
-    case OidTime: case OidTimeTz: case OidBytea:
-        return m_query.value(coluna);
-    default:
-        return QVariant(QString::fromUtf8(texto, tamanho));
-    }
-}
-
-static void comandoSimples(const QSqlDatabase &banco, const QString &sql)
-{
-    QSqlQuery q(banco);
-    if (!q.exec(sql))
-        throw ErroBanco(q.lastError());
-}
 
 Consulta &Consulta::executa()
 {
     if (!m_banco.isOpen())
         throw Erro(QStringLiteral("Sem conexão com o banco de dados."));
+    PGconn *conexao = conexaoPg(m_banco);
+    if (!conexao)
+        throw Erro(QStringLiteral("A conexão não é com o servidor PostgreSQL da planta."));
+    m_resultado.reset();
+    m_campos = QSqlRecord();
+    m_linha = -1;
     const bool protegerComSavepoint = emTransacao(m_banco);
     if (protegerComSavepoint)
-        comandoSimples(m_banco, QStringLiteral("savepoint desossa_comando"));
+        comando(conexao, QStringLiteral("savepoint desossa_comando"));
 
-    bool ok;
+    if (aoExecutar)
+        aoExecutar(m_sql);
+    std::shared_ptr<PGresult> resultado;
     if (m_valores.isEmpty()) {
-        ok = m_query.exec(m_sql);
+        resultado.reset(PQexec(conexao, m_sql.toUtf8().constData()), PQclear);
     } else {
-        ok = m_query.prepare(m_sql);
-        if (ok) {
-            for (auto it = m_valores.cbegin(); it != m_valores.cend(); ++it)
-                m_query.bindValue(it.key(), it.value());
-            ok = m_query.exec();
+        const SqlPosicional posicional = ParametrosPosicionais(m_sql);
+        const qsizetype n = posicional.nomes.size();
+        QList<Parametro> parametros;
+        parametros.reserve(n);
+        for (const QString &nome : posicional.nomes) {
+            auto it = m_valores.constFind(nome);
+            if (it == m_valores.cend()) {
+                for (it = m_valores.cbegin(); it != m_valores.cend(); ++it)
+                    if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
+                        break;
+            }
+            parametros << parametro(it == m_valores.cend() ? QVariant() : it.value());
         }
+        QList<const char *> valores(n);
+        QList<int> tamanhos(n), formatos(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            valores[i] = parametros.at(i).nulo ? nullptr : parametros.at(i).dados.constData();
+            tamanhos[i] = int(parametros.at(i).dados.size());
+            formatos[i] = parametros.at(i).binario ? 1 : 0;
+        }
+        resultado.reset(PQexecParams(conexao, posicional.sql.toUtf8().constData(), int(n), nullptr, valores.constData(),
+                                     tamanhos.constData(), formatos.constData(), 0),
+                        PQclear);
     }
-    if (!ok) {
-        const QSqlError erro = m_query.lastError();
+    const ExecStatusType estado = PQresultStatus(resultado.get());
+    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
+        const QSqlError erro = erroDe(conexao, resultado.get());
         if (protegerComSavepoint) {
-            comandoSimples(m_banco, QStringLiteral("rollback to savepoint desossa_comando"));
-            comandoSimples(m_banco, QStringLiteral("release savepoint desossa_comando"));
+            comando(conexao, QStringLiteral("rollback to savepoint desossa_comando"));
+            comando(conexao, QStringLiteral("release savepoint desossa_comando"));
         }
         throw ErroBanco(erro);
     }
     if (protegerComSavepoint)
-        comandoSimples(m_banco, QStringLiteral("release savepoint desossa_comando"));
-    m_resultado = resultadoPg(m_query);
+        comando(conexao, QStringLiteral("release savepoint desossa_comando"));
+    m_resultado = std::move(resultado);
+    for (int coluna = 0; coluna < PQnfields(m_resultado.get()); ++coluna)
+        m_campos.append(QSqlField(QString::fromUtf8(PQfname(m_resultado.get(), coluna)),
+                                  tipoColuna(PQftype(m_resultado.get(), coluna))));
     return *this;
+}
+
+bool Consulta::proximo()
+{
+    if (!m_resultado || m_linha >= PQntuples(m_resultado.get()))
+        return false;
+    ++m_linha;
+    return m_linha < PQntuples(m_resultado.get());
+}
+
+int Consulta::linhasAfetadas() const
+{
+    return m_resultado ? QByteArray(PQcmdTuples(m_resultado.get())).toInt() : -1;
+}
+
+QVariant Consulta::valor(int coluna) const
+{
+    const PGresult *resultado = m_resultado.get();
+    if (!resultado || m_linha < 0 || m_linha >= PQntuples(resultado) || coluna < 0 || coluna >= PQnfields(resultado))
+        return {};
+    const Oid tipo = PQftype(resultado, coluna);
+    if (PQgetisnull(resultado, m_linha, coluna))
+        return QVariant(tipoColuna(tipo));
+    const char *texto = PQgetvalue(resultado, m_linha, coluna);
+    const int tamanho = PQgetlength(resultado, m_linha, coluna);
+    const QByteArray bytes = QByteArray::fromRawData(texto, tamanho);
+    switch (tipo) {
+    case OidBool:
+        return QVariant(texto[0] == 't');
+    case OidInt8:
+        return QVariant(bytes.toLongLong());
+    case OidInt2: case OidInt4: case OidOid: case OidRegproc: case OidXid: case OidCid:
+        return QVariant(bytes.toInt());
+    case OidNumeric:
+        // Exact, as text (see the class).
+        return QVariant(QString::fromLatin1(texto, tamanho));
+    case OidFloat4: case OidFloat8: {
+        if (bytes == "NaN")
+            return QVariant(qQNaN());
+        if (bytes == "Infinity" || bytes == "-Infinity")
+            return QVariant(bytes.startsWith('-') ? -qInf() : qInf());
+        return QVariant(bytes.toDouble());
+    }
+    case OidDate:
+        return QVariant(LeDataBanco(QByteArrayView(texto, tamanho)));
+    case OidTimestamp: case OidTimestampTz:
+        return QVariant(LeDataHoraBanco(QByteArrayView(texto, tamanho)));
+    case OidTime: case OidTimeTz:
+        return QVariant(QTime::fromString(QString::fromLatin1(texto, qMin<int>(tamanho, 12)), Qt::ISODateWithMs));
+    case OidBytea: {
+        size_t n = 0;
+        unsigned char *dados = PQunescapeBytea(reinterpret_cast<const unsigned char *>(texto), &n);
+        const QByteArray valor(reinterpret_cast<const char *>(dados), qsizetype(n));
+        PQfreemem(dados);
+        return QVariant(valor);
+    }
+    default:
+        return QVariant(QString::fromUtf8(texto, tamanho));
+    }
 }
 
 QVariant Consulta::valorUnico(const QSqlDatabase &banco, const QString &sql, const QVariantMap &valores)

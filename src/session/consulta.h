@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <memory>
+
+struct pg_result;
+
 // One statement on a connection, with bound values. Failures raise ErroBanco.
+// The statement goes to the server in one round trip, its values bound as parameters (":NAME"
+// in the text; a name may appear several times); the rows are read from the server's own result.
 // Numerics are read exactly (as text) so that weights never pass through a binary float.
 // Date-times travel as the plant's wall-clock (datahora.h): a QDateTime is bound as its digits
 // without a zone, and a timestamp is read back as the same digits.
@@ -23,28 +29,38 @@ public:
 
     // Runs the statement; returns *this so that a caller may chain proximo().
     Consulta &executa();
-    bool proximo() { return m_query.next(); }
-    // The current row's value: the driver's types (numerics as text, null values typed), with
-    // dates and date-times read straight from the server's text.
+    bool proximo();
+    // The current row's value: numerics as text, null values typed as their column.
     QVariant valor(int coluna) const;
-    QVariant valor(const QString &coluna) const { return valor(m_query.record().indexOf(coluna)); }
-    QSqlRecord registro() const { return m_query.record(); }
-    int linhasAfetadas() const { return m_query.numRowsAffected(); }
-    QSqlQuery &query() { return m_query; }
+    QVariant valor(const QString &coluna) const { return valor(m_campos.indexOf(coluna)); }
+    // The columns of the result (names and types), without values.
+    QSqlRecord registro() const { return m_campos; }
+    int linhasAfetadas() const;
 
     // Runs a statement and returns the first column of its first row (null when no row).
     static QVariant valorUnico(const QSqlDatabase &banco, const QString &sql,
                                const QVariantMap &valores = {});
 
+    // Told of every round trip to the server (the statement's text, savepoints included); for
+    // the benchmarks that count the statements of a screen.
+    static std::function<void(const QString &sql)> aoExecutar;
+
 private:
     QSqlDatabase m_banco;
     QString m_sql;
     QVariantMap m_valores;
-    QSqlQuery m_query;
-    // The server's result while the statement's rows are read (null when the driver's own
-    // reading has to be used).
-    const void *m_resultado = nullptr;
+    std::shared_ptr<pg_result> m_resultado;
+    QSqlRecord m_campos;
+    int m_linha = -1;
 };
 
 // True when the connection is inside an open transaction block.
 bool emTransacao(const QSqlDatabase &banco);
+
+// The statement with its ":NAME" parameters numbered "$1", "$2", ... in order of first
+// appearance (text in quotes and "::" casts are left alone), and the names in that order.
+struct SqlPosicional {
+    QString sql;
+    QStringList nomes;
+};
+SqlPosicional ParametrosPosicionais(const QString &sql);

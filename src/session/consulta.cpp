@@ -10,6 +10,7 @@
 #include <QSqlField>
 
 #include <cmath>
+#include <limits>
 
 #include <libpq-fe.h>
 
@@ -134,7 +135,8 @@ Parametro parametro(const QVariant &valor)
     }
     switch (valor.metaType().id()) {
     case QMetaType::Bool:
-        p.dados = valor.toBool() ? "true" : "false";
+        // "1" and "0" read as a boolean and as a number alike.
+        p.dados = valor.toBool() ? "1" : "0";
         break;
     case QMetaType::Int: case QMetaType::Short: case QMetaType::Long: case QMetaType::LongLong:
     case QMetaType::SChar: case QMetaType::Char:
@@ -299,9 +301,9 @@ QVariant Consulta::valor(int coluna) const
         return QVariant(QString::fromLatin1(texto, tamanho));
     case OidFloat4: case OidFloat8: {
         if (bytes == "NaN")
-            return QVariant(qQNaN());
+            return QVariant(std::numeric_limits<double>::quiet_NaN());
         if (bytes == "Infinity" || bytes == "-Infinity")
-            return QVariant(bytes.startsWith('-') ? -qInf() : qInf());
+            return QVariant((bytes.startsWith('-') ? -1 : 1) * std::numeric_limits<double>::infinity());
         return QVariant(bytes.toDouble());
     }
     case OidDate:

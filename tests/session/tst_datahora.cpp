@@ -139,7 +139,7 @@ private slots:
         const QDateTime servidor = DataHoraServidor();
         const QDateTime esperado = DataHoraPlanta(QDateTime::fromString(
             textoServidor("select to_char(localtimestamp(0), 'YYYY-MM-DD\"T\"HH24:MI:SS')"), Qt::ISODate));
-        QVERIFY2(qAbs(servidor.secsTo(esperado)) < 5, qPrintable(servidor.toString() + u" / " + esperado.toString()));
+        QVERIFY2(qAbs(servidor.secsTo(esperado)) < 5, qPrintable(servidor.toString() + QStringLiteral(" / ") + esperado.toString()));
         QCOMPARE(servidor.time().msec(), 0);
         QVERIFY(qAbs(InstanteServidor().secsTo(QDateTime::currentDateTimeUtc())) < 5);
         // The instant moved by the server's offset is the plant's wall-clock.

@@ -196,6 +196,8 @@ void TF_PesagemDesossaDetalhe::focaSePossivel(QWidget *controle)
 
 void TF_PesagemDesossaDetalhe::FormShow()
 {
+    const QScopedValueRollback mostrando(m_mostrando, true);
+    m_itemCarregado = -1;
     TF_DetailGrid5::FormShow();
     setWindowState(windowState() | Qt::WindowMaximized);
     vTaraCarretilha = Peso();
@@ -262,8 +264,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
                     QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"));
     ConfiguraSeletorBalanca();
 
-    m_dispositivos->CarregaParametros(codigoEmpresa(), m_quadro->NomeTerminal,
-                                      qryBalanca->isEmpty() ? 0 : qryBalanca->fieldValue(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).toInt());
+    carregaParametrosBalanca(qryBalanca->isEmpty() ? 0 : qryBalanca->fieldValue(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).toInt());
     if (temPortasSeriais())
         m_dispositivos->AbreLeitorSerial();
     m_dispositivos->CriaListaBalancas(codigoEmpresa(), m_quadro->NomeTerminal);
@@ -421,12 +422,22 @@ void TF_PesagemDesossaDetalhe::conectaBalancaSelecionada()
 {
     m_dispositivos->DesligaPacoteBalanca();
     const QVariant item = qryBalanca->isEmpty() ? QVariant(0) : qryBalanca->fieldValue(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"));
-    m_dispositivos->CarregaParametros(codigoEmpresa(), m_quadro->NomeTerminal, item.toInt());
+    carregaParametrosBalanca(item.toInt());
     if (temPortasSeriais() && !qryBalanca->isEmpty()) {
         if (m_dispositivos->parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
             m_dispositivos->ConfiguraObjBalanca();
         m_dispositivos->ConectaBalanca(qryBalanca->fieldValue(QStringLiteral("INDICE")).toInt(), item);
     }
+}
+
+// Within one showing the workstation's parameters are read once per scale item; afterwards every
+// choice of the operator reads them again.
+void TF_PesagemDesossaDetalhe::carregaParametrosBalanca(int item)
+{
+    if (m_mostrando && m_itemCarregado == item)
+        return;
+    m_dispositivos->CarregaParametros(codigoEmpresa(), m_quadro->NomeTerminal, item);
+    m_itemCarregado = item;
 }
 
 void TF_PesagemDesossaDetalhe::cmbBalancaClick()

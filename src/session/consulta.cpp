@@ -212,6 +212,7 @@ Consulta &Consulta::executa()
         throw Erro(QStringLiteral("A conexão não é com o servidor PostgreSQL da planta."));
     m_resultado.reset();
     m_campos = QSqlRecord();
+    m_indices.clear();
     m_linha = -1;
     const bool protegerComSavepoint = emTransacao(m_banco);
     if (protegerComSavepoint)
@@ -271,6 +272,14 @@ bool Consulta::proximo()
         return false;
     ++m_linha;
     return m_linha < PQntuples(m_resultado.get());
+}
+
+int Consulta::indiceColuna(const QString &coluna) const
+{
+    if (m_indices.isEmpty())
+        for (int i = m_campos.count() - 1; i >= 0; --i)
+            m_indices.insert(m_campos.fieldName(i).toLower(), i);
+    return m_indices.value(coluna.toLower(), -1);
 }
 
 int Consulta::linhasAfetadas() const

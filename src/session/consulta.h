@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
@@ -32,7 +33,7 @@ public:
     bool proximo();
     // The current row's value: numerics as text, null values typed as their column.
     QVariant valor(int coluna) const;
-    QVariant valor(const QString &coluna) const { return valor(m_campos.indexOf(coluna)); }
+    QVariant valor(const QString &coluna) const { return valor(indiceColuna(coluna)); }
     // The columns of the result (names and types), without values.
     QSqlRecord registro() const { return m_campos; }
     int linhasAfetadas() const;
@@ -46,11 +47,15 @@ public:
     static std::function<void(const QString &sql)> aoExecutar;
 
 private:
+    // The column of a name (without regard to case); -1 when there is none.
+    int indiceColuna(const QString &coluna) const;
+
     QSqlDatabase m_banco;
     QString m_sql;
     QVariantMap m_valores;
     std::shared_ptr<pg_result> m_resultado;
     QSqlRecord m_campos;
+    mutable QHash<QString, int> m_indices; // lower-case name -> column, built on the first look-up
     int m_linha = -1;
 };
 

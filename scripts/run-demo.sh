@@ -89,6 +89,9 @@ if ! pg_running "$cluster"; then
   step "Starting the database (port $port)" pg_start "$cluster" "$sock" "$port"
 fi
 step "Bringing the demo plant up to date" plant_db "$sock" "$port" desossa_demo "$(ini banco senha_papel)" demo
+# The demo works on today's orders whatever day its database was created.
+step "Moving the demo plant's orders to today" \
+  pg_psql "$sock" "$port" desossa_demo -c "set role varno_owner" -c "select public.demo_traz_para_hoje()"
 step "Creating the logins" plant_demo_logins
 
 cat <<MSG

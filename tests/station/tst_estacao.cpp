@@ -558,12 +558,23 @@ void TstEstacao::ordemForaDaEstacao()
     const auto volta = qScopeGuard([this] {
         m_banco->executa(QStringLiteral("delete from varno_pcp.ordem_producao where id_ordem_producao = 6104"));
     });
-    const Cenario c = abre(6104);
+    TF_PesagemDesossa quadro;
+    quadro.show();
+    const int linha = quadro.DBLookupComboBox2->findText(QStringLiteral("LINHA ESTACAO"));
+    QVERIFY(linha >= 0);
+    quadro.DBLookupComboBox2->setCurrentIndex(linha);
+    emit quadro.DBLookupComboBox2->activated(linha);
+    QVERIFY(quadro.selecionaOrdem(6104));
+    auto estacao = std::make_unique<TF_PesagemDesossaDetalhe>(&quadro);
+    estacao->show();
     QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("Esta Ordem de Produção não pode ser pesada nesta estação!")});
-    QTRY_VERIFY(!c.estacao->isVisible());
-    QCOMPARE(c.quadro->Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 6104);
-    QVERIFY(!c.estacao->Q_Principal->active());
-    QVERIFY(!c.estacao->Q_Total->active());
+    QTRY_VERIFY(!estacao->isVisible());
+    QCOMPARE(quadro.Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 6104);
+    // Nothing of another order was read, and no device was opened.
+    QVERIFY(!estacao->Q_Principal->active());
+    QVERIFY(!estacao->Q_Total->active());
+    QVERIFY(!estacao->qryBalanca->active());
+    estacao.reset();
 }
 
 // An order the station lists but the board does not (another programming date): choosing it is

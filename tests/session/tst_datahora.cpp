@@ -99,10 +99,11 @@ private slots:
         const QDateTime planta = DataHoraPlanta(QDate(2026, 3, 8), QTime(2, 30, 15, 250));
         const QDateTime local(QDate(2026, 12, 1), QTime(13, 5, 9)); // the workstation's own time spec
         Consulta(QStringLiteral("delete from momentos")).executa();
-        Consulta(QStringLiteral("insert into momentos (id, momento, com_zona, dia) values (1, :M, :Z, :D), (2, :L, :L, :D)"))
+        Consulta(QStringLiteral("insert into momentos (id, momento, com_zona, dia) values (1, :M, :Z, :D), (2, :L, :LZ, :D)"))
             .bind(QStringLiteral("M"), planta)
             .bind(QStringLiteral("Z"), planta)
             .bind(QStringLiteral("L"), local)
+            .bind(QStringLiteral("LZ"), local)
             .bind(QStringLiteral("D"), QDate(2026, 3, 8))
             .executa();
         QCOMPARE(textoServidor("select momento::text from momentos where id = 1"), QStringLiteral("2026-03-08 02:30:15.25"));

@@ -274,6 +274,15 @@ bool Consulta::proximo()
     return m_linha < PQntuples(m_resultado.get());
 }
 
+QSqlRecord Consulta::registro() const
+{
+    QSqlRecord registro = m_campos;
+    if (m_resultado && m_linha >= 0 && m_linha < PQntuples(m_resultado.get()))
+        for (int coluna = 0; coluna < registro.count(); ++coluna)
+            registro.setValue(coluna, valor(coluna));
+    return registro;
+}
+
 int Consulta::indiceColuna(const QString &coluna) const
 {
     if (m_indices.isEmpty())

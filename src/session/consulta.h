@@ -34,8 +34,8 @@ public:
     // The current row's value: numerics as text, null values typed as their column.
     QVariant valor(int coluna) const;
     QVariant valor(const QString &coluna) const { return valor(indiceColuna(coluna)); }
-    // The columns of the result (names and types), without values.
-    QSqlRecord registro() const { return m_campos; }
+    // The columns of the result (names and types), with the current row's values when there is one.
+    QSqlRecord registro() const;
     int linhasAfetadas() const;
 
     // Runs a statement and returns the first column of its first row (null when no row).

@@ -301,11 +301,36 @@ QVariant Consulta::valor(int coluna) const
     const PGresult *resultado = m_resultado.get();
     if (!resultado || m_linha < 0 || m_linha >= PQntuples(resultado) || coluna < 0 || coluna >= PQnfields(resultado))
         return {};
+    return valorDe(m_linha, coluna);
+}
+
+QList<QVariantList> Consulta::linhasRestantes()
+{
+    QList<QVariantList> linhas;
+    const PGresult *resultado = m_resultado.get();
+    if (!resultado)
+        return linhas;
+    const int total = PQntuples(resultado);
+    const int colunas = PQnfields(resultado);
+    linhas.reserve(qMax(0, total - m_linha - 1));
+    while (++m_linha < total) {
+        QVariantList linha;
+        linha.reserve(colunas);
+        for (int coluna = 0; coluna < colunas; ++coluna)
+            linha.append(valorDe(m_linha, coluna));
+        linhas.append(std::move(linha));
+    }
+    return linhas;
+}
+
+QVariant Consulta::valorDe(int linha, int coluna) const
+{
+    const PGresult *resultado = m_resultado.get();
     const Oid tipo = PQftype(resultado, coluna);
-    if (PQgetisnull(resultado, m_linha, coluna))
+    if (PQgetisnull(resultado, linha, coluna))
         return QVariant(tipoColuna(tipo));
-    const char *texto = PQgetvalue(resultado, m_linha, coluna);
-    const int tamanho = PQgetlength(resultado, m_linha, coluna);
+    const char *texto = PQgetvalue(resultado, linha, coluna);
+    const int tamanho = PQgetlength(resultado, linha, coluna);
     const QByteArray bytes = QByteArray::fromRawData(texto, tamanho);
     switch (tipo) {
     case OidBool:

@@ -34,6 +34,9 @@ public:
     // The current row's value: numerics as text, null values typed as their column.
     QVariant valor(int coluna) const;
     QVariant valor(const QString &coluna) const { return valor(indiceColuna(coluna)); }
+    // Every row of the result from the current one on, each as its values (as valor() reads
+    // them); afterwards there is no current row.
+    QList<QVariantList> linhasRestantes();
     // The columns of the result (names and types), with the current row's values when there is one.
     QSqlRecord registro() const;
     int linhasAfetadas() const;
@@ -47,6 +50,7 @@ public:
     static std::function<void(const QString &sql)> aoExecutar;
 
 private:
+    QVariant valorDe(int linha, int coluna) const;
     // The column of a name (without regard to case); -1 when there is none.
     int indiceColuna(const QString &coluna) const;
 

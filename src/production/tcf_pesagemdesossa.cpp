@@ -4,8 +4,11 @@
 #include "quadropesagem.h"
 
 #include "forms/formbase.h"
+#include "session/datamodule.h"
+#include "session/idioma.h"
 #include "session/tquery.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -257,6 +260,12 @@ void TCF_PesagemDesossa::traduz()
     lblLinha->setText(tr("Linha"));
     lblProcesso->setText(tr("Processo"));
     lblData->setText(tr("Data"));
+    // Qt's own date selector and its calendar speak the module's language too.
+    const TDataModule_Library *modulo = TDataModule_Library::instancia();
+    const QLocale idioma =
+        TsiLangDispatcher::localeDoIdioma(modulo ? modulo->siLangDispatcher_Main->ActiveLanguage() : 1);
+    DateEdit1->setLocale(idioma);
+    DateEdit1->calendarWidget()->setLocale(idioma);
     lblSituacao->setText(tr("Situação"));
     chkProgramada->setText(tr("Programada"));
     chkIniciado->setText(tr("Ativa"));

@@ -15,12 +15,32 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// A click on a date selects the part clicked (day, month or year), so that the digits typed
+// next replace it.
+class SecaoNoClique : public QObject {
+public:
+    explicit SecaoNoClique(QDateTimeEdit *data) : QObject(data), m_data(data) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonRelease)
+            QMetaObject::invokeMethod(
+                m_data, [data = m_data] { data->setSelectedSection(data->currentSection()); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QDateTimeEdit *m_data;
+};
 
 // A tool-bar button on a coloured panel, white bold caption.
 QFrame *painelColorido(QWidget *pai, const QString &nome, const QColor &cor, QToolButton *&botao,
@@ -149,6 +169,8 @@ void TCF_PesagemDesossa::criaFiltro()
     DateEdit1->setCalendarPopup(true);
     // The date changes when it is confirmed (Enter, leaving it, the calendar), not at each key.
     DateEdit1->setKeyboardTracking(false);
+    if (auto *texto = DateEdit1->findChild<QLineEdit *>())
+        texto->installEventFilter(new SecaoNoClique(DateEdit1));
 
     pnlFiltraSituacao = new QFrame(pnlFiltro);
     pnlFiltraSituacao->setObjectName(QStringLiteral("pnlFiltraSituacao"));

@@ -389,6 +389,7 @@ QWidget *TCF_PesagemDesossaDetalhe::criaPesos()
     chkBalancim = cria<QCheckBox>(pnlTaraGancheira, "chkBalancim");
     edtTaraBalancim = numero(pnlTaraGancheira, "edtTaraBalancim", 3);
     edtTaraBalancim->setReadOnly(true);
+    edtTaraBalancim->hide(); // shown while "Balancim" is ticked
     lt->addWidget(lblTaraCarretilha, 0, 0);
     lt->addWidget(NumEdit1, 0, 1);
     lt->addWidget(cbGancheira, 0, 2);

@@ -452,6 +452,7 @@ void TstQuadro::dataPeloTeclado()
     // A click on the day and two digits: the day typed, confirmed by Enter.
     const QDate alvo(data->date().year(), data->date().month(), 1);
     QTest::mouseClick(texto, Qt::LeftButton, {}, dia);
+    QTRY_COMPARE(texto->selectedText(), data->sectionText(QDateTimeEdit::DaySection));
     QTest::keyClicks(texto, QStringLiteral("01"));
     QTest::keyClick(texto, Qt::Key_Return);
     QTRY_COMPARE(data->date(), alvo);

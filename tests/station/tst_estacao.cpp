@@ -374,6 +374,7 @@ void TstEstacao::taraPorFormaEntrada()
     const Cenario c = abre(6102);
     TF_PesagemDesossaDetalhe &e = *c.estacao;
     e.Edit3->setText(QStringLiteral("61"));
+    QVERIFY(!e.edtTaraBalancim->isVisible()); // shown only while "Balancim" is ticked
     // The hook tare appearing on the right leaves the width of the fields on the left alone.
     auto *entrada = e.findChild<QWidget *>(QStringLiteral("pnlEntrada"));
     QVERIFY(entrada);

@@ -113,7 +113,8 @@ No display found. To use the station, run under a display, for example:
 Rendering the board offscreen to $shot and the weighing station of its selected order
 (on the simulated scale's live weight) to $shot_station instead.
 MSG
-  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot" --screenshot-station "$shot_station" "$@"
+  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot" --screenshot-station "$shot_station" \
+    --screenshot-product 1001 "$@"
   exit $?
 fi
 "${host[@]}" "$@"

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -105,11 +106,11 @@ void fechaTudo(int resultado)
 
 // Renders the window in front to a PNG. With a station file, then presses "I&niciar" on the
 // board (the station of the selected order), chooses the scale as the form of entry, opens the
-// weighing with F1 and renders the station once the scale has sent its weights. Everything is closed
-// afterwards.
-void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, int atrasoMs)
+// weighing with F1, names the product when one is given (the product field, then leaving it) and
+// renders the station once the scale has sent its weights. Everything is closed afterwards.
+void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, const QString &produto, int atrasoMs)
 {
-    QTimer::singleShot(atrasoMs, qApp, [arquivo, arquivoEstacao, atrasoMs] {
+    QTimer::singleShot(atrasoMs, qApp, [arquivo, arquivoEstacao, produto, atrasoMs] {
         QWidget *quadro = janelaDaFrente();
         if (!arquivo.isEmpty() && !salvaJanela(quadro, arquivo)) {
             fechaTudo(1);
@@ -127,7 +128,7 @@ void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, int at
         }
         // The operator weighs on the scale: the form of entry "Balança" (the first choice of
         // "Forma Entrada"), then "F1-&Abrir" opens the weighing.
-        QTimer::singleShot(atrasoMs, qApp, [] {
+        QTimer::singleShot(atrasoMs, qApp, [produto] {
             QWidget *estacao = QApplication::activeModalWidget();
             if (!estacao)
                 return;
@@ -137,6 +138,11 @@ void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, int at
             auto *f1 = estacao->findChild<QAbstractButton *>(QStringLiteral("SpeedButton10"));
             if (f1 && f1->isEnabled())
                 f1->click();
+            auto *campoProduto = estacao->findChild<QLineEdit *>(QStringLiteral("Edit3"));
+            if (!produto.isEmpty() && campoProduto && !campoProduto->isReadOnly()) {
+                campoProduto->setText(produto);
+                QMetaObject::invokeMethod(estacao, "Edit3Exit");
+            }
         });
         QTimer::singleShot(3 * atrasoMs, qApp, [arquivoEstacao] {
             fechaTudo(salvaJanela(janelaDaFrente(), arquivoEstacao) ? 0 : 1);
@@ -185,7 +191,7 @@ int main(int argc, char *argv[])
     try {
         dbSync(nullptr, &banco, nullptr);
         if (!config.captura.isEmpty() || !config.capturaEstacao.isEmpty())
-            agendaCaptura(config.captura, config.capturaEstacao, config.atrasoCapturaMs);
+            agendaCaptura(config.captura, config.capturaEstacao, config.produtoEstacao, config.atrasoCapturaMs);
         exF(nullptr, config.modal);
         if (!config.modal)
             resultado = QApplication::exec();

@@ -136,7 +136,7 @@ ConsultaSql SqlBuscaProduto(const ParametrosBuscaProduto &p, bool filtroPesquisa
     c.sql << QStringLiteral(") TMP");
     const QString texto = c.texto();
     const auto valor = [&](const char *nome, const QVariant &v) {
-        if (texto.contains(u':' + QLatin1String(nome)))
+        if (texto.contains(QStringLiteral(":") + QLatin1String(nome)))
             c.valores.insert(QLatin1String(nome), v);
     };
     valor("ID_TABELA_PCP", p.idTabelaPcp);

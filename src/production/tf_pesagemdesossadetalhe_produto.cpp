@@ -20,9 +20,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlRecord>
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 
 namespace {
 

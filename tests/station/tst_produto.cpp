@@ -32,8 +32,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(QList<RamoProduto>)
-
 namespace {
 
 struct Cenario {
@@ -56,6 +54,14 @@ ParametrosBuscaProduto parametros(int versao, int rendimento, QVariant familia, 
     p.idTabelaPcp = 1101;
     p.sequencialProduto = 1101;
     return p;
+}
+
+QList<int> inteiros(const QList<RamoProduto> &ramos)
+{
+    QList<int> r;
+    for (const RamoProduto ramo : ramos)
+        r << int(ramo);
+    return r;
 }
 
 const QString MensagemFamiliaV1 = QStringLiteral(
@@ -108,7 +114,6 @@ private:
 
 void TstProduto::initTestCase()
 {
-    qRegisterMetaType<QList<RamoProduto>>();
     qputenv("ClientName", "ESTACAO-TESTE");
     QVERIFY(QDir::setCurrent(m_pasta.path()));
     m_banco = std::make_unique<BancoTeste>();
@@ -214,10 +219,10 @@ void TstProduto::ramos_data()
     QTest::addColumn<int>("exige");
     QTest::addColumn<int>("reclassifica");
     QTest::addColumn<int>("substitui");
-    QTest::addColumn<QList<RamoProduto>>("esperados");
+    QTest::addColumn<QList<int>>("esperados");
     const QVariant f(111), semFamilia;
     const auto nova = [](const char *nome, int v, int r, QVariant fam, int e, int rc, int s, QList<RamoProduto> ramos) {
-        QTest::newRow(nome) << v << r << fam << e << rc << s << ramos;
+        QTest::newRow(nome) << v << r << fam << e << rc << s << inteiros(ramos);
     };
     nova("v2", 2, 1, f, 1, 0, 1, {R::Ordem});
     nova("v2 reclassifying", 2, 0, semFamilia, 0, 1, 1, {R::Ordem, R::Composicao});
@@ -240,9 +245,9 @@ void TstProduto::ramos()
     QFETCH(int, exige);
     QFETCH(int, reclassifica);
     QFETCH(int, substitui);
-    QFETCH(QList<RamoProduto>, esperados);
+    QFETCH(QList<int>, esperados);
     const ParametrosBuscaProduto p = parametros(versao, rendimento, familia, exige, reclassifica, substitui);
-    QCOMPARE(RamosBuscaProduto(p), esperados);
+    QCOMPARE(inteiros(RamosBuscaProduto(p)), esperados);
     // Every value is bound: no planning table, product or family number is in the text, and
     // the text is the statement's form.
     for (const bool pesquisa : {false, true}) {

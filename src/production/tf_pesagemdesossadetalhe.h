@@ -196,6 +196,7 @@ private:
     bool m_f1PeloPrograma = false;
     bool m_f1Abre = true; // F1 shows "F1-&Abrir" (else "F1-E&ncerrar")
     int m_entradasAbertas = 0; // nested readings and entries in progress
+    bool m_verificandoCampo = false; // the product or lot field is being checked
 };
 
 // The station while it exists (one at a time); the weighing warning dialog reaches it here.

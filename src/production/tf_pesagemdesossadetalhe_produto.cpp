@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSqlRecord>
 #include <QToolButton>
 
@@ -87,6 +88,10 @@ ConsultaSql TF_PesagemDesossaDetalhe::sqlBuscaProduto(bool filtroPesquisa) const
 
 void TF_PesagemDesossaDetalhe::Edit3Exit()
 {
+    // A refused field takes the focus back; the field it leaves is not checked meanwhile.
+    if (m_verificandoCampo)
+        return;
+    const QScopedValueRollback verificando(m_verificandoCampo, true);
     const EntradaEstacao entrada(*this);
     const QString texto = Edit3->text().trimmed();
     const std::optional<qint64> codigo = NumeroDigitado(texto);
@@ -264,6 +269,9 @@ void TF_PesagemDesossaDetalhe::SpeedButton1Click()
 
 void TF_PesagemDesossaDetalhe::Edit4Exit()
 {
+    if (m_verificandoCampo)
+        return;
+    const QScopedValueRollback verificando(m_verificandoCampo, true);
     const QString texto = Edit4->text().trimmed();
     if (texto.isEmpty() || versaoControleEstoque == 2)
         return;

@@ -151,7 +151,8 @@ if [ -n "$headless" ]; then
 No display: to use the station run  xvfb-run -a $0
 Rendering the board to $shot and the station of its order, weighing on the scale, to $shot_station.
 MSG
-  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot" --screenshot-station "$shot_station" "$@" 2>>"$log"
+  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot" --screenshot-station "$shot_station" \
+    --screenshot-product 1001 "$@" 2>>"$log"
   exit $?
 fi
 echo "Starting the station (close its window to end the demo)."

@@ -19,3 +19,9 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
 {
     return escolhe(SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField);
 }
+
+QVariant TF_PesquisaGlobal5::Open(const QString &SQL, const QVariantMap &Valores, int ResultField, int DefaultField,
+                                  int DefaultOperator, pgStyle Style)
+{
+    return escolhe(SQL, ResultField, DefaultField, DefaultOperator, Style, {}, Valores);
+}

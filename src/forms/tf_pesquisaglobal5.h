@@ -16,6 +16,9 @@ public:
     // OrderField names the column of the initial order (empty for none).
     QVariant Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
                   pgStyle Style, const QString &OrderField = {});
+    // The same over a SELECT with bound values (names without the colon).
+    QVariant Open(const QString &SQL, const QVariantMap &Valores, int ResultField, int DefaultField,
+                  int DefaultOperator, pgStyle Style);
 
     QToolButton *B_Localiza;
 

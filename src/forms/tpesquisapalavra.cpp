@@ -114,11 +114,12 @@ bool TPesquisaPalavra::eventFilter(QObject *objeto, QEvent *event)
 }
 
 void TPesquisaPalavra::prepara(const QString &sql, int defaultField, int defaultOperator, pgStyle style,
-                               const QString &orderField)
+                               const QString &orderField, const QVariantMap &valores)
 {
     Query->close();
     Query->SQL = Pesquisa::SqlPesquisa(sql, orderField);
-    Query->Params.clear();
+    m_valores = valores;
+    Query->Params = valores;
     Query->open();
     const QSqlRecord campos = Query->fields();
 
@@ -150,10 +151,10 @@ bool TPesquisaPalavra::colunaOculta(const QString &nome) const
 }
 
 QVariant TPesquisaPalavra::escolhe(const QString &sql, int resultField, int defaultField, int defaultOperator,
-                                   pgStyle style, const QString &orderField)
+                                   pgStyle style, const QString &orderField, const QVariantMap &valores)
 {
     FechaQuery fecha(Query);
-    prepara(sql, defaultField, defaultOperator, style, orderField);
+    prepara(sql, defaultField, defaultOperator, style, orderField, valores);
     if (apresenta() != ResultadoModal::Ok)
         return {};
     return valorAtual(resultField);
@@ -182,7 +183,9 @@ void TPesquisaPalavra::pesquisa()
     QStringList sql = Query->SQL;
     Pesquisa::SubstituiFiltro(sql, filtro.linha);
     try {
-        reabre(sql, {{QLatin1String(Pesquisa::ParametroPalavra), filtro.valor}});
+        QVariantMap valores = m_valores;
+        valores.insert(QLatin1String(Pesquisa::ParametroPalavra), filtro.valor);
+        reabre(sql, valores);
     } catch (const ErroBanco &erro) {
         throw Erro(tr("A pesquisa de \"%1\" em %2 não foi aceita pelo banco de dados:\n%3")
                        .arg(Word_Search->text().trimmed(), coluna, erro.mensagem()));

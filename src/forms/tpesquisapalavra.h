@@ -39,14 +39,15 @@ protected:
     };
     TPesquisaPalavra(const Variante &variante, QWidget *parent);
 
-    // Builds and opens the query over the caller's SELECT and prepares the bar (1-based
-    // defaultField and defaultOperator).
+    // Builds and opens the query over the caller's SELECT with the values it binds (names
+    // without the colon; every search keeps them) and prepares the bar (1-based defaultField
+    // and defaultOperator).
     void prepara(const QString &sql, int defaultField, int defaultOperator, pgStyle style,
-                 const QString &orderField = {});
+                 const QString &orderField = {}, const QVariantMap &valores = {});
     // prepara, then shows the dialog: the value of the 1-based column resultField of the row
     // chosen with OK, null otherwise. The query is closed afterwards.
     QVariant escolhe(const QString &sql, int resultField, int defaultField, int defaultOperator,
-                     pgStyle style, const QString &orderField);
+                     pgStyle style, const QString &orderField, const QVariantMap &valores = {});
     // The search of "&Localizar", F3 and Enter in the search field.
     void pesquisa() override;
     void ordenaPorTitulo(int coluna) override;
@@ -61,4 +62,5 @@ private:
     void Localizar1Click();
 
     Variante m_variante;
+    QVariantMap m_valores; // the caller's bound values
 };

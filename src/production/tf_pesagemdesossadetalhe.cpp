@@ -147,6 +147,7 @@ void TF_PesagemDesossaDetalhe::conecta()
         Label28->hide();
         Timer1->stop();
     });
+    conectaProduto();
 }
 
 // ---- the board and the station's order ----
@@ -561,6 +562,7 @@ void TF_PesagemDesossaDetalhe::aplicaFormaEntrada()
             btnOp->hide();
         if (ordemEstacao(QStringLiteral("FORMA_MOVIMENTACAO")).toString() == QLatin1String("L")) {
             Edit3->setText(ordemEstacao(QStringLiteral("CODIGO_PRODUTO")).toString());
+            Edit3Exit();
             btnOp->show();
         }
         SpeedButton10->setEnabled(forma == FormaBalanca);
@@ -940,6 +942,10 @@ bool TF_PesagemDesossaDetalhe::FormKeyPress(QKeyEvent *tecla)
             focaSePossivel(Edit3);
             return true;
         }
+        if (mod == Qt::NoModifier && focusWidget() == Edit3)
+            return executa([this] { Edit3KeyDown(Qt::Key_F3); });
+        if (mod == Qt::NoModifier && focusWidget() == Edit4)
+            return executa([this] { Edit4KeyDown(Qt::Key_F3); });
         return clica(SpeedButton6);
     case Qt::Key_F4:
         return mod == Qt::NoModifier && clica(SpeedButton7);

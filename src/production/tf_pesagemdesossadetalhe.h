@@ -1,6 +1,7 @@
 #pragma once
 
 #include "estacaopesagem.h"
+#include "produtoestacao.h"
 #include "tcf_pesagemdesossadetalhe.h"
 
 #include "devices/estacaobalanca.h"
@@ -66,6 +67,26 @@ public:
     QString vFormaMovimentacao;        // the movement form (the product's, or the board row's)
     QVariant codigoProdutoOld;         // the last product whose order lot went into the lot field
     PermissoesFuncionario permissoes;  // the operator's weighing permissions
+    // The reading or entry in progress already told the operator why it failed: its own
+    // refusals keep their consequences but not their message. Cleared when the outermost
+    // reading or entry ends (EntradaEstacao), whatever the reader.
+    bool erroUSB = false;
+    bool ValidandoPallet = false;      // a pallet's labels are being checked
+    Peso PesoMedioProduto;             // the product's average weight
+    Peso PesoMinimo;                   // the product's minimum weight (percent of the average)
+
+    // One reading or entry of the station (a label, a product, a lot) from start to end.
+    // Nested ones belong to the outermost, which starts and ends with erroUSB cleared.
+    class EntradaEstacao {
+    public:
+        explicit EntradaEstacao(TF_PesagemDesossaDetalhe &estacao);
+        ~EntradaEstacao();
+        EntradaEstacao(const EntradaEstacao &) = delete;
+        EntradaEstacao &operator=(const EntradaEstacao &) = delete;
+
+    private:
+        TF_PesagemDesossaDetalhe &m_estacao;
+    };
 
     // Routines other workflows call.
     void AtualizaGrids();
@@ -86,12 +107,23 @@ public:
     TarasEstacao taras() const;
     // The gross weight shown (Label8), 0 when it shows none.
     Peso pesoBruto() const;
+    // The raw materials the station's order accepts (search columns when filtroPesquisa).
+    ConsultaSql sqlBuscaProduto(bool filtroPesquisa) const;
 
 public slots:
     void cxRadioGroup1Click();
     void cmbBalancaClick();
     void cmbOrdemProducaoClick();
     void SpeedButton10Click();
+    // Product, lot and species entry.
+    void Edit3Exit();
+    void Edit3KeyDown(int tecla);
+    void SpeedButton1Click();
+    void Edit4Exit();
+    void Edit4KeyDown(int tecla);
+    void SpeedButton12Click();
+    void DBLookupComboBox1CloseUp();
+    void DBLookupComboBox1Exit();
     void ChkPesagemManualClick();
     void SpeedButton2Click();
     void SpeedButton4Click();
@@ -150,6 +182,12 @@ private:
     void abreEspecies();
     void mostraTotais();
     void focaSePossivel(QWidget *controle);
+    void conectaProduto();
+    ParametrosBuscaProduto parametrosBuscaProduto() const;
+    void moveParaOrdemDoProduto(qint64 codigo);
+    void recusaProdutoDaOrdem(const QString &mensagem);
+    void aplicaProduto(const ProdutoEstacao &produto);
+    void concluiProduto();
 
     TF_PesagemDesossa *m_quadro;
     TDispositivosEstacao *m_dispositivos;
@@ -160,6 +198,8 @@ private:
     bool m_teclaUsada = false;
     bool m_f1PeloPrograma = false;
     bool m_f1Abre = true; // F1 shows "F1-&Abrir" (else "F1-E&ncerrar")
+    int m_entradasAbertas = 0; // nested readings and entries in progress
+    bool m_verificandoCampo = false; // the product or lot field is being checked
 };
 
 // The station while it exists (one at a time); the weighing warning dialog reaches it here.

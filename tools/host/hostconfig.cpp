@@ -29,8 +29,12 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
         QStringLiteral("screenshot-station"),
         QStringLiteral("Press \"Iniciar\" on the board and render the weighing station to a PNG file, then close."),
         QStringLiteral("file"));
+    const QCommandLineOption optScreenshotProduct(
+        QStringLiteral("screenshot-product"),
+        QStringLiteral("With --screenshot-station: the product the operator names at the station before it is rendered."),
+        QStringLiteral("code"));
     parser.addOptions({optSettings, optHost, optPort, optDb, optUser, optModule, optCompany, optLanguage,
-                       optModeless, optScreenshot, optScreenshotStation});
+                       optModeless, optScreenshot, optScreenshotStation, optScreenshotProduct});
     if (!parser.parse(argumentos)) {
         erro = parser.errorText();
         return false;
@@ -84,6 +88,7 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
     config.modal = !parser.isSet(optModeless);
     config.captura = parser.value(optScreenshot);
     config.capturaEstacao = parser.value(optScreenshotStation);
+    config.produtoEstacao = parser.value(optScreenshotProduct);
     if (config.modulo.isEmpty()) {
         const QString aoLado = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/libdesossa.so"));
         config.modulo = QFileInfo::exists(aoLado)

@@ -20,6 +20,7 @@ struct ConfiguracaoHost {
     bool modal = true;
     QString captura; // PNG of the first window shown, then close
     QString capturaEstacao; // PNG of the weighing station opened from the board
+    QString produtoEstacao; // product typed at the station before its PNG
     int atrasoCapturaMs = 1500;
 };
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -139,12 +140,12 @@ void capturaEstacaoComPeso(const QString &arquivoEstacao, int tentativas)
 
 // Renders the window in front to a PNG. With a station file, then presses "I&niciar" on the
 // board (the station of the selected order), chooses the scale as the form of entry, leaves the
-// confirmation to the operator (automatic weighing off), opens the weighing with F1 and renders
-// the station once the scale's stable weight is offered for confirmation. Everything is closed
-// afterwards.
-void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, int atrasoMs)
+// confirmation to the operator (automatic weighing off), opens the weighing with F1, names the
+// product when one is given (the product field, then leaving it) and renders the station once
+// the scale's stable weight is offered for confirmation. Everything is closed afterwards.
+void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, const QString &produto, int atrasoMs)
 {
-    QTimer::singleShot(atrasoMs, qApp, [arquivo, arquivoEstacao, atrasoMs] {
+    QTimer::singleShot(atrasoMs, qApp, [arquivo, arquivoEstacao, produto, atrasoMs] {
         QWidget *quadro = janelaDaFrente();
         if (!arquivo.isEmpty() && !salvaJanela(quadro, arquivo)) {
             fechaTudo(1);
@@ -161,7 +162,7 @@ void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, int at
             return;
         }
         // Runs inside the station's modal loop.
-        QTimer::singleShot(0, qApp, [arquivoEstacao, atrasoMs] {
+        QTimer::singleShot(0, qApp, [arquivoEstacao, produto, atrasoMs] {
             QWidget *estacao = QApplication::activeModalWidget();
             if (!estacao) {
                 std::fprintf(stderr, "desossa-host: the station did not open\n");
@@ -177,6 +178,11 @@ void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, int at
             auto *f1 = estacao->findChild<QAbstractButton *>(QStringLiteral("SpeedButton10"));
             if (f1 && f1->isEnabled())
                 f1->click();
+            auto *campoProduto = estacao->findChild<QLineEdit *>(QStringLiteral("Edit3"));
+            if (!produto.isEmpty() && campoProduto && !campoProduto->isReadOnly()) {
+                campoProduto->setText(produto);
+                QMetaObject::invokeMethod(estacao, "Edit3Exit");
+            }
             const int tentativas = qMax(1, 60 * atrasoMs / 50);
             capturaEstacaoComPeso(arquivoEstacao, tentativas);
         });
@@ -224,7 +230,7 @@ int main(int argc, char *argv[])
     try {
         dbSync(nullptr, &banco, nullptr);
         if (!config.captura.isEmpty() || !config.capturaEstacao.isEmpty())
-            agendaCaptura(config.captura, config.capturaEstacao, config.atrasoCapturaMs);
+            agendaCaptura(config.captura, config.capturaEstacao, config.produtoEstacao, config.atrasoCapturaMs);
         exF(nullptr, config.modal);
         if (!config.modal)
             resultado = QApplication::exec();

@@ -2,7 +2,7 @@
 # Installs the Debian packages the project needs, when any is missing.
 set -euo pipefail
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev libqt6sql6-psql qt6-serialport-dev qt6-multimedia-dev
-  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libxlsxwriter-dev zlib1g-dev libcups2-dev cups cups-client
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libxlsxwriter-dev zlib1g-dev libcups2-dev cups cups-client
   socat xvfb xauth postgresql libpq-dev fonts-dejavu-core ccache tzdata)
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -134,8 +134,10 @@ QToolButton *criaBotaoBarra(QToolBar *barra, const QString &nome, QSize tamanho)
     fonte.setPointSize(8);
     fonte.setBold(true);
     botao->setFont(fonte);
+    // Navy while it can be pressed; a disabled button keeps the style's grey text.
     QPalette paleta = botao->palette();
-    paleta.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    paleta.setColor(QPalette::Active, QPalette::ButtonText, QColor(0, 0, 128));
+    paleta.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(0, 0, 128));
     botao->setPalette(paleta);
     barra->addWidget(botao);
     return botao;
@@ -214,6 +216,49 @@ void centralizaNaTela(QWidget *janela)
         return;
     QRect area = janela->frameGeometry();
     area.moveCenter(tela->availableGeometry().center());
+    janela->move(area.topLeft());
+}
+
+namespace {
+
+const QScreen *telaDe(const QWidget *janela)
+{
+    if (const QWidget *pai = janela->parentWidget(); pai && pai->screen())
+        return pai->screen();
+    return janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+void ocupaTela(QWidget *janela)
+{
+    if (const QScreen *tela = telaDe(janela))
+        janela->setGeometry(tela->availableGeometry());
+    janela->setWindowState(janela->windowState() | Qt::WindowMaximized);
+}
+
+void cabeNaTela(QWidget *janela)
+{
+    const QScreen *tela = telaDe(janela);
+    if (!tela)
+        return;
+    const QRect livre = tela->availableGeometry();
+    // Before a window manager has framed the window its frame is unknown: room is kept for a
+    // title bar.
+    const int folgaMoldura = 40;
+    const QMargins moldura = janela->frameGeometry().size() == janela->size()
+                                 ? QMargins(0, folgaMoldura, 0, 0)
+                                 : QMargins(janela->geometry().left() - janela->frameGeometry().left(),
+                                            janela->geometry().top() - janela->frameGeometry().top(),
+                                            janela->frameGeometry().right() - janela->geometry().right(),
+                                            janela->frameGeometry().bottom() - janela->geometry().bottom());
+    const QSize maximo(livre.width() - moldura.left() - moldura.right(),
+                       livre.height() - moldura.top() - moldura.bottom());
+    janela->resize(janela->size().boundedTo(maximo).expandedTo(janela->minimumSize()));
+    QRect area(QPoint(0, 0), janela->size().grownBy(moldura));
+    area.moveCenter(livre.center());
+    area.moveTop(std::max(area.top(), livre.top()));
+    area.moveLeft(std::max(area.left(), livre.left()));
     janela->move(area.topLeft());
 }
 

@@ -60,6 +60,12 @@ bool ehEditorDeGrade(const QWidget *controle);
 
 // Centres the window on its screen.
 void centralizaNaTela(QWidget *janela);
+// A maximized window: it takes the whole free area of its screen also where no window manager
+// maximizes it, and is marked maximized for those that do.
+void ocupaTela(QWidget *janela);
+// Keeps the window, its title bar included, inside the free area of its screen: it shrinks to
+// fit and is centred there.
+void cabeNaTela(QWidget *janela);
 
 // Exit handlers of fields: the handler runs when the focus leaves the control for another
 // control of the program (not when the window merely loses the focus), as a protected slot.

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QShowEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QToolBar>
@@ -32,7 +33,9 @@ constexpr int PassosPagina = 10;
 TF_Preview::TF_Preview(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_Preview"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+    // A dialog of the window that asked for it: it stays above that window (the report's
+    // options) and never opens with its title bar off the screen.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
     resize(980, 760);
 
@@ -166,6 +169,8 @@ int TF_Preview::Execute(Relatorio &relatorio)
 
 void TF_Preview::showEvent(QShowEvent *event)
 {
+    if (!event->spontaneous())
+        cabeNaTela(this);
     QDialog::showEvent(event);
     Executed = false;
     if (cbZoom->currentIndex() != 0) {
@@ -174,10 +179,15 @@ void TF_Preview::showEvent(QShowEvent *event)
     }
 }
 
+// The page field follows the page shown, also while it has the focus (the zoom list hands it
+// the focus); only a page being typed into it is left alone.
 void TF_Preview::paginaMudou(int pagina)
 {
-    if (!NumEdit1->hasFocus())
-        NumEdit1->setValue(pagina);
+    if (NumEdit1->hasFocus() && NumEdit1->isModified())
+        return;
+    NumEdit1->setValue(pagina);
+    if (NumEdit1->hasFocus())
+        NumEdit1->selectAll();
 }
 
 void TF_Preview::cbZoomChange()

@@ -4,20 +4,43 @@
 #include "quadropesagem.h"
 
 #include "forms/formbase.h"
+#include "session/datamodule.h"
+#include "session/idioma.h"
 #include "session/tquery.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// A click on a date selects the part clicked (day, month or year), so that the digits typed
+// next replace it.
+class SecaoNoClique : public QObject {
+public:
+    explicit SecaoNoClique(QDateTimeEdit *data) : QObject(data), m_data(data) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonRelease)
+            QMetaObject::invokeMethod(
+                m_data, [data = m_data] { data->setSelectedSection(data->currentSection()); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QDateTimeEdit *m_data;
+};
 
 // A tool-bar button on a coloured panel, white bold caption.
 QFrame *painelColorido(QWidget *pai, const QString &nome, const QColor &cor, QToolButton *&botao,
@@ -146,6 +169,8 @@ void TCF_PesagemDesossa::criaFiltro()
     DateEdit1->setCalendarPopup(true);
     // The date changes when it is confirmed (Enter, leaving it, the calendar), not at each key.
     DateEdit1->setKeyboardTracking(false);
+    if (auto *texto = DateEdit1->findChild<QLineEdit *>())
+        texto->installEventFilter(new SecaoNoClique(DateEdit1));
 
     pnlFiltraSituacao = new QFrame(pnlFiltro);
     pnlFiltraSituacao->setObjectName(QStringLiteral("pnlFiltraSituacao"));
@@ -257,6 +282,12 @@ void TCF_PesagemDesossa::traduz()
     lblLinha->setText(tr("Linha"));
     lblProcesso->setText(tr("Processo"));
     lblData->setText(tr("Data"));
+    // Qt's own date selector and its calendar speak the module's language too.
+    const TDataModule_Library *modulo = TDataModule_Library::instancia();
+    const QLocale idioma =
+        TsiLangDispatcher::localeDoIdioma(modulo ? modulo->siLangDispatcher_Main->ActiveLanguage() : 1);
+    DateEdit1->setLocale(idioma);
+    DateEdit1->calendarWidget()->setLocale(idioma);
     lblSituacao->setText(tr("Situação"));
     chkProgramada->setText(tr("Programada"));
     chkIniciado->setText(tr("Ativa"));

@@ -88,9 +88,18 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent) : TF_Detai
     layout->setSpacing(4);
     layout->addWidget(criaCabecalho());
 
+    // The entry fields and the weights share the width 3 to 4 whatever they show at the
+    // moment: a tare edit appearing on the right does not narrow the fields on the left.
     auto *meio = new QHBoxLayout;
-    meio->addWidget(criaEntrada(), 3);
-    meio->addWidget(criaPesos(), 4);
+    QWidget *entrada = criaEntrada();
+    QWidget *pesos = criaPesos();
+    for (QWidget *coluna : {entrada, pesos}) {
+        QSizePolicy politica = coluna->sizePolicy();
+        politica.setHorizontalPolicy(QSizePolicy::Ignored);
+        coluna->setSizePolicy(politica);
+    }
+    meio->addWidget(entrada, 3);
+    meio->addWidget(pesos, 4);
     layout->addLayout(meio);
     layout->addWidget(criaTeclas());
     layout->addWidget(criaTotais());
@@ -118,6 +127,9 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent) : TF_Detai
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
+    // One line per weighing, so that a small screen still lists a good number of them.
+    DBGrid1->setWordWrap(false);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DS_Principal = new ModeloQuery(Q_Principal, this);
     colunasGrade();
@@ -177,6 +189,8 @@ QWidget *TCF_PesagemDesossaDetalhe::criaCabecalho()
 {
     auto *p = painel(areaCliente(), "pnlCabecalho");
     auto *l = new QGridLayout(p);
+    l->setContentsMargins(6, 2, 6, 2);
+    l->setVerticalSpacing(2);
     lblOrdemProducao = rotulo(p, "lblOrdemProducao", 11, true);
     txtOrdemProducao = rotulo(p, "txtOrdemProducao", 14, true);
     txtOrdemProducao->setStyleSheet(QStringLiteral("color: red;"));
@@ -189,6 +203,7 @@ QWidget *TCF_PesagemDesossaDetalhe::criaCabecalho()
     cmbBalanca->setMinimumWidth(200);
     cxRadioGroup1 = cria<TRadioGroup>(p, "cxRadioGroup1");
     cxRadioGroup1->setItems({QString(), QString(), QString(), QString()}, 4);
+    cxRadioGroup1->layout()->setContentsMargins(6, 0, 6, 0);
     l->addWidget(lblOrdemProducao, 0, 0);
     l->addWidget(txtOrdemProducao, 0, 1);
     l->addWidget(cmbOrdemProducao, 0, 2);
@@ -205,6 +220,8 @@ QWidget *TCF_PesagemDesossaDetalhe::criaEntrada()
 {
     auto *p = painel(areaCliente(), "pnlEntrada");
     auto *l = new QGridLayout(p);
+    l->setContentsMargins(6, 4, 6, 4);
+    l->setVerticalSpacing(2);
     int linha = 0;
     const auto campo = [&](QLabel *r, QWidget *w, QWidget *extra = nullptr) {
         l->addWidget(r, linha, 0);
@@ -372,6 +389,7 @@ QWidget *TCF_PesagemDesossaDetalhe::criaPesos()
     chkBalancim = cria<QCheckBox>(pnlTaraGancheira, "chkBalancim");
     edtTaraBalancim = numero(pnlTaraGancheira, "edtTaraBalancim", 3);
     edtTaraBalancim->setReadOnly(true);
+    edtTaraBalancim->hide(); // shown while "Balancim" is ticked
     lt->addWidget(lblTaraCarretilha, 0, 0);
     lt->addWidget(NumEdit1, 0, 1);
     lt->addWidget(cbGancheira, 0, 2);
@@ -462,6 +480,8 @@ QWidget *TCF_PesagemDesossaDetalhe::criaTotais()
                            QLabel **unidadeReg = nullptr, QLabel **unidadeRes = nullptr) {
         auto *g = cria<QGroupBox>(p, nome);
         auto *lg = new QGridLayout(g);
+        lg->setContentsMargins(6, 0, 6, 2);
+        lg->setVerticalSpacing(0);
         const QString sufixo = QString::fromLatin1(nome).mid(8); // after "pnlTotal"
         const auto valor = [&](const QString &prefixo) {
             auto *r = new QLabel(g);

@@ -70,6 +70,9 @@ void TDBCtrlGrid::preenche(const QStringList &textos)
         painel->installEventFilter(this);
         rotulo->installEventFilter(this);
         grade->addWidget(painel, i / m_colunas, i % m_colunas);
+        // Shown at once: a panel added while the grid is on screen would otherwise stay out of
+        // the size taken below and never appear.
+        painel->show();
         m_paineis.append(painel);
         m_rotulos.append(rotulo);
     }

@@ -3,6 +3,7 @@
 #include "filtroociosidade.h"
 #include "tdbctrlgrid.h"
 
+#include "forms/formbase.h"
 #include "forms/mensagens.h"
 #include "session/erros.h"
 #include "session/rotinas.h"
@@ -332,7 +333,7 @@ void TF_ControleParadaProducao::exibe()
 {
     mostraParada();
     FormShow();
-    setWindowState(windowState() | Qt::WindowMaximized);
+    ocupaTela(this);
     m_exibindo = true;
     struct Fim {
         TF_ControleParadaProducao *form;
@@ -381,7 +382,8 @@ void TF_ControleParadaProducao::abreMotivos()
     for (int linha = 0; linha < Q_CategoriaParadaMotivo->recordCount(); ++linha)
         motivos << Q_CategoriaParadaMotivo->rowValue(linha, 2).toString();
     DBCtrlGrid2->preenche(motivos);
-    DBCtrlGrid2->setLinhaAtual(Q_CategoriaParadaMotivo->recNo());
+    // No reason is chosen until one is touched, so none carries the selected colour.
+    DBCtrlGrid2->setLinhaAtual(-1);
     DBCtrlGrid2PaintPanel();
 }
 

@@ -50,7 +50,17 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget *parent) : TCF_PesagemDesossa(paren
                 Q_Processo->moveTo(indice);
                 B_LocalizaClick();
             }));
-    connect(DateEdit1, &QDateEdit::dateChanged, this, protegido([this](QDate) { B_LocalizaClick(); }));
+    connect(DateEdit1, &QDateEdit::dateChanged, this, protegido([this](QDate) {
+                // The search takes the focus off the current control; an operator stepping
+                // through the dates with the arrows keeps the date selector and its section.
+                const bool comFoco = DateEdit1->hasFocus();
+                const QDateTimeEdit::Section secao = DateEdit1->currentSection();
+                B_LocalizaClick();
+                if (comFoco && !DateEdit1->hasFocus() && isActiveWindow()) {
+                    DateEdit1->setFocus(Qt::OtherFocusReason);
+                    DateEdit1->setCurrentSection(secao);
+                }
+            }));
     // Leaving the date checks it, unless a search (which checks it too) follows the change.
     DefineOnExit(DateEdit1, [this](QWidget *) {
         if (!m_pesquisando && DateEdit1->date() == m_dataVerificada)

@@ -7,6 +7,7 @@
 #include "devices/dispositivosestacao.h"
 #include "devices/portas.h"
 #include "devices/rotinasdispositivos.h"
+#include "forms/formbase.h"
 #include "forms/mensagens.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
@@ -199,7 +200,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
     const QScopedValueRollback mostrando(m_mostrando, true);
     m_itemCarregado = -1;
     TF_DetailGrid5::FormShow();
-    setWindowState(windowState() | Qt::WindowMaximized);
+    ocupaTela(this);
     vTaraCarretilha = Peso();
     leituraRFID = false;
     lendo_gancheira = false;
@@ -529,12 +530,14 @@ void TF_PesagemDesossaDetalhe::aplicaFormaEntrada()
         CheckBox1->setEnabled(true);
     pnlTaraGancheira->setEnabled(true);
     cbGancheira->setEnabled(usaBalanca);
-    if (!usaBalanca)
+    pnlTaraGancheira->setVisible(usaBalanca && !pnlRecipienteIndustrial->isVisibleTo(this));
+    if (!usaBalanca) {
+        // Tares hidden from the operator count for nothing.
         cbGancheira->setChecked(false);
-    if (pnlRecipienteIndustrial->isVisibleTo(this) || !usaBalanca) {
-        pnlTaraGancheira->setVisible(usaBalanca && !pnlRecipienteIndustrial->isVisibleTo(this));
-    } else {
-        pnlTaraGancheira->show();
+        if (chkBalancim->isChecked()) {
+            chkBalancim->setChecked(false);
+            chkBalancimClick();
+        }
     }
 
     if (forma == FormaBalanca || forma == FormaManual || forma == FormaLeitorBalanca) {
@@ -588,6 +591,8 @@ void TF_PesagemDesossaDetalhe::aplicaFormaEntrada()
         Panel9->hide();
         b_Liga->setEnabled(false);
         desligaBalanca();
+        // The weight comes from the label's lot: no scale weight stays in "Peso".
+        Edit2->setPeso(Peso());
         if (temPortasSeriais())
             m_dispositivos->AbreLeitorSerial();
     }

@@ -55,8 +55,11 @@ void TF_PesagemDesossaDetalhe::CarregaTarasFixas()
 void TF_PesagemDesossaDetalhe::habilitaPaineisTara(const QString &codigoProduto)
 {
     const TarasProduto produto = LeTarasProduto(codigoProduto);
-    if (!produto.utilizaRecipienteIndustrial || cxRadioGroup1->itemIndex() == FormaLeitor) {
-        pnlTaraGancheira->show();
+    const int forma = cxRadioGroup1->itemIndex();
+    if (!produto.utilizaRecipienteIndustrial || forma == FormaLeitor) {
+        // The trolley and hook tares are weighed with the piece: their panel is shown only
+        // in the forms of entry that use the scale.
+        pnlTaraGancheira->setVisible(forma == FormaBalanca || forma == FormaLeitorBalanca);
         pnlRecipienteIndustrial->hide();
         vtaraVara = Peso();
         return;
@@ -196,8 +199,7 @@ void TF_PesagemDesossaDetalhe::edtTaraGancheiraExit()
     if (!pnlRecipienteIndustrial->isVisibleTo(this))
         Label19->setText(TextoTara(t.total()));
     const Peso liquido = t.liquido(pesoBruto());
-    Label22->setText(QStringLiteral("%1%2")
-                         .arg(liquido < Peso() ? QStringLiteral("-") : QString())
-                         .arg((liquido < Peso() ? -liquido : liquido).texto(3), 8, QLatin1Char('0')));
+    // Formatted as every other net display: a negative net reads "-4.000", not "-0004.000".
+    Label22->setText(TextoPeso(liquido));
     Edit2->setPeso(liquido);
 }

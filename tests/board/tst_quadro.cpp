@@ -24,6 +24,7 @@
 #include "session/tquery.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QToolBar>
@@ -58,6 +59,7 @@ private slots:
     void coresEImprime();
     void data_data();
     void data();
+    void dataPeloTeclado();
     void terminal();
     void semLocalProducao();
     void iniciarNaoIniciada();
@@ -434,6 +436,57 @@ void TstQuadro::data()
         QCOMPARE(ordensDe(*quadro), (QList<int>{5102, 5101, 5103, 5104, 5105}));
         QVERIFY(quadro->btnIniciar->isEnabled());
     }
+}
+
+// The operator on the date selector: each arrow steps the date again (the search that every
+// step runs leaves the selector and its section in place), digits typed on a clicked day edit
+// the day, and the calendar pop-up speaks the module's language.
+void TstQuadro::dataPeloTeclado()
+{
+    ApresentadorGravador apresentador;
+    const auto quadro = abreQuadro();
+    quadro->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(quadro.get()));
+    QDateEdit *data = quadro->DateEdit1;
+    auto *texto = data->findChild<QLineEdit *>();
+    QVERIFY(texto);
+    const QDate hoje = DataHoraServidor().date();
+    // Between the two digits of the day, the first section of "dd/MM/yyyy".
+    const QPoint dia(4 + texto->fontMetrics().horizontalAdvance(QLatin1Char('0')), texto->height() / 2);
+    QTest::mouseClick(texto, Qt::LeftButton, {}, dia);
+    QTRY_VERIFY(data->hasFocus());
+    QCOMPARE(data->currentSection(), QDateTimeEdit::DaySection);
+    for (int passo = 1; passo <= 3; ++passo) {
+        QTest::keyClick(data, Qt::Key_Down);
+        QCOMPARE(data->date(), hoje.addDays(-passo));
+        QVERIFY(data->hasFocus());
+        QCOMPARE(data->currentSection(), QDateTimeEdit::DaySection);
+    }
+    QTest::keyClick(data, Qt::Key_Up);
+    QCOMPARE(data->date(), hoje.addDays(-2));
+
+    // A click on the day and two digits: the day typed, confirmed by Enter.
+    const QDate alvo(data->date().year(), data->date().month(), 1);
+    QTest::mouseClick(texto, Qt::LeftButton, {}, dia);
+    QTRY_COMPARE(texto->selectedText(), data->sectionText(QDateTimeEdit::DaySection));
+    QTest::keyClicks(texto, QStringLiteral("01"));
+    QTest::keyClick(texto, Qt::Key_Return);
+    QTRY_COMPARE(data->date(), alvo);
+    QVERIFY(apresentador.registros.isEmpty());
+
+    // The calendar names the months in the module's language.
+    auto mesDoCalendario = [&] {
+        auto *mes = data->calendarWidget()->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+        return mes ? mes->text() : QString();
+    };
+    QCOMPARE(mesDoCalendario(), QLocale(QLocale::Portuguese, QLocale::Brazil).standaloneMonthName(alvo.month()));
+    m_modulo->siLangDispatcher_Main->setActiveLanguage(3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QString ingles = mesDoCalendario();
+    m_modulo->siLangDispatcher_Main->setActiveLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(ingles, QLocale(QLocale::English, QLocale::UnitedStates).standaloneMonthName(alvo.month()));
+    QCOMPARE(mesDoCalendario(), QLocale(QLocale::Portuguese, QLocale::Brazil).standaloneMonthName(alvo.month()));
 }
 
 void TstQuadro::terminal()

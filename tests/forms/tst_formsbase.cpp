@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -157,6 +158,18 @@ private slots:
         for (const char *nome : {"Panel_ToolBar", "Panel_TopToolBar", "ToolBar1", "Bevel_Panel"})
             QVERIFY2(formulario->findChild<QWidget *>(QLatin1String(nome)), nome);
         QCOMPARE(formulario->findChild<QWidget *>(QStringLiteral("Panel_ToolBar"))->height(), 37);
+
+        // A disabled button looks disabled: its caption is no longer navy, and its picture
+        // differs from the enabled one.
+        formulario->show();
+        QVERIFY(QTest::qWaitForWindowExposed(formulario.get()));
+        botao->setEnabled(true);
+        const QImage habilitado = botao->grab().toImage();
+        QCOMPARE(botao->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 128));
+        botao->setEnabled(false);
+        const QImage desabilitado = botao->grab().toImage();
+        QVERIFY(botao->palette().color(QPalette::Disabled, QPalette::ButtonText) != QColor(0, 0, 128));
+        QVERIFY(habilitado != desabilitado);
     }
 
     void raizEAtalhos()

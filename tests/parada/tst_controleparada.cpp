@@ -54,6 +54,7 @@ private slots:
     void ociosidadeSemOrdemNaoRegistra();
     void botaoSemOrdemAvisa();
     void trocaDeCategoriaLimpaMotivo();
+    void motivosVisiveisAoTocarCategoria();
     void paradaAbertaRetomadaNoInicio();
     void falhaAoFecharMantemAberta();
     void paradaIndependeDaTransacaoAberta();
@@ -70,6 +71,8 @@ private:
     QVariant campoParada(const QString &campo) const;
     static TF_ControleParadaProducao *painel(QDialog &dialogo);
     static void toca(TDBCtrlGrid *grade, const QString &texto);
+    // The panels of a grid that the operator sees: on screen, inside the grid's view, not empty.
+    static QStringList paineisVisiveis(TDBCtrlGrid *grade);
 
     std::unique_ptr<BancoTeste> m_banco;
     TDataModule_Library *m_modulo = nullptr;
@@ -148,6 +151,19 @@ void TstControleParada::toca(TDBCtrlGrid *grade, const QString &texto)
             return;
         }
     QFAIL(qPrintable(QStringLiteral("no panel shows %1").arg(texto)));
+}
+
+QStringList TstControleParada::paineisVisiveis(TDBCtrlGrid *grade)
+{
+    QStringList textos;
+    for (int linha = 0; linha < grade->quantidade(); ++linha) {
+        QLabel *rotulo = grade->rotulo(linha);
+        const QRect naVista(rotulo->mapTo(grade->viewport(), QPoint(0, 0)), rotulo->size());
+        if (rotulo->isVisible() && !rotulo->visibleRegion().isEmpty() && rotulo->width() > 20
+            && rotulo->height() > 20 && grade->viewport()->rect().intersects(naVista))
+            textos << rotulo->text();
+    }
+    return textos;
 }
 
 void TstControleParada::intervaloOcioso_data()
@@ -451,6 +467,54 @@ void TstControleParada::trocaDeCategoriaLimpaMotivo()
     const QDateTime fim = DataHoraPlanta(campoParada(QStringLiteral("data_hora_final")).toDateTime());
     QVERIFY(fim >= inicio && fim <= DataHoraServidor());
     QVERIFY(!form.cronoTimer->isActive());
+}
+
+// The reasons of each touched category appear on the panel (and those of the previous one go);
+// no reason looks chosen before the operator touches one.
+void TstControleParada::motivosVisiveisAoTocarCategoria()
+{
+    pesagem(1, 600, QStringLiteral("localtimestamp(0)"));
+    ApresentadorGravador apresentador;
+    TF_ControleParadaProducao form;
+    form.gerenciarParada(TPrograma::EntradaProducao, 1);
+    QStringList categorias, motivosIniciais, motivosManutencao, motivosLimpeza;
+    int atualAntesDoToque = 0, atualAposToque = -1;
+    QColor corAntes, corDepois;
+    apresentador.aoApresentar = [&](QDialog &d) {
+        TF_ControleParadaProducao *p = painel(d);
+        if (!p)
+            return;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        categorias = paineisVisiveis(p->DBCtrlGrid1);
+        motivosIniciais = paineisVisiveis(p->DBCtrlGrid2);
+        toca(p->DBCtrlGrid1, QStringLiteral("MANUTENÇÃO"));
+        QTRY_COMPARE_WITH_TIMEOUT(paineisVisiveis(p->DBCtrlGrid2).size(), 2, 10000);
+        motivosManutencao = paineisVisiveis(p->DBCtrlGrid2);
+        atualAntesDoToque = p->DBCtrlGrid2->linhaAtual();
+        corAntes = p->DBCtrlGrid2->rotulo(0)->parentWidget()->palette().color(QPalette::Window);
+        toca(p->DBCtrlGrid1, QStringLiteral("LIMPEZA"));
+        QTRY_COMPARE_WITH_TIMEOUT(paineisVisiveis(p->DBCtrlGrid2), QStringList{QStringLiteral("HIGIENIZAÇÃO DA LINHA")},
+                                  10000);
+        motivosLimpeza = paineisVisiveis(p->DBCtrlGrid2);
+        toca(p->DBCtrlGrid2, QStringLiteral("HIGIENIZAÇÃO DA LINHA"));
+        atualAposToque = p->DBCtrlGrid2->linhaAtual();
+        corDepois = p->DBCtrlGrid2->rotulo(0)->parentWidget()->palette().color(QPalette::Window);
+        QTest::mouseClick(p->B_Sair, Qt::LeftButton);
+    };
+    form.ativaParadaProducao();
+
+    QCOMPARE(categorias, (QStringList{QStringLiteral("FALTA DE MATÉRIA-PRIMA"), QStringLiteral("LIMPEZA"),
+                                      QStringLiteral("MANUTENÇÃO")}));
+    QCOMPARE(motivosIniciais, (QStringList{QStringLiteral("ATRASO DA CÂMARA"), QStringLiteral("FALTA DE CARCAÇA")}));
+    QCOMPARE(motivosManutencao, (QStringList{QStringLiteral("ESTEIRA TRAVADA"), QStringLiteral("QUEBRA DA SERRA")}));
+    QCOMPARE(motivosLimpeza, QStringList{QStringLiteral("HIGIENIZAÇÃO DA LINHA")});
+    QCOMPARE(atualAntesDoToque, -1);
+    QVERIFY(corAntes != QColor(Qt::yellow));
+    QCOMPARE(atualAposToque, 0);
+    QCOMPARE(corDepois, QColor(Qt::yellow));
+    QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("Controle Parada Produção")});
+    QCOMPARE(paradas(QStringLiteral("data_hora_final is not null and id_categoria_parada_motivo = 31")), 1);
 }
 
 void TstControleParada::paradaAbertaRetomadaNoInicio()

@@ -19,7 +19,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -191,6 +193,41 @@ private slots:
         f.B_Visualiza->click();
         f.B_Imprime->click();
         QCOMPARE(apresentador.textos(), (QStringList{"Não há nada a ser impresso!!!", "Não há nada a ser impresso!!!"}));
+    }
+
+    // The preview is a dialog of the report's options window: it stays above it, and it opens
+    // with its title bar and its page inside the screen, whatever the screen's size.
+    void previaSobreAsOpcoes()
+    {
+        TF_PesagemDesossaImpressao f(1, DataFixture, 6001);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        ApresentadorGravador apresentador;
+        QWidget *pai = nullptr;
+        QWindow *transitoria = nullptr;
+        Qt::WindowType tipo = Qt::Widget;
+        QRect moldura, livre;
+        apresentador.aoApresentar = [&](QDialog &dialogo) {
+            if (!qobject_cast<TF_Preview *>(&dialogo))
+                return;
+            dialogo.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+            pai = dialogo.parentWidget();
+            transitoria = dialogo.windowHandle()->transientParent();
+            tipo = dialogo.windowType();
+            moldura = dialogo.frameGeometry();
+            livre = dialogo.screen()->availableGeometry();
+            dialogo.done(QDialog::Accepted);
+        };
+        QTest::mouseClick(f.B_Visualiza, Qt::LeftButton);
+        QCOMPARE(apresentador.registros.size(), 1);
+        QCOMPARE(pai, &f);
+        QCOMPARE(transitoria, f.windowHandle());
+        QCOMPARE(tipo, Qt::Dialog);
+        QVERIFY2(livre.contains(moldura), qPrintable(QStringLiteral("%1,%2 %3x%4 outside %5x%6")
+                                                         .arg(moldura.x()).arg(moldura.y())
+                                                         .arg(moldura.width()).arg(moldura.height())
+                                                         .arg(livre.width()).arg(livre.height())));
     }
 
     void cliqueDuploEmVisualiza()

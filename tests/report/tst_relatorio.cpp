@@ -286,9 +286,12 @@ private slots:
             QVERIFY(previa.ppViewer1->noFundo());
             QTest::keyClick(previa.NumEdit1, Qt::Key_PageDown);
             QCOMPARE(previa.ppViewer1->paginaAtual(), 2);
+            QCOMPARE(previa.NumEdit1->text(), QStringLiteral("2"));
+            QCOMPARE(previa.L_Status->text(), QStringLiteral("Página 2 de %1").arg(total));
             QVERIFY(previa.ppViewer1->noTopo());
             QTest::keyClick(previa.NumEdit1, Qt::Key_PageUp);
             QCOMPARE(previa.ppViewer1->paginaAtual(), 1);
+            QCOMPARE(previa.NumEdit1->text(), QStringLiteral("1"));
             QVERIFY(previa.ppViewer1->noFundo());
             QTest::keyClick(previa.NumEdit1, Qt::Key_Home);
             QVERIFY(previa.ppViewer1->noTopo());
@@ -301,6 +304,23 @@ private slots:
             previa.cbZoom->setCurrentIndex(1);
             emit previa.cbZoom->activated(1);
             QVERIFY(previa.ppViewer1->imagemPagina().height() <= previa.ppViewer1->viewport()->height());
+
+            // The page buttons move the page field too while it holds the focus (after a zoom).
+            dialogo.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+            QTRY_VERIFY(previa.NumEdit1->hasFocus());
+            previa.B_Ultima->click();
+            QCOMPARE(previa.NumEdit1->text(), QString::number(total));
+            QCOMPARE(previa.L_Status->text(), QStringLiteral("Página %1 de %1").arg(total));
+            previa.B_Anterior->click();
+            QCOMPARE(previa.NumEdit1->text(), QString::number(total - 1));
+            // A page being typed is not overwritten; Enter goes to it.
+            QTest::keyClicks(previa.NumEdit1, QStringLiteral("1"));
+            previa.B_Ultima->click();
+            QCOMPARE(previa.NumEdit1->text(), QStringLiteral("1"));
+            QTest::keyClick(previa.NumEdit1, Qt::Key_Return);
+            QCOMPARE(previa.ppViewer1->paginaAtual(), 1);
+            QCOMPARE(previa.NumEdit1->text(), QStringLiteral("1"));
 
             // "&Imprime": the print dialog, then the pages on its printer.
             previa.B_Imprime->click();

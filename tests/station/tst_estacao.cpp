@@ -66,6 +66,8 @@ private slots:
     void tarasFixas();
     void recipienteIndustrial();
     void exemploTara();
+    void taraPorFormaEntrada_data();
+    void taraPorFormaEntrada();
     void taraGancheiraNegativa();
     void numeroPesagem_data();
     void numeroPesagem();
@@ -304,10 +306,11 @@ void TstEstacao::recipienteIndustrial()
     QCOMPARE(e.NumEdit1->peso(), Peso());
     QCOMPARE(e.Label19->text(), QStringLiteral("-16.200"));
 
-    // In "Leitor" the trolley and hook panel is shown, not the recipient panel.
+    // In "Leitor" the recipient panel goes and its tare with it; the trolley and hook panel
+    // stays hidden too, as in every form of entry without the scale.
     e.cxRadioGroup1->setItemIndex(FormaLeitor);
     e.cxRadioGroup1Click();
-    QVERIFY(e.pnlTaraGancheira->isVisibleTo(&e));
+    QVERIFY(!e.pnlTaraGancheira->isVisibleTo(&e));
     QVERIFY(!e.pnlRecipienteIndustrial->isVisibleTo(&e));
     QCOMPARE(e.vTaraTotalRecipiente, Peso());
     QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
@@ -352,6 +355,60 @@ void TstEstacao::exemploTara()
     QVERIFY(!e.chkBalancim->isChecked());
     QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("É Necessário informar o produto!")});
     QCOMPARE(apresentador.registros.first().mensagem.tamanhoFonte, 18);
+}
+
+void TstEstacao::taraPorFormaEntrada_data()
+{
+    QTest::addColumn<int>("forma");
+    QTest::addColumn<bool>("painelTara");
+    QTest::newRow("Balança") << int(FormaBalanca) << true;
+    QTest::newRow("Manual") << int(FormaManual) << false;
+    QTest::newRow("Leitor") << int(FormaLeitor) << false;
+    QTest::newRow("Leitor e Balança") << int(FormaLeitorBalanca) << true;
+}
+
+// The tare panel is on screen only in the forms of entry that weigh on the scale; elsewhere its
+// swing bar is unticked and counts for nothing, and "Leitor" keeps no scale weight in "Peso".
+void TstEstacao::taraPorFormaEntrada()
+{
+    QFETCH(int, forma);
+    QFETCH(bool, painelTara);
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(6102);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    e.Edit3->setText(QStringLiteral("61"));
+    QVERIFY(!e.edtTaraBalancim->isVisible()); // shown only while "Balancim" is ticked
+    // The hook tare appearing on the right leaves the width of the fields on the left alone.
+    auto *entrada = e.findChild<QWidget *>(QStringLiteral("pnlEntrada"));
+    QVERIFY(entrada);
+    const int larguraEntrada = entrada->width();
+    tecla(e, Qt::Key_F8);
+    QVERIFY(e.edtTaraGancheira->isVisible());
+    for (int vez = 0; vez < 3; ++vez) // the layouts of nested panels, one level at a time
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(entrada->width(), larguraEntrada);
+    // Gross 0 less trolley 3.3 and hook 1.5: no leading zeros on the net.
+    QCOMPARE(e.Label22->text(), QStringLiteral("-4.800"));
+    e.chkBalancim->click();
+    QVERIFY(e.chkBalancim->isChecked());
+    tecla(e, Qt::Key_F1);
+    m_balanca->envia(quadroEstavel(QStringLiteral("12.5")));
+    QTRY_COMPARE(e.Label8->text(), QStringLiteral("12.500"));
+    QVERIFY(e.Edit2->peso() > Peso());
+
+    e.cxRadioGroup1->setItemIndex(forma);
+    e.cxRadioGroup1Click();
+    QCOMPARE(e.cxRadioGroup1->itemIndex(), forma);
+    QCOMPARE(e.pnlTaraGancheira->isVisible(), painelTara);
+    QCOMPARE(e.NumEdit1->isVisible(), painelTara);
+    QCOMPARE(e.chkBalancim->isVisible(), painelTara);
+    QCOMPARE(e.chkBalancim->isChecked(), painelTara);
+    QCOMPARE(e.edtTaraBalancim->peso(), painelTara ? *Peso::deTexto(u"0.25") : Peso());
+    if (!painelTara)
+        QVERIFY(!e.cbGancheira->isChecked());
+    if (forma == FormaLeitor)
+        QCOMPARE(e.Edit2->peso(), Peso());
+    QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'\n')));
 }
 
 void TstEstacao::taraGancheiraNegativa()

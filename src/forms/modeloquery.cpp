@@ -16,13 +16,39 @@ ModeloQuery::ModeloQuery(TQuery *query, QObject *parent) : QAbstractTableModel(p
     connect(m_query, &TQuery::fechado, this, &ModeloQuery::reinicia);
     connect(m_query, &TQuery::dadosMudaram, this, &ModeloQuery::dadosMudaram);
     m_linhas = m_query->active() ? m_query->recordCount() : 0;
+    mapeiaCampos();
 }
 
 void ModeloQuery::reinicia()
 {
     beginResetModel();
     m_linhas = m_query->active() ? m_query->recordCount() : 0;
+    mapeiaCampos();
     endResetModel();
+}
+
+void ModeloQuery::mapeiaCampos()
+{
+    const QSqlRecord campos = m_query->fields();
+    const int colunas = columnCount();
+    m_indices.resize(colunas);
+    m_numericos.resize(colunas);
+    for (int coluna = 0; coluna < colunas; ++coluna) {
+        const int indice = m_colunasDefinidas ? campos.indexOf(campo(coluna)) : coluna;
+        m_indices[coluna] = indice;
+        switch (campos.field(indice).metaType().id()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            m_numericos[coluna] = true;
+            break;
+        default:
+            m_numericos[coluna] = false;
+        }
+    }
 }
 
 void ModeloQuery::dadosMudaram()
@@ -41,6 +67,7 @@ void ModeloQuery::setColunas(const QList<Coluna> &colunas)
     beginResetModel();
     m_colunas = colunas;
     m_colunasDefinidas = !colunas.isEmpty();
+    mapeiaCampos();
     endResetModel();
 }
 
@@ -72,23 +99,12 @@ int ModeloQuery::colunaDoCampo(const QString &nome) const
 
 int ModeloQuery::indiceCampo(int coluna) const
 {
-    return m_colunasDefinidas ? m_query->fields().indexOf(campo(coluna)) : coluna;
+    return m_indices.value(coluna, -1);
 }
 
 bool ModeloQuery::numerico(int coluna) const
 {
-    const QSqlField campo = m_query->fields().field(indiceCampo(coluna));
-    switch (campo.metaType().id()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
+    return m_numericos.value(coluna, false);
 }
 
 QString ModeloQuery::texto(const QVariant &valor, int coluna) const

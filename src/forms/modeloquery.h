@@ -62,6 +62,9 @@ public:
 private:
     void reinicia();
     void dadosMudaram();
+    // The field index and kind of every column, looked up once per opening of the query rather
+    // than by name for every cell painted.
+    void mapeiaCampos();
     int indiceCampo(int coluna) const;
     bool numerico(int coluna) const;
 
@@ -70,6 +73,8 @@ private:
     bool m_colunasDefinidas = false;
     bool m_editavel = false;
     int m_linhas = 0;
+    QList<int> m_indices;     // per column: the query's field, -1 when none
+    QList<bool> m_numericos;  // per column: a numeric field
 };
 
 // The markers that divide a data set's statement into its parts.

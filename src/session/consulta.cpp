@@ -348,31 +348,36 @@ QVariant Consulta::valor(int coluna) const
     const PGresult *resultado = m_resultado.get();
     if (!resultado || m_linha < 0 || m_linha >= PQntuples(resultado) || coluna < 0 || coluna >= PQnfields(resultado))
         return {};
-    return valorDe(m_linha, coluna);
+    return valorDe(resultado, m_linha, coluna);
 }
 
-QList<QVariantList> Consulta::linhasRestantes()
+LinhasResultado Consulta::linhasRestantes()
 {
-    QList<QVariantList> linhas;
-    const PGresult *resultado = m_resultado.get();
-    if (!resultado)
-        return linhas;
-    const int total = PQntuples(resultado);
-    const int colunas = PQnfields(resultado);
-    linhas.reserve(qMax(0, total - m_linha - 1));
-    while (++m_linha < total) {
-        QVariantList linha;
-        linha.reserve(colunas);
-        for (int coluna = 0; coluna < colunas; ++coluna)
-            linha.append(valorDe(m_linha, coluna));
-        linhas.append(std::move(linha));
-    }
-    return linhas;
+    const int primeira = m_linha + 1;
+    m_linha = m_resultado ? PQntuples(m_resultado.get()) : -1;
+    return LinhasResultado(m_resultado, primeira);
 }
 
-QVariant Consulta::valorDe(int linha, int coluna) const
+LinhasResultado::LinhasResultado(std::shared_ptr<pg_result> resultado, int primeira)
+    : m_resultado(std::move(resultado)), m_primeira(primeira),
+      m_total(m_resultado ? qMax(0, PQntuples(m_resultado.get()) - primeira) : 0)
 {
-    const PGresult *resultado = m_resultado.get();
+}
+
+QVariantList LinhasResultado::valores(int i) const
+{
+    QVariantList linha;
+    if (i < 0 || i >= m_total)
+        return linha;
+    const int colunas = PQnfields(m_resultado.get());
+    linha.reserve(colunas);
+    for (int coluna = 0; coluna < colunas; ++coluna)
+        linha.append(Consulta::valorDe(m_resultado.get(), m_primeira + i, coluna));
+    return linha;
+}
+
+QVariant Consulta::valorDe(const PGresult *resultado, int linha, int coluna)
+{
     const Oid tipo = PQftype(resultado, coluna);
     if (PQgetisnull(resultado, linha, coluna))
         return QVariant(tipoColuna(tipo));

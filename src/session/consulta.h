@@ -11,6 +11,23 @@
 
 struct pg_result;
 
+// The rows of a result that a data set keeps: the server's result itself, each row converted to
+// values only when it is read (a grid of thousands of rows shows a few dozen of them).
+class LinhasResultado {
+public:
+    LinhasResultado() = default;
+    LinhasResultado(std::shared_ptr<pg_result> resultado, int primeira);
+
+    int size() const { return m_total; }
+    // Row i (0 to size() - 1) of these rows, its values as Consulta::valor() reads them.
+    QVariantList valores(int i) const;
+
+private:
+    std::shared_ptr<pg_result> m_resultado;
+    int m_primeira = 0;
+    int m_total = 0;
+};
+
 // One statement on a connection, with bound values. Failures raise ErroBanco.
 // The statement goes to the server in one round trip, its values bound as parameters (":NAME"
 // in the text; a name may appear several times); the rows are read from the server's own result.
@@ -34,9 +51,9 @@ public:
     // The current row's value: numerics as text, null values typed as their column.
     QVariant valor(int coluna) const;
     QVariant valor(const QString &coluna) const { return valor(indiceColuna(coluna)); }
-    // Every row of the result from the current one on, each as its values (as valor() reads
-    // them); afterwards there is no current row.
-    QList<QVariantList> linhasRestantes();
+    // Every row of the result after the current one, converted when read; afterwards there is no
+    // current row.
+    LinhasResultado linhasRestantes();
     // The columns of the result (names and types), with the current row's values when there is one.
     QSqlRecord registro() const;
     int linhasAfetadas() const;
@@ -50,7 +67,8 @@ public:
     static std::function<void(const QString &sql)> aoExecutar;
 
 private:
-    QVariant valorDe(int linha, int coluna) const;
+    friend class LinhasResultado;
+    static QVariant valorDe(const pg_result *resultado, int linha, int coluna);
     // The column of a name (without regard to case); -1 when there is none.
     int indiceColuna(const QString &coluna) const;
 

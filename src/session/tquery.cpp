@@ -33,9 +33,11 @@ void TQuery::open()
     c.executa();
     m_campos = c.registro();
     m_campos.clearValues();
-    // Only the values are kept per row: building a record per row (names, types and tables of
-    // every column) cost more than the statement itself on grids of a few thousand rows.
-    m_linhas = c.linhasRestantes();
+    // Only the values are kept per row, and only once the row is read: converting every value of
+    // a grid of a few thousand rows cost more than the statement itself.
+    m_resultado = c.linhasRestantes();
+    m_idPrimeiro = m_proximoId;
+    m_linhas = QList<QVariantList>(m_resultado.size());
     m_ids.clear();
     m_ids.reserve(m_linhas.size());
     for (qsizetype i = 0; i < m_linhas.size(); ++i)
@@ -58,6 +60,7 @@ void TQuery::close()
         return;
     m_estado = Estado::Inativo;
     m_linhas.clear();
+    m_resultado = {};
     m_linhasConfirmadas.clear();
     m_ids.clear();
     m_idsConfirmados.clear();
@@ -157,10 +160,21 @@ int TQuery::indiceCampo(const QString &campo) const
     return indice;
 }
 
+const QVariantList &TQuery::valoresDaLinha(int linha) const
+{
+    QVariantList &valores = m_linhas[linha];
+    if (valores.isEmpty() && m_campos.count() > 0) {
+        const quint64 id = m_ids.at(linha);
+        if (id >= m_idPrimeiro && id - m_idPrimeiro < quint64(m_resultado.size()))
+            valores = m_resultado.valores(int(id - m_idPrimeiro));
+    }
+    return valores;
+}
+
 QSqlRecord TQuery::registroDaLinha(int linha) const
 {
     QSqlRecord registro = m_campos;
-    const QVariantList &valores = m_linhas.at(linha);
+    const QVariantList &valores = valoresDaLinha(linha);
     for (int i = 0; i < valores.size(); ++i)
         registro.setValue(i, valores.at(i));
     return registro;
@@ -186,14 +200,14 @@ QVariant TQuery::fieldValue(int indice) const
         return m_edicao.value(indice);
     if (m_atual < 0)
         return QVariant();
-    return m_linhas.at(m_atual).value(indice);
+    return valoresDaLinha(m_atual).value(indice);
 }
 
 QVariant TQuery::oldValue(int indice) const
 {
     if (m_estado == Estado::Insercao || m_atual < 0)
         return QVariant();
-    return m_linhas.at(m_atual).value(indice);
+    return valoresDaLinha(m_atual).value(indice);
 }
 
 QVariant TQuery::rowValue(int linha, int indice) const
@@ -202,7 +216,9 @@ QVariant TQuery::rowValue(int linha, int indice) const
         return m_edicao.value(indice);
     if (m_estado == Estado::Edicao && linha == m_atual)
         return m_edicao.value(indice);
-    return m_linhas.value(linha).value(indice);
+    if (linha < 0 || linha >= m_linhas.size())
+        return QVariant();
+    return valoresDaLinha(linha).value(indice);
 }
 
 bool TQuery::isBlobField(int indice) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "consulta.h"
+
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
@@ -92,6 +94,8 @@ private:
 
     int indiceCampo(const QString &campo) const;
     QSqlRecord registroDaLinha(int linha) const;
+    // A row's values, converted from the server's result the first time the row is read.
+    const QVariantList &valoresDaLinha(int linha) const;
     static QVariantList valoresDe(const QSqlRecord &registro);
     void exigeAtivo() const;
     void gravaAlteracao(const Alteracao &alteracao);
@@ -102,8 +106,11 @@ private:
     Estado m_estado = Estado::Inativo;
     QSqlRecord m_campos;
     // The rows' values, column by column (the columns are m_campos): a record per row would
-    // cost one allocation per value.
-    QList<QVariantList> m_linhas;
+    // cost one allocation per value. A row read from the server stays empty until it is first
+    // read (valoresDaLinha): the row of m_resultado it comes from is its id minus m_idPrimeiro.
+    mutable QList<QVariantList> m_linhas;
+    LinhasResultado m_resultado;
+    quint64 m_idPrimeiro = 0;
     QList<QVariantList> m_linhasConfirmadas;
     QList<quint64> m_ids; // parallel to m_linhas
     QList<quint64> m_idsConfirmados;

@@ -3,6 +3,8 @@
 # cluster, builds an empty plant database (migrations only), and runs bench-quadro, which
 # generates a year of orders on ten lines (about a million weighings) and prints the figures and
 # the plan of the main query. Extra arguments go to bench-quadro (e.g. --searches 500).
+# The cluster commits durably (fsync, full_page_writes and synchronous_commit on): the benchmark
+# prints its figures over one bare INSERT+COMMIT measured on it in the same run.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=../../scripts/pg.sh
@@ -17,7 +19,7 @@ port=$(pg_free_port)
 cleanup() { pg_stop "$tmp/pg"; rm -rf "$tmp"; }
 trap cleanup EXIT
 pg_init "$tmp/pg"
-pg_start "$tmp/pg" "$tmp/sock" "$port" -c fsync=off -c full_page_writes=off -c synchronous_commit=off \
+pg_start "$tmp/pg" "$tmp/sock" "$port" -c fsync=on -c full_page_writes=on -c synchronous_commit=on \
   -c shared_buffers=256MB -c maintenance_work_mem=256MB
 plant_db "$tmp/sock" "$port" desossa_bench "$(random_secret 29)" >/dev/null
 "${DESOSSA_BUILD:-$top/build}/bin/bench-quadro" --host "$tmp/sock" --port "$port" --dbname desossa_bench "$@"

@@ -365,15 +365,24 @@ int main(int argc, char *argv[])
             mapa.insert(it.key().toUpper(), literal(banco, it.value()));
         return mapa;
     };
-    const double servidorTotal = tempoServidor(banco, estacao->Q_Total->SQL, literais(estacao->Q_Total), vezes);
-    const double servidorPrincipal =
+    const TempoServidor servidorTotal = tempoServidor(banco, estacao->Q_Total->SQL, literais(estacao->Q_Total), vezes);
+    const TempoServidor servidorPrincipal =
         tempoServidor(banco, estacao->Q_Principal->SQL, literais(estacao->Q_Principal), vezes);
-    const double servidor = servidorTotal + servidorPrincipal;
+    const double servidor = servidorTotal.execucao + servidorPrincipal.execucao;
     const double razao = servidor > 0 ? atualiza.mediana / servidor : 0;
     std::printf("  server execution of both statements %.2f ms (Q_Total %.2f, Q_Principal %.2f): AtualizaGrids "
                 "median %.2f ms = %.2f x the server   target <= %.1f x: %s\n",
-                servidor, servidorTotal, servidorPrincipal, atualiza.mediana, razao, AlvoAtualiza,
+                servidor, servidorTotal.execucao, servidorPrincipal.execucao, atualiza.mediana, razao, AlvoAtualiza,
                 razao <= AlvoAtualiza ? "met" : "MISSED");
+    std::printf("  (EXPLAIN ANALYZE execution time, timing off, median of %d; planning, not counted in it: Q_Total "
+                "%.2f ms, Q_Principal %.2f ms; formatting and sending the rows are not counted either)\n",
+                vezes, servidorTotal.planejamento, servidorPrincipal.planejamento);
+
+    const Referencia referencia = insercaoDuravel(banco, std::max(vezes, 50));
+    std::printf("\n");
+    imprimeReferencia(referencia);
+    std::printf("  show() to first frame, median: %.1f x the durable INSERT+COMMIT; AtualizaGrids median: %.1f x\n",
+                aberturas.mediana / referencia.mediana, atualiza.mediana / referencia.mediana);
 
     int repetidos = 0;
     for (auto it = enviados.cbegin(); it != enviados.cend(); ++it)

@@ -40,7 +40,8 @@ struct Medida {
     double p95 = 0;
     double maximo = 0;
     double linhas = 0;
-    double servidor = 0; // median server execution time of the main query, ms (main query only)
+    double servidor = 0;     // median server execution time of the main query, ms (main query only)
+    double planejamento = 0; // median server planning time of the main query, ms (not in servidor)
 };
 
 double mediana(QList<double> valores)
@@ -66,6 +67,7 @@ Medida mede(QSqlDatabase &banco, int buscas, int diasGerados, bool completa)
     balanca.SQL = SqlParametroBalanca();
     QList<double> tempos;
     QList<double> servidor;
+    QList<double> planejamento;
     double linhas = 0;
     QRandomGenerator aleatorio(20251215);
     for (int i = 0; i < buscas + 10; ++i) {
@@ -99,7 +101,9 @@ Medida mede(QSqlDatabase &banco, int buscas, int diasGerados, bool completa)
             QMap<QString, QString> literais;
             for (auto it = pesagem.Params.cbegin(); it != pesagem.Params.cend(); ++it)
                 literais.insert(it.key().toUpper(), literal(banco, it.value()));
-            servidor << tempoServidor(banco, pesagem.SQL, literais, 1);
+            const TempoServidor tempo = tempoServidor(banco, pesagem.SQL, literais, 1);
+            servidor << tempo.execucao;
+            planejamento << tempo.planejamento;
         }
     }
     std::sort(tempos.begin(), tempos.end());
@@ -109,6 +113,7 @@ Medida mede(QSqlDatabase &banco, int buscas, int diasGerados, bool completa)
     m.maximo = tempos.last();
     m.linhas = linhas / buscas;
     m.servidor = mediana(servidor);
+    m.planejamento = mediana(planejamento);
     return m;
 }
 
@@ -167,12 +172,15 @@ int main(int argc, char *argv[])
 
     criaCadastros(banco, QStringLiteral("BENCH"));
     std::printf("Board search: one line and one day, %d random searches per step (median / p95 / max ms); the\n"
-                "server's execution time of the main query (median) and the whole search's median over it\n",
+                "server's execution time of the main query (EXPLAIN ANALYZE, timing off, median; its planning\n"
+                "time apart, not counted in it), the whole search's median over that execution time, and the\n"
+                "whole search's median over one durable INSERT+COMMIT measured on this server after each step\n",
                 buscas);
-    std::printf("%8s %10s %12s %24s %24s %8s %8s %8s\n", "days", "orders", "weighings", "main query", "whole search",
-                "server", "ratio", "rows");
+    std::printf("%8s %10s %12s %24s %24s %8s %8s %8s %8s %8s %8s\n", "days", "orders", "weighings", "main query",
+                "whole search", "server", "planning", "ratio", "commit", "/commit", "rows");
     const int passo = (Dias + 3) / 4;
     double pior = 0;
+    Referencia referenciaInicial;
     for (int primeiro = 0; primeiro < dias; primeiro += passo) {
         const int ultimo = std::min(dias - 1, primeiro + passo - 1);
         QElapsedTimer geracao;
@@ -183,15 +191,20 @@ int main(int argc, char *argv[])
         const Medida completa = mede(banco, buscas, ultimo + 1, true);
         const double razao = principal.servidor > 0 ? completa.mediana / principal.servidor : 0;
         pior = std::max(pior, razao);
-        std::printf("%8d %10lld %12lld %8.2f /%6.2f /%6.2f %8.2f /%6.2f /%6.2f %8.2f %8.2f %8.1f   (generated in %lld s)\n",
+        const Referencia referencia = insercaoDuravel(banco, 50);
+        if (primeiro == 0)
+            referenciaInicial = referencia;
+        std::printf("%8d %10lld %12lld %8.2f /%6.2f /%6.2f %8.2f /%6.2f /%6.2f %8.2f %8.2f %8.2f %8.3f %8.1f %8.1f"
+                    "   (generated in %lld s)\n",
                     ultimo + 1, conta(banco, QStringLiteral("varno_pcp.ordem_producao")),
                     conta(banco, QStringLiteral("varno_pec.pesagem_desossa")), principal.mediana, principal.p95,
-                    principal.maximo, completa.mediana, completa.p95, completa.maximo, principal.servidor, razao,
-                    principal.linhas, segundos);
+                    principal.maximo, completa.mediana, completa.p95, completa.maximo, principal.servidor, principal.planejamento,
+                    razao, referencia.mediana, completa.mediana / referencia.mediana, principal.linhas, segundos);
         std::fflush(stdout);
     }
     std::printf("Whole search over the main query's server time, worst step: %.2f x   target <= 2 x: %s\n", pior,
                 pior <= 2 ? "met" : "MISSED");
+    imprimeReferencia(referenciaInicial);
     mostraPlanoQuadro(banco);
     delete modulo;
     return 0;

@@ -1,5 +1,6 @@
 #include "plantabench.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -132,11 +133,13 @@ Plano explicaCom(QSqlDatabase &banco, const QString &opcoes, const QStringList &
     q.exec(QStringLiteral("explain (%1) execute plano_bench(%2)").arg(opcoes, argumentos.join(u", ")));
     Plano plano;
     static const QRegularExpression execucao(QStringLiteral("^Execution Time: ([0-9.]+) ms"));
+    static const QRegularExpression planejamento(QStringLiteral("^Planning Time: ([0-9.]+) ms"));
     while (q.next()) {
         plano.linhas << q.value(0).toString();
-        const QRegularExpressionMatch achado = execucao.match(plano.linhas.last());
-        if (achado.hasMatch())
+        if (const QRegularExpressionMatch achado = execucao.match(plano.linhas.last()); achado.hasMatch())
             plano.execucao = achado.captured(1).toDouble();
+        if (const QRegularExpressionMatch achado = planejamento.match(plano.linhas.last()); achado.hasMatch())
+            plano.planejamento = achado.captured(1).toDouble();
     }
     executa(banco, QStringLiteral("deallocate plano_bench"));
     return plano;
@@ -149,13 +152,57 @@ Plano explica(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, Q
     return explicaCom(banco, QStringLiteral("analyze, buffers, costs off"), sql, literais);
 }
 
-double tempoServidor(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, QString> &literais, int n)
+TempoServidor tempoServidor(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, QString> &literais, int n)
 {
+    QList<double> execucoes, planejamentos;
+    for (int i = 0; i < std::max(1, n); ++i) {
+        const Plano plano = explicaCom(banco, QStringLiteral("analyze, timing off, costs off"), sql, literais);
+        execucoes << plano.execucao;
+        planejamentos << plano.planejamento;
+    }
+    std::sort(execucoes.begin(), execucoes.end());
+    std::sort(planejamentos.begin(), planejamentos.end());
+    return {execucoes.at(execucoes.size() / 2), planejamentos.at(planejamentos.size() / 2)};
+}
+
+Referencia insercaoDuravel(QSqlDatabase &banco, int n)
+{
+    QSqlQuery q(banco);
+    q.exec(QStringLiteral("select current_setting('fsync'), current_setting('synchronous_commit'),"
+                          " current_setting('wal_sync_method'), current_setting('full_page_writes')"));
+    if (!q.next() || q.value(0).toString() != QLatin1String("on")
+        || (q.value(1).toString() != QLatin1String("on") && q.value(1).toString() != QLatin1String("local"))) {
+        std::fprintf(stderr, "bench: the server does not commit durably (fsync=%s, synchronous_commit=%s): no "
+                             "reference\n", qPrintable(q.value(0).toString()), qPrintable(q.value(1).toString()));
+        std::exit(1);
+    }
+    Referencia r;
+    r.configuracao = QStringLiteral("fsync=%1, synchronous_commit=%2, wal_sync_method=%3, full_page_writes=%4")
+                         .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
+    q.finish();
+    executa(banco, QStringLiteral("create table if not exists public.bench_referencia"
+                                  " (id bigint generated always as identity primary key, valor integer not null)"));
     QList<double> tempos;
-    for (int i = 0; i < std::max(1, n); ++i)
-        tempos << explicaCom(banco, QStringLiteral("analyze, timing off, costs off"), sql, literais).execucao;
+    const QString insercao = QStringLiteral("insert into public.bench_referencia (valor) values (1)");
+    for (int i = 0; i < std::max(1, n) + 3; ++i) {
+        QElapsedTimer relogio;
+        relogio.start();
+        executa(banco, insercao);
+        if (i >= 3) // warm-up
+            tempos << double(relogio.nsecsElapsed()) / 1e6;
+    }
     std::sort(tempos.begin(), tempos.end());
-    return tempos.at(tempos.size() / 2);
+    r.vezes = int(tempos.size());
+    r.mediana = tempos.at(tempos.size() / 2);
+    r.p95 = tempos.at(std::min<qsizetype>(tempos.size() - 1, qsizetype(tempos.size() * 0.95)));
+    return r;
+}
+
+void imprimeReferencia(const Referencia &referencia)
+{
+    std::printf("Reference: one bare INSERT+COMMIT committed durably on this server (%s), %d runs: median %.3f ms, "
+                "p95 %.3f ms\n",
+                qPrintable(referencia.configuracao), referencia.vezes, referencia.mediana, referencia.p95);
 }
 
 void imprimePlano(const QString &titulo, const Plano &plano)

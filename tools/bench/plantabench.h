@@ -44,12 +44,29 @@ QString literal(QSqlDatabase &banco, const QVariant &valor);
 // literal, prepared and executed the way the driver runs the screens' statements.
 struct Plano {
     QStringList linhas;
-    double execucao = 0; // the server's execution time, ms
+    double execucao = 0;     // the server's execution time, ms
+    double planejamento = 0; // the server's planning time, ms (EXPLAIN reports it apart)
 };
 Plano explica(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, QString> &literais);
 void imprimePlano(const QString &titulo, const Plano &plano);
-// The server's execution time of a statement (EXPLAIN ANALYZE without per-node timing), the
-// median of n executions, in ms.
-double tempoServidor(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, QString> &literais, int n);
+// The server's time for a statement (EXPLAIN ANALYZE without per-node timing), the medians of
+// n executions, in ms: execution alone (what the targets compare with), and planning apart. Neither
+// counts formatting the rows and sending them to the client.
+struct TempoServidor {
+    double execucao = 0;
+    double planejamento = 0;
+};
+TempoServidor tempoServidor(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, QString> &literais, int n);
+
+// The reference of every benchmark that touches the database: one bare INSERT + COMMIT into a
+// table of its own (autocommit, one round trip), committed durably on the same server; ends the
+// program when the server does not commit durably (fsync and synchronous_commit must be on).
+struct Referencia {
+    double mediana = 0, p95 = 0; // ms
+    int vezes = 0;
+    QString configuracao; // the server settings that make it durable, as shown
+};
+Referencia insercaoDuravel(QSqlDatabase &banco, int n);
+void imprimeReferencia(const Referencia &referencia);
 
 } // namespace planta

@@ -174,23 +174,23 @@ void TstEstacaoBalancas::modelos_data()
         "  numero_decimais = %8 where id_parametro_balanca_item = 11");
     // ASCII lines of a generic indicator: "ST"/"US", gross, signed weight with its point, unit.
     QTest::newRow("generic, ASCII line")
-        << Modelo{item.arg(1).arg(0).arg(10).arg(1).arg(u'S').arg(7).arg(9).arg(3),
+        << Modelo{item.arg(1).arg(0).arg(10).arg(1).arg(QStringLiteral("S")).arg(7).arg(9).arg(3),
                   "US,GS,+0001.000kg\r\n", "ST,GS,+0012.340kg\r\n", "?T,GS,+0012.340kg\r\n",
                   "ST,GS,+001.340kg\r\n", "ST,GS,-0005.000kg\r\n", "ST,GS,+0015.000kg\r\n"};
     // TOLEDO continuous output: STX, status A, B ('0' stable kg, '8' motion, '2' negative), C,
     // six weight digits (2 decimals), six tare digits, CR.
     QTest::newRow("TOLEDO")
-        << Modelo{item.arg(2).arg(2).arg(13).arg(3).arg(u'0').arg(5).arg(6).arg(2),
+        << Modelo{item.arg(2).arg(2).arg(13).arg(3).arg(QStringLiteral("0")).arg(5).arg(6).arg(2),
                   "\x02" "180000100000000\r", "\x02" "100001234000000\r", "\x02" "110001234000000\r",
                   "\x02" "10001234000000\r", "\x02" "120000500000000\r", "\x02" "100001500000000\r"};
     // LIDER: STX, weight with a decimal comma right-aligned in 8, 'E' stable / 'I' unstable, ETX.
     QTest::newRow("LIDER")
-        << Modelo{item.arg(3).arg(2).arg(3).arg(0).arg(u'E').arg(0).arg(8).arg(0),
+        << Modelo{item.arg(3).arg(2).arg(3).arg(0).arg(QStringLiteral("E")).arg(0).arg(8).arg(0),
                   "\x02   1,000I\x03", "\x02  12,340E\x03", "\x02  12,340#\x03",
                   "\x02  12,34E\x03", "\x02  -5,000E\x03", "\x02  15,000E\x03"};
     // DIGITRON: 'E' stable / 'I' unstable, six weight digits (3 decimals), CR; no start character.
     QTest::newRow("DIGITRON")
-        << Modelo{item.arg(4).arg(0).arg(13).arg(1).arg(u'E').arg(2).arg(6).arg(3),
+        << Modelo{item.arg(4).arg(0).arg(13).arg(1).arg(QStringLiteral("E")).arg(2).arg(6).arg(3),
                   "I001000\r", "E012340\r", "#012340\r", "E01234\r", "E-05000\r", "E015000\r"};
 }
 

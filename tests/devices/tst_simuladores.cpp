@@ -1,6 +1,7 @@
 // The device simulators against the device layer: each scale model over TCP and the generic
 // layout over a pty (with noise, split and glued frames) reach the station as the weights of
-// their scripts (a stable reading below zero makes the next piece a new one); the reader simulator's codes arrive clean of NUL characters.
+// their scripts (a stable reading below zero makes the next piece a new one); the reader
+// simulator's codes arrive clean of NUL characters.
 #include "estacaoteste.h"
 
 #include "devices/comdatapacket.h"

@@ -182,7 +182,7 @@ void TstBalancaTcp::quedaSilencioEReconexao()
     e.automatica = true;
     TDispositivosEstacao d(e);
     conecta(d, porta);
-    d.leitura.setTempoSilencio(300);
+    d.leitura.setTempoSilencio(1000);
     QTRY_VERIFY(servidor->hasPendingConnections());
     QTcpSocket *balanca = servidor->nextPendingConnection();
     QTRY_COMPARE(e.conexoes, QList<bool>{true});

@@ -241,7 +241,7 @@ void TstComDataPacket::trabalhoLinear()
     QStringList pacotes;
     connect(&p, &TComDataPacket::pacote, this, [&pacotes](const QString &s) { pacotes << s; });
     for (qsizetype i = 0; i < hostil.size(); i += leitura)
-        p.recebe(QByteArrayView(hostil).mid(i, leitura));
+        p.recebe(QByteArrayView(hostil).sliced(i, qMin<qsizetype>(leitura, hostil.size() - i)));
     // Every byte is looked at a bounded number of times, whatever the reads.
     QVERIFY2(p.bytesExaminados() <= 3 * quint64(hostil.size()),
              qPrintable(QStringLiteral("%1 bytes examined for %2 received").arg(p.bytesExaminados()).arg(hostil.size())));

@@ -208,7 +208,7 @@ void hostil()
             QElapsedTimer relogio;
             relogio.start();
             for (qsizetype i = 0; i < c.bytes.size(); i += c.leitura)
-                p.recebe(QByteArrayView(c.bytes).mid(i, c.leitura));
+                p.recebe(QByteArrayView(c.bytes).sliced(i, qMin<qsizetype>(c.leitura, c.bytes.size() - i)));
             melhor = std::min(melhor, double(relogio.nsecsElapsed()) / 1e6);
             examinados = p.bytesExaminados();
         }

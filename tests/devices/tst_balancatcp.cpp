@@ -82,7 +82,7 @@ void TstBalancaTcp::lePesoPeloSocket()
     QTRY_COMPARE(e.conexoes, QList<bool>{true});
 
     // A frame in three pieces, then noise and three frames glued in one write.
-    const QByteArray instavel = toledo(false, "000150");
+    const QByteArray instavel = toledo(false, "000050"); // the scale being loaded
     balanca->write(instavel.left(3));
     balanca->flush();
     QTest::qWait(15);
@@ -90,7 +90,7 @@ void TstBalancaTcp::lePesoPeloSocket()
     balanca->flush();
     QTest::qWait(15);
     balanca->write(instavel.mid(8));
-    QTRY_COMPARE(e.bruto, QStringLiteral("1.500"));
+    QTRY_COMPARE(e.bruto, QStringLiteral("0.500"));
     QVERIFY(e.Nova_Pesagem);
     balanca->write("\x7f\xff##" + toledo(true, "001234") + toledo(true, "001234") + toledo(true, "001234"));
     QTRY_COMPARE(e.bruto, QStringLiteral("12.340"));
@@ -227,12 +227,12 @@ void TstBalancaTcp::quedaSilencioEReconexao()
     QTRY_VERIFY_WITH_TIMEOUT(servidor->hasPendingConnections(), 15000);
     balanca = servidor->nextPendingConnection();
     QTRY_COMPARE(e.conexoes.size(), 7);
-    balanca->write(toledo(false, "000000"));
-    QTRY_COMPARE(e.bruto, QStringLiteral("0.000"));
-    balanca->write(toledo(true, "002000"));
-    QTRY_COMPARE(e.bruto, QStringLiteral("20.000"));
-    balanca->write(toledo(true, "002000"));
-    QTRY_COMPARE(e.confirmados, (QList<Peso>{kg("12.34"), kg("20")}));
+    for (const QByteArray &quadro : {toledo(false, "000000"), toledo(true, "002000"), toledo(true, "002000")}) {
+        const quint64 antes = d.leitura.pacotesDecodificados();
+        balanca->write(quadro);
+        QTRY_COMPARE(d.leitura.pacotesDecodificados(), antes + 1);
+    }
+    QCOMPARE(e.confirmados, (QList<Peso>{kg("12.34"), kg("20")}));
 }
 
 QTEST_MAIN(TstBalancaTcp)

@@ -313,10 +313,13 @@ void TstLeituraBalanca::fixaSequencias_data()
 
     const TLayoutBalancaFixa t = layoutToledo();
     QTest::newRow("TOLEDO two equal stable frames confirm")
-        << t << QStringList{toledo(false, "001200"), toledo(true, "001234"), toledo(true, "001234")}
+        << t << QStringList{toledo(false, "000000"), toledo(false, "001200"), toledo(true, "001234"), toledo(true, "001234")}
         << QStringList{"12.340"} << "12.340";
     QTest::newRow("TOLEDO a lone stable frame never confirms")
-        << t << QStringList{toledo(false, "001200"), toledo(true, "001234")} << QStringList{} << "12.340";
+        << t << QStringList{toledo(false, "000000"), toledo(false, "001200"), toledo(true, "001234")} << QStringList{} << "12.340";
+    QTest::newRow("TOLEDO motion with a load does not make a new piece")
+        << t << QStringList{toledo(false, "001200"), toledo(true, "001234"), toledo(true, "001234")}
+        << QStringList{} << "12.340";
     QTest::newRow("TOLEDO a lone stable frame of 2 kg never confirms")
         << t << QStringList{toledo(false, "000100"), toledo(true, "000200")} << QStringList{} << "2.000";
     QTest::newRow("TOLEDO two different stable weights do not")

@@ -255,16 +255,15 @@ void TstEstacaoBalancas::modelos()
     QCOMPARE(e.Label8->text(), QStringLiteral("0.000"));
 
     // It sends again: connected and weighing, without the operator.
+    QByteArray quadro = modelo.instavel1;
     QTimer repete;
-    connect(&repete, &QTimer::timeout, this, [this, &modelo] { m_balanca->envia(modelo.instavel1); });
+    connect(&repete, &QTimer::timeout, this, [this, &quadro] { m_balanca->envia(quadro); });
     repete.start(50);
     QTRY_VERIFY_WITH_TIMEOUT(!e.lblBalancaDesconectada->isVisible(), 15000);
     QTRY_COMPARE(e.Label8->text(), QStringLiteral("1.000"));
+    quadro = modelo.estavel12;
+    QTRY_COMPARE(confirmacoes.count(), 3);
     repete.stop();
-    e.dispositivos()->leitura.setTempoSilencio(0);
-    envia(e, modelo.estavel12);
-    envia(e, modelo.estavel12);
-    QCOMPARE(confirmacoes.count(), 3);
     QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
 }
 

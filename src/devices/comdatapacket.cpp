@@ -167,6 +167,12 @@ void TComDataPacket::processa()
                 break;
             }
             m_consumido += m_inicio.size();
+            if (!m_fim.isEmpty() && m_tamanho == 0) {
+                // No stop string follows this start (it was searched to the end): a later start
+                // whose packet would also pass the maximum goes with it, so the next packet is
+                // looked for only among the last bytes.
+                m_consumido = qMax(m_consumido, m_buffer.size() - m_tamanhoMaximo);
+            }
             continue;
         }
         break;

@@ -47,7 +47,8 @@ public:
     void limpa();
     // Bytes held for a packet not yet complete.
     qsizetype tamanhoBuffer() const { return m_buffer.size() - m_consumido; }
-    // Packets dropped because they grew beyond the maximum.
+    // Packets dropped because they grew beyond the maximum (a run of starts that no stop string
+    // follows counts as one).
     quint64 descartados() const { return m_descartados; }
     // Bytes examined so far while searching for start and stop strings (the splitter's work).
     quint64 bytesExaminados() const { return m_examinados; }

@@ -163,8 +163,14 @@ void TDispositivosEstacao::ConectaBalanca(int indice, const QVariant &idParametr
                 leitura.BalancaConectada();
             }
         });
-    } else if (parametroPeriferico.balancaComunicacao == QLatin1String("I")
-               && ssClientBalanca->state() != QAbstractSocket::ConnectedState) {
+    } else if (parametroPeriferico.balancaComunicacao == QLatin1String("I")) {
+        if (ssClientBalanca->state() == QAbstractSocket::ConnectedState
+            && ssClientBalanca->peerName() == parametroPeriferico.balancaIP.trimmed()
+            && ssClientBalanca->peerPort() == parametroPeriferico.balancaIpPorta) {
+            // The scale chosen again keeps its connection; its packets are read again.
+            configuraPacoteBalanca(ssClientBalanca);
+            return;
+        }
         FechaPorta(ComPortBalanca);
         configuraPacoteBalanca(ssClientBalanca);
         ConfiguraPortaBalanca(ssClientBalanca, parametroPeriferico);

@@ -34,6 +34,7 @@ private slots:
     void balancaInalcancavel();
     void enderecoVazio();
     void quedaSilencioEReconexao();
+    void escolhidaDeNovoContinuaLendo();
 
 private:
     // The station connected to the TCP scale item (12) of the test workstation.
@@ -233,6 +234,28 @@ void TstBalancaTcp::quedaSilencioEReconexao()
         QTRY_COMPARE(d.leitura.pacotesDecodificados(), antes + 1);
     }
     QCOMPARE(e.confirmados, (QList<Peso>{kg("12.34"), kg("20")}));
+}
+
+void TstBalancaTcp::escolhidaDeNovoContinuaLendo()
+{
+    // The station chooses its scale again (the form of entry changed): the connection stays and
+    // its packets are read again.
+    QTcpServer servidor;
+    QVERIFY(servidor.listen(QHostAddress::LocalHost, 0));
+    EstacaoTeste e;
+    e.Pesando = true;
+    TDispositivosEstacao d(e);
+    conecta(d, servidor.serverPort());
+    QTRY_VERIFY(servidor.hasPendingConnections());
+    QTcpSocket *balanca = servidor.nextPendingConnection();
+    QTRY_COMPARE(d.ssClientBalanca->state(), QAbstractSocket::ConnectedState);
+    d.DesligaPacoteBalanca();
+    d.CarregaParametros(1, QStringLiteral("ESTACAO-TESTE"), 12);
+    d.ConectaBalanca(0, 12);
+    balanca->write(toledo(false, "000700"));
+    QTRY_COMPARE(e.bruto, QStringLiteral("7.000"));
+    QVERIFY(!servidor.hasPendingConnections());
+    QCOMPARE(e.conexoes, QList<bool>{true});
 }
 
 QTEST_MAIN(TstBalancaTcp)

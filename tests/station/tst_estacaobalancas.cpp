@@ -65,6 +65,7 @@ private slots:
     void modelos_data();
     void modelos();
     void outraBalancaDaListaPorTcp();
+    void balancaPadraoPorTcp();
 
 private:
     Cenario abre();
@@ -316,6 +317,33 @@ void TstEstacaoBalancas::outraBalancaDaListaPorTcp()
     escreve(balanca, "\x02" "100001500000000\r");
     QCOMPARE(confirmacoes.count(), 2);
     QCOMPARE(e.Edit2->peso(), *Peso::deTexto(u"11.7"));
+    QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
+}
+
+void TstEstacaoBalancas::balancaPadraoPorTcp()
+{
+    // The station's default scale is the TOLEDO on TCP: it weighs from the first frame after the
+    // station has chosen its form of entry (which chooses the scale again).
+    QTcpServer servidor;
+    QVERIFY(servidor.listen(QHostAddress::LocalHost, 0));
+    m_banco->executa(QStringLiteral("update varno_pcp.parametro_balanca_item set padrao = 0 where id_parametro_balanca_item = 11;"
+                                    "update varno_pcp.parametro_balanca_item set padrao = 1, ip_porta = %1 "
+                                    "where id_parametro_balanca_item = 12")
+                         .arg(servidor.serverPort()));
+    ApresentadorGravador apresentador;
+    {
+        const Cenario c = abre();
+        TF_PesagemDesossaDetalhe &e = *c.estacao;
+        QCOMPARE(e.cmbBalanca->currentText(), QStringLiteral("TOLEDO 9091"));
+        QTRY_VERIFY(servidor.hasPendingConnections());
+        QTcpSocket *balanca = servidor.nextPendingConnection();
+        e.SpeedButton10->click();
+        QVERIFY(e.Pesando);
+        balanca->write("\x02" "180001234000000\r");
+        QTRY_COMPARE(e.Label8->text(), QStringLiteral("12.340"));
+    }
+    m_banco->executa(QStringLiteral("update varno_pcp.parametro_balanca_item set padrao = 1 where id_parametro_balanca_item = 11;"
+                                    "update varno_pcp.parametro_balanca_item set padrao = 0 where id_parametro_balanca_item = 12"));
     QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
 }
 

@@ -164,15 +164,15 @@ void TDispositivosEstacao::ConectaBalanca(int indice, const QVariant &idParametr
             }
         });
     } else if (parametroPeriferico.balancaComunicacao == QLatin1String("I")) {
-        if (ssClientBalanca->state() == QAbstractSocket::ConnectedState
-            && ssClientBalanca->peerName() == parametroPeriferico.balancaIP.trimmed()
-            && ssClientBalanca->peerPort() == parametroPeriferico.balancaIpPorta) {
-            // The scale chosen again keeps its connection; its packets are read again.
+        if (ssClientBalanca->state() != QAbstractSocket::UnconnectedState && m_enderecoSocket == enderecoSocket()) {
+            // The scale chosen again keeps its connection (made or being made); its packets are
+            // read again.
             configuraPacoteBalanca(ssClientBalanca);
             return;
         }
         FechaPorta(ComPortBalanca);
         configuraPacoteBalanca(ssClientBalanca);
+        m_enderecoSocket = enderecoSocket();
         ConfiguraPortaBalanca(ssClientBalanca, parametroPeriferico);
         SocketConectado(*ssClientBalanca);
     }
@@ -204,6 +204,11 @@ void TDispositivosEstacao::erroPortaBalanca(QSerialPort::SerialPortError erro)
         if (leitura.conectada())
             leitura.BalancaDesconectada();
     }
+}
+
+QString TDispositivosEstacao::enderecoSocket() const
+{
+    return parametroPeriferico.balancaIP.trimmed() + u':' + QString::number(parametroPeriferico.balancaIpPorta);
 }
 
 void TDispositivosEstacao::paraReconexao()
@@ -239,6 +244,7 @@ void TDispositivosEstacao::reconecta()
                && !parametroPeriferico.balancaIP.trimmed().isEmpty() && parametroPeriferico.balancaIpPorta != 0) {
         ssClientBalanca->abort();
         ComDataPacketBalanca->limpa();
+        m_enderecoSocket = enderecoSocket();
         ssClientBalanca->connectToHost(parametroPeriferico.balancaIP.trimmed(), parametroPeriferico.balancaIpPorta);
     } else {
         return; // nothing to reconnect

@@ -77,10 +77,13 @@ private:
     void agendaReconexao();
     void reconecta();
     void paraReconexao();
+    // The record's TCP address, as the socket was last told to connect to it.
+    QString enderecoSocket() const;
 
     EstacaoBalanca &m_estacao;
     bool m_detectando = false;
     QTimer m_reconexao;
     int m_atrasoReconexao = ReconexaoInicialMs;
     int m_tentativas = 0;
+    QString m_enderecoSocket; // the address the socket was last told to connect to
 };

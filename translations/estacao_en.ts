@@ -152,6 +152,10 @@
         <translation>Scale disconnected!</translation>
     </message>
     <message>
+        <source>Reconectando...</source>
+        <translation>Reconnecting...</translation>
+    </message>
+    <message>
         <source>F5 - &amp;Confirma</source>
         <translation>F5 - &amp;Confirm</translation>
     </message>

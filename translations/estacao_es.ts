@@ -152,6 +152,10 @@
         <translation>¡Balanza desconectada!</translation>
     </message>
     <message>
+        <source>Reconectando...</source>
+        <translation>Reconectando...</translation>
+    </message>
+    <message>
         <source>F5 - &amp;Confirma</source>
         <translation>F5 - &amp;Confirma</translation>
     </message>

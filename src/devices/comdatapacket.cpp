@@ -30,6 +30,7 @@ void TComDataPacket::limpa()
     m_consumido = 0;
     m_emPacote = false;
     m_inicioEntregue = false;
+    m_semFimAte = 0;
 }
 
 void TComDataPacket::leDaPorta()
@@ -61,6 +62,14 @@ void TComDataPacket::emite(qsizetype inicio, qsizetype tamanho)
     emit pacote(texto);
 }
 
+qsizetype TComDataPacket::procura(qsizetype de, const QByteArray &alvo)
+{
+    const QByteArrayView resto(m_buffer.constData() + de, m_buffer.size() - de);
+    const qsizetype achado = resto.indexOf(alvo);
+    m_examinados += quint64(achado >= 0 ? achado + alvo.size() : resto.size());
+    return achado >= 0 ? de + achado : -1;
+}
+
 void TComDataPacket::processa()
 {
     for (;;) {
@@ -76,14 +85,14 @@ void TComDataPacket::processa()
                 if (resto.isEmpty())
                     break;
             } else {
-                const qsizetype achado = resto.indexOf(m_inicio);
+                const qsizetype achado = procura(m_consumido, m_inicio);
                 if (achado < 0) {
                     // Keep only what could be the beginning of a start string.
                     const qsizetype guarda = qMin(resto.size(), m_inicio.size() - 1);
                     m_consumido = m_buffer.size() - guarda;
                     break;
                 }
-                m_consumido += achado;
+                m_consumido = achado;
             }
             m_emPacote = true;
             continue;
@@ -96,9 +105,14 @@ void TComDataPacket::processa()
             break; // only part of the start string so far (cannot happen: it was found whole)
         qsizetype fim = -1;
         if (!m_fim.isEmpty()) {
-            const qsizetype achado = QByteArrayView(m_buffer.constData() + corpo, disponivel).indexOf(m_fim);
+            // What was searched before (for this packet or one dropped before it) is not again;
+            // a stop string cut by the end of the earlier search is found whole.
+            const qsizetype de = qMax(corpo, m_semFimAte - (m_fim.size() - 1));
+            const qsizetype achado = procura(de, m_fim);
             if (achado >= 0)
-                fim = achado;
+                fim = achado - corpo;
+            else
+                m_semFimAte = m_buffer.size();
         }
         if (m_tamanho > 0 && (fim < 0 ? disponivel >= m_tamanho : fim > m_tamanho)) {
             const qsizetype inicio = m_incluiDelimitadores ? m_consumido : corpo;
@@ -121,8 +135,11 @@ void TComDataPacket::processa()
         if (m_fim.isEmpty() && m_tamanho == 0) {
             // By arrival: what came after the start is delivered at once, up to the next start.
             qsizetype proximo = -1;
-            if (!m_inicio.isEmpty())
-                proximo = QByteArrayView(m_buffer.constData() + corpo, disponivel).indexOf(m_inicio);
+            if (!m_inicio.isEmpty()) {
+                proximo = procura(corpo, m_inicio);
+                if (proximo >= 0)
+                    proximo -= corpo;
+            }
             const qsizetype ate = proximo >= 0 ? corpo + proximo : m_buffer.size();
             if (ate == corpo) {
                 // Nothing after the start yet; two starts in a row make no packet.
@@ -150,6 +167,12 @@ void TComDataPacket::processa()
                 break;
             }
             m_consumido += m_inicio.size();
+            if (!m_fim.isEmpty() && m_tamanho == 0) {
+                // No stop string follows this start (it was searched to the end): a later start
+                // whose packet would also pass the maximum goes with it, so the next packet is
+                // looked for only among the last bytes.
+                m_consumido = qMax(m_consumido, m_buffer.size() - m_tamanhoMaximo);
+            }
             continue;
         }
         break;
@@ -158,8 +181,10 @@ void TComDataPacket::processa()
     if (m_consumido >= m_buffer.size()) {
         m_buffer.clear();
         m_consumido = 0;
+        m_semFimAte = 0;
     } else if (m_consumido > 0) {
         m_buffer.remove(0, m_consumido);
+        m_semFimAte = qMax<qsizetype>(0, m_semFimAte - m_consumido);
         m_consumido = 0;
     }
 }

@@ -14,7 +14,9 @@
 // delivered as it comes (up to the next start string). The scale's splitter keeps the start and stop strings in
 // the packet; the readers' splitters deliver only the text between them and drop NUL
 // characters. A packet that grows beyond `tamanhoMaximo` characters without ending is
-// discarded, so the buffer never grows without bound.
+// discarded, so the buffer never grows without bound. The work per read is linear in the bytes
+// received: no byte is searched twice for the stop string, whatever the read holds (a flood of
+// start characters without a stop drops its packets one after another without rescanning).
 class TComDataPacket : public QObject {
     Q_OBJECT
 public:
@@ -45,8 +47,11 @@ public:
     void limpa();
     // Bytes held for a packet not yet complete.
     qsizetype tamanhoBuffer() const { return m_buffer.size() - m_consumido; }
-    // Packets dropped because they grew beyond the maximum.
+    // Packets dropped because they grew beyond the maximum (a run of starts that no stop string
+    // follows counts as one).
     quint64 descartados() const { return m_descartados; }
+    // Bytes examined so far while searching for start and stop strings (the splitter's work).
+    quint64 bytesExaminados() const { return m_examinados; }
 
 signals:
     void pacote(const QString &Str);
@@ -55,6 +60,7 @@ private:
     void leDaPorta();
     void processa();
     void emite(qsizetype inicio, qsizetype tamanho);
+    qsizetype procura(qsizetype de, const QByteArray &alvo);
 
     QPointer<QIODevice> m_porta;
     QMetaObject::Connection m_conexao;
@@ -69,5 +75,9 @@ private:
     qsizetype m_consumido = 0; // bytes of m_buffer already delivered or discarded
     bool m_emPacote = false;   // the start string was found at m_consumido
     bool m_inicioEntregue = false; // by arrival: the packet's start went out with an earlier part
+    // Bytes of m_buffer before this offset hold no stop string that any packet could still use:
+    // the stop search resumes here instead of at the packet's body.
+    qsizetype m_semFimAte = 0;
     quint64 m_descartados = 0;
+    quint64 m_examinados = 0;
 };

@@ -36,10 +36,17 @@ TDispositivosEstacao::TDispositivosEstacao(EstacaoBalanca &estacao, QObject *par
         if (leitura.conectada())
             leitura.BalancaDesconectada();
     });
+    m_reconexao.setObjectName(QStringLiteral("TimerReconexaoBalanca"));
+    m_reconexao.setSingleShot(true);
+    connect(&m_reconexao, &QTimer::timeout, this, &TDispositivosEstacao::reconecta);
+    connect(&leitura, &TLeituraBalanca::perdida, this, &TDispositivosEstacao::agendaReconexao);
+    connect(&leitura, &TLeituraBalanca::pacoteRecebido, this, &TDispositivosEstacao::paraReconexao);
 }
 
 TDispositivosEstacao::~TDispositivosEstacao()
 {
+    m_reconexao.stop();
+    disconnect(&leitura, nullptr, this, nullptr);
     ComDataPacketBalanca->setPorta(nullptr);
     for (QObject *porta : std::as_const(FListaDeBalanca)) {
         if (auto *serial = qobject_cast<QSerialPort *>(porta)) {
@@ -57,6 +64,7 @@ void TDispositivosEstacao::CarregaParametros(int codigoEmpresa, const QString &n
 {
     LeParametrosBalanca(codigoEmpresa, nomeEstacao, itemBalanca, parametroPeriferico);
     leitura.setParametros(parametroPeriferico);
+    leitura.setLayoutFixa(LeLayoutBalancaFixa(codigoEmpresa, nomeEstacao, itemBalanca));
 }
 
 void TDispositivosEstacao::ConfiguraObjBalanca()
@@ -127,6 +135,7 @@ void TDispositivosEstacao::DesligaPacoteBalanca()
 
 void TDispositivosEstacao::ConectaBalanca(int indice, const QVariant &idParametroBalancaItem)
 {
+    paraReconexao();
     leitura.setParametros(parametroPeriferico);
     if (parametroPeriferico.balancaComunicacao == QLatin1String("S")) {
         FechaPorta(ssClientBalanca);
@@ -154,10 +163,16 @@ void TDispositivosEstacao::ConectaBalanca(int indice, const QVariant &idParametr
                 leitura.BalancaConectada();
             }
         });
-    } else if (parametroPeriferico.balancaComunicacao == QLatin1String("I")
-               && ssClientBalanca->state() != QAbstractSocket::ConnectedState) {
+    } else if (parametroPeriferico.balancaComunicacao == QLatin1String("I")) {
+        if (ssClientBalanca->state() != QAbstractSocket::UnconnectedState && m_enderecoSocket == enderecoSocket()) {
+            // The scale chosen again keeps its connection (made or being made); its packets are
+            // read again.
+            configuraPacoteBalanca(ssClientBalanca);
+            return;
+        }
         FechaPorta(ComPortBalanca);
         configuraPacoteBalanca(ssClientBalanca);
+        m_enderecoSocket = enderecoSocket();
         ConfiguraPortaBalanca(ssClientBalanca, parametroPeriferico);
         SocketConectado(*ssClientBalanca);
     }
@@ -189,6 +204,53 @@ void TDispositivosEstacao::erroPortaBalanca(QSerialPort::SerialPortError erro)
         if (leitura.conectada())
             leitura.BalancaDesconectada();
     }
+}
+
+QString TDispositivosEstacao::enderecoSocket() const
+{
+    return parametroPeriferico.balancaIP.trimmed() + u':' + QString::number(parametroPeriferico.balancaIpPorta);
+}
+
+void TDispositivosEstacao::paraReconexao()
+{
+    m_reconexao.stop();
+    m_atrasoReconexao = ReconexaoInicialMs;
+    m_tentativas = 0;
+}
+
+void TDispositivosEstacao::agendaReconexao()
+{
+    if (m_reconexao.isActive() || m_detectando)
+        return;
+    m_reconexao.start(m_atrasoReconexao);
+    m_atrasoReconexao = qMin(m_atrasoReconexao * 2, ReconexaoMaximaMs);
+}
+
+void TDispositivosEstacao::reconecta()
+{
+    if (leitura.conectada() || m_detectando)
+        return;
+    ++m_tentativas;
+    // Quietly: the operator already sees the scale as disconnected, and a warning box on every
+    // attempt would stop the station.
+    if (parametroPeriferico.balancaComunicacao == QLatin1String("S") && ComPortBalanca) {
+        if (ComPortBalanca->isOpen())
+            ComPortBalanca->close(); // a silent port is opened afresh
+        if (ComPortBalanca->open(QIODevice::ReadWrite)) {
+            ComPortBalanca->clear(QSerialPort::AllDirections);
+            ComDataPacketBalanca->limpa();
+        }
+    } else if (parametroPeriferico.balancaComunicacao == QLatin1String("I")
+               && !parametroPeriferico.balancaIP.trimmed().isEmpty() && parametroPeriferico.balancaIpPorta != 0) {
+        ssClientBalanca->abort();
+        ComDataPacketBalanca->limpa();
+        m_enderecoSocket = enderecoSocket();
+        ssClientBalanca->connectToHost(parametroPeriferico.balancaIP.trimmed(), parametroPeriferico.balancaIpPorta);
+    } else {
+        return; // nothing to reconnect
+    }
+    // The scale is back when it sends again; until then, try again later.
+    agendaReconexao();
 }
 
 bool TDispositivosEstacao::AbreLeitorSerial()

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QSerialPort>
+#include <QTimer>
 #include <QVariant>
 
 class EstacaoBalanca;
@@ -16,11 +17,17 @@ class TComDataPacket;
 // The device connections of one weighing station, created with the station and closed with
 // it: one connection per scale port of the workstation (FListaDeBalanca), the scale's packet
 // splitter, the TCP scale socket, the serial reader and its splitter, and the scale routines.
-// A dropped scale connection (socket closed, serial error) is reported to the station, which
-// then shows no confirmable weight.
+// A lost scale connection (socket closed, serial error, a scale silent for too long) is reported
+// to the station, which then shows no confirmable weight, and is brought back without the
+// operator: the serial port is reopened or the socket reconnected, first after
+// ReconexaoInicialMs and then at doubling intervals of at most ReconexaoMaximaMs, until the
+// scale sends again.
 class TDispositivosEstacao : public QObject {
     Q_OBJECT
 public:
+    static constexpr int ReconexaoInicialMs = 250;
+    static constexpr int ReconexaoMaximaMs = 4000;
+
     explicit TDispositivosEstacao(EstacaoBalanca &estacao, QObject *parent = nullptr);
     ~TDispositivosEstacao() override;
 
@@ -33,8 +40,8 @@ public:
     QSerialPort *ComPortLeitor;
     TComDataPacket *DataPacketLeitor;
 
-    // Loads the record for a scale item of the workstation (0: its default scale) and hands it
-    // to the scale routines.
+    // Loads the record for a scale item of the workstation (0: its default scale), and the
+    // frame layout of its model, and hands them to the scale routines.
     void CarregaParametros(int codigoEmpresa, const QString &nomeEstacao, int itemBalanca);
     // Copies the record's frame layout into the generic decoder.
     void ConfiguraObjBalanca();
@@ -52,6 +59,11 @@ public:
     // "&Leitor": the reader port's setup dialog, then the port stored in PORT.INI and reopened.
     void B_ConfLeitorClick();
 
+    // Reconnection attempts since the scale was lost, and the wait before the next one (0: no
+    // attempt is waiting).
+    int tentativasReconexao() const { return m_tentativas; }
+    int proximaReconexaoMs() const { return m_reconexao.isActive() ? m_reconexao.interval() : 0; }
+
 signals:
     // A packet of the serial reader (the text between its start and stop strings).
     void pacoteLeitor(const QString &Str);
@@ -62,7 +74,16 @@ private:
     void erroPortaBalanca(QSerialPort::SerialPortError erro);
     void configuraPacoteBalanca(QIODevice *porta);
     void avisoLeitor();
+    void agendaReconexao();
+    void reconecta();
+    void paraReconexao();
+    // The record's TCP address, as the socket was last told to connect to it.
+    QString enderecoSocket() const;
 
     EstacaoBalanca &m_estacao;
     bool m_detectando = false;
+    QTimer m_reconexao;
+    int m_atrasoReconexao = ReconexaoInicialMs;
+    int m_tentativas = 0;
+    QString m_enderecoSocket; // the address the socket was last told to connect to
 };

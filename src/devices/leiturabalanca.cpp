@@ -5,6 +5,7 @@
 #include "rotinasdispositivos.h"
 #include "session/consulta.h"
 #include "session/erros.h"
+#include "session/plataforma.h"
 
 #include <QSqlRecord>
 #include <QVarLengthArray>
@@ -81,6 +82,31 @@ TLayoutBalancaFixa LeLayoutBalancaFixa(int codigoEmpresa, const QString &nomeEst
     return q.proximo() ? TLayoutBalancaFixa::deRegistro(q.registro()) : TLayoutBalancaFixa();
 }
 
+TLayoutBalancaFixa LeLayoutBalancaFixa(int codigoEmpresa, const QString &nomeEstacao, int itemBalanca)
+{
+    Consulta q(QStringLiteral(
+        "select coalesce(pbi.inicio_string, p.inicio_string) as inicio_string, "
+        "       coalesce(pbi.fim_string, p.fim_string) as fim_string, "
+        "       coalesce(pbi.posicoes_estab, p.posicoes_estab) as posicoes_estab, "
+        "       coalesce(pbi.posicoes_peso, p.posicoes_peso) as posicoes_peso, "
+        "       coalesce(pbi.tamanho_string, p.tamanho_string) as tamanho_string, "
+        "       coalesce(b.nome_modelo_balanca, p.balanca) as balanca, "
+        "       coalesce(pbi.caracter_estab, p.caracter_estab) as caracter_estab, "
+        "       coalesce(pbi.numero_decimais, p.numero_decimais) as numero_decimais "
+        "  from varno_pcp.parametro_balanca p "
+        "  left join varno_pcp.parametro_balanca_item pbi on pbi.id_parametro_balanca = p.id_parametro_balanca "
+        "  left join varno_pcp.balanca b on b.id_balanca = pbi.id_balanca "
+        " where p.codigo_empresa = :codigo_empresa and p.estacao = :estacao "
+        "   and ((:padrao = 0 and coalesce(pbi.padrao, 1) = 1) or pbi.id_parametro_balanca_item = :item) "
+        " order by p.id_parametro_balanca, pbi.id_parametro_balanca_item limit 1"));
+    q.bind(QStringLiteral(":codigo_empresa"), codigoEmpresa);
+    q.bind(QStringLiteral(":estacao"), nomeEstacao);
+    q.bind(QStringLiteral(":padrao"), itemBalanca);
+    q.bind(QStringLiteral(":item"), itemBalanca);
+    q.executa();
+    return q.proximo() ? TLayoutBalancaFixa::deRegistro(q.registro()) : TLayoutBalancaFixa();
+}
+
 namespace {
 
 QStringView extraiEntre(QChar inicio, QChar fim, QStringView texto)
@@ -131,11 +157,37 @@ TLeituraBalanca::TLeituraBalanca(EstacaoBalanca &estacao, QObject *parent)
     m_espera.setObjectName(QStringLiteral("TimerEsperaBalanca"));
     m_espera.setSingleShot(true);
     connect(&m_espera, &QTimer::timeout, this, &TLeituraBalanca::decodificaPendente);
+    m_silencio.setObjectName(QStringLiteral("TimerSilencioBalanca"));
+    m_silencio.setSingleShot(true);
+    connect(&m_silencio, &QTimer::timeout, this, [this] {
+        if (m_conectada)
+            BalancaDesconectada();
+    });
+    bool ok = false;
+    const int ms = plataforma::configuracao(QStringLiteral("balanca/tempo_silencio_ms")).toInt(&ok);
+    if (ok)
+        m_tempoSilencio = qMax(0, ms);
 }
 
 void TLeituraBalanca::setParametros(const TParametrizacaoPeriferico &parametros)
 {
     m_parametros = parametros;
+    vigiaSilencio();
+}
+
+void TLeituraBalanca::setTempoSilencio(int ms)
+{
+    m_tempoSilencio = qMax(0, ms);
+    vigiaSilencio();
+}
+
+void TLeituraBalanca::vigiaSilencio()
+{
+    // A scale that answers requests only is silent between weighings by design.
+    if (m_conectada && m_tempoSilencio > 0 && m_parametros.protocoloBalancaPrix != 1)
+        m_silencio.start(m_tempoSilencio);
+    else
+        m_silencio.stop();
 }
 
 bool TLeituraBalanca::manualOuPedido() const
@@ -175,9 +227,29 @@ void TLeituraBalanca::reiniciaPar(bool novaPesagem)
         m_estacao.Nova_Pesagem = true;
 }
 
+void TLeituraBalanca::armaSeVazia(Peso liquido)
+{
+    // The scale came back to its empty threshold: the next stable weight is a new piece.
+    EstacaoBalanca &e = m_estacao;
+    if (!e.Nova_Pesagem && (liquido <= UmQuilo || liquido <= e.PesoMinimoBalanca))
+        e.Nova_Pesagem = true;
+}
+
+void TLeituraBalanca::semPesoConfirmavel()
+{
+    // Nothing on the scale may be confirmed: no weight waits in "Peso", and "F5 - &Confirma"
+    // serves only a weight typed by hand.
+    EstacaoBalanca &e = m_estacao;
+    e.Peso_Gravar = Peso();
+    if (!e.pesagemManual())
+        e.mostraPesoConfirmar(TextoPeso(Peso()));
+    e.habilitaConfirma(e.pesagemManual());
+}
+
 bool TLeituraBalanca::LeituraGenerica(QStringView vString)
 {
     EstacaoBalanca &e = m_estacao;
+    m_confirmavel = false;
     try {
         objBalanca.processarString(vString);
         const bool lido = objBalanca.PesoLido();
@@ -186,14 +258,20 @@ bool TLeituraBalanca::LeituraGenerica(QStringView vString)
             const Peso liquido = bruto - (e.taraBalancim() + e.taraCarretilha() + e.taraGancheira());
             if (lido && !e.Nova_Pesagem && liquido <= e.PesoMinimoBalanca)
                 e.Nova_Pesagem = true;
+            m_confirmavel = lido && objBalanca.PesoEstavel() && bruto > Peso();
             return lido;
         }
         if (objBalanca.PesoEstavel()) {
             const Peso liquido = bruto - taraExibida();
             e.mostraPesos(TextoPeso(bruto), TextoPeso(liquido), liquido < Peso() ? CorPeso::Vermelho : CorPeso::Verde);
-            if (bruto <= Peso())
+            if (bruto <= Peso()) {
+                // An empty scale, or below zero: its empty threshold, and nothing to confirm.
+                armaSeVazia(liquido);
+                semPesoConfirmavel();
                 return lido;
+            }
             e.Peso_Gravar = liquido;
+            m_confirmavel = liquido > Peso();
             if (e.v_validar_nova_pesagem) {
                 e.Nova_Pesagem = centesimos(liquido) != centesimos(e.pesoPesagemAtual());
                 e.v_validar_nova_pesagem = false;
@@ -209,8 +287,8 @@ bool TLeituraBalanca::LeituraGenerica(QStringView vString)
         const Peso liquido = bruto - (e.taraBalancim() + tara);
         e.mostraPesos(TextoPeso(bruto), TextoPeso(liquido),
                       bruto >= e.PesoMinimoBalanca ? CorPeso::Amarelo : CorPeso::Vermelho);
-        if (lido && !e.Nova_Pesagem && (liquido <= UmQuilo || liquido <= e.PesoMinimoBalanca))
-            e.Nova_Pesagem = true; // the scale was unloaded
+        if (lido)
+            armaSeVazia(liquido);
         e.habilitaConfirma(manualOuPedido());
         return lido;
     } catch (const std::exception &erro) {
@@ -220,9 +298,89 @@ bool TLeituraBalanca::LeituraGenerica(QStringView vString)
     }
 }
 
+namespace {
+
+// Bits of a TOLEDO status byte B (the one at ini + 2).
+constexpr char16_t ToledoNegativo = 0x02;
+constexpr char16_t ToledoSobrecarga = 0x04;
+constexpr char16_t ToledoQuilos = 0x10;
+// Between STX and CR: status A, B, C, six weight digits, six tare digits.
+constexpr qsizetype ToledoEntreDelimitadores = 15;
+constexpr qsizetype ToledoDigitosPeso = 6;
+
+// The reading of one model-specific packet: none when the packet does not fit its model.
+struct LeituraModelo {
+    Peso bruto;
+    QChar estabilidade;
+    bool confirmavel = true; // not overloaded, in kilograms
+};
+
+std::optional<LeituraModelo> leModelo(const TLayoutBalancaFixa &l, QStringView linha, qsizetype ini, qsizetype fimPos)
+{
+    const QChar inicio(static_cast<char16_t>(l.Inicio_String));
+    const QChar fim(static_cast<char16_t>(l.Fim_String));
+    LeituraModelo leitura;
+    if (l.balanca == QLatin1String("TOLEDO")) {
+        if (fimPos - ini - 1 != ToledoEntreDelimitadores)
+            return std::nullopt; // a byte lost or added: the fields would shift
+        const QChar status = caractere(linha, ini + 2);
+        const std::optional<Peso> peso =
+            PesoDoCampo(copia(copia(linha, ini + 4, fimPos - ini - 2), 1, ToledoDigitosPeso), l.NumeroDecimais);
+        if (!peso || *peso < Peso())
+            return std::nullopt; // the sign travels in the status byte only
+        leitura.estabilidade = status;
+        leitura.bruto = (status.unicode() & ToledoNegativo) ? -*peso : *peso;
+        leitura.confirmavel = !(status.unicode() & ToledoSobrecarga) && (status.unicode() & ToledoQuilos);
+        return leitura;
+    }
+    if (l.balanca == QLatin1String("LIDER")) {
+        // The weight, then the stability character, between the last start...end pair.
+        const QStringView mantido = extraiEntre(inicio, fim, linha);
+        if (mantido.size() < 2)
+            return std::nullopt;
+        const QStringView campo = mantido.first(mantido.size() - 1);
+        if (l.TAMANHO_STRING > 0 && campo.size() != l.TAMANHO_STRING)
+            return std::nullopt;
+        QVarLengthArray<QChar, 32> texto;
+        for (QChar c : campo)
+            texto.append(c == u',' ? QChar(u'.') : c);
+        const std::optional<Peso> peso = PesoDoCampo(QStringView(texto.constData(), texto.size()), l.NumeroDecimais);
+        if (!peso)
+            return std::nullopt;
+        leitura.estabilidade = mantido.back();
+        leitura.bruto = *peso;
+        return leitura;
+    }
+    if (l.balanca == QLatin1String("DIGITRON")) {
+        const QStringView mantido = copia(linha, ini, fimPos - 1);
+        const QStringView campo = copia(mantido, l.POSICOES_PESO, l.TAMANHO_STRING);
+        if (l.TAMANHO_STRING <= 0 || campo.size() != l.TAMANHO_STRING)
+            return std::nullopt; // the frame ends before its weight field does
+        // Implied decimals: a point in the field only separates digits.
+        QVarLengthArray<QChar, 32> texto;
+        bool ponto = false;
+        for (QChar c : campo) {
+            if (c == u'.' && !ponto)
+                ponto = true;
+            else
+                texto.append(c);
+        }
+        const std::optional<Peso> peso = PesoDoCampo(QStringView(texto.constData(), texto.size()), l.NumeroDecimais);
+        if (!peso)
+            return std::nullopt;
+        leitura.estabilidade = caractere(linha, l.POSICOES_ESTAB);
+        leitura.bruto = *peso;
+        return leitura;
+    }
+    return std::nullopt; // a model this routine does not know
+}
+
+} // namespace
+
 bool TLeituraBalanca::LeituraFixa(QStringView Str)
 {
     EstacaoBalanca &e = m_estacao;
+    m_confirmavel = false;
     if (!e.Pesando)
         return false;
     const TLayoutBalancaFixa &l = m_layoutFixa;
@@ -234,52 +392,38 @@ bool TLeituraBalanca::LeituraFixa(QStringView Str)
     const bool digitron = l.balanca == QLatin1String("DIGITRON");
     if (!(ini < fimPos && (ini > 0 || digitron)))
         return false;
+    if (l.balanca != QLatin1String("TOLEDO") && l.balanca != QLatin1String("LIDER") && !digitron)
+        return false;
 
-    // The weight text is gathered here (a few characters), without allocating.
-    QVarLengthArray<QChar, 32> textoPeso;
-    QChar estabilidade;
-    if (l.balanca == QLatin1String("TOLEDO")) {
-        estabilidade = caractere(linha, ini + 2);
-        const QStringView mantido = copia(linha, ini + 4, fimPos - ini - 2);
-        const QStringView campo = copia(mantido, 1, 6);
-        textoPeso.append(campo.data(), campo.size());
-    } else if (l.balanca == QLatin1String("LIDER")) {
-        const QStringView mantido = extraiEntre(inicio, fim, linha);
-        if (!mantido.isEmpty()) {
-            estabilidade = mantido.back();
-            for (QChar c : mantido.left(mantido.indexOf(estabilidade)))
-                textoPeso.append(c == u',' ? QChar(u'.') : c);
-        }
-    } else if (digitron) {
-        estabilidade = caractere(linha, l.POSICOES_ESTAB);
-        const QStringView mantido = copia(linha, ini, fimPos - 1);
-        for (QChar c : copia(mantido, l.POSICOES_PESO, l.TAMANHO_STRING))
-            if (c >= u'0' && c <= u'9')
-                textoPeso.append(c);
-    } else {
-        return false; // a model this routine does not know
-    }
-
-    const std::optional<Peso> bruto =
-        NumeroParaPeso(QStringView(textoPeso.constData(), textoPeso.size()).trimmed(), l.NumeroDecimais);
-    if (!bruto) {
-        // No readable weight: the display stays, and the run of stable readings starts again.
+    const std::optional<LeituraModelo> leitura = leModelo(l, linha, ini, fimPos);
+    if (!leitura) {
+        // No reading: the display stays, and the run of stable readings starts again.
         reiniciaPar(false);
         e.habilitaConfirma(manualOuPedido());
         return false;
     }
-    const bool estavel = igual(estabilidade, l.Caracter_Estab);
+    const Peso bruto = leitura->bruto;
+    const bool estavel = igual(leitura->estabilidade, l.Caracter_Estab) && leitura->confirmavel;
     const Peso liquidoExibido =
-        *bruto - (e.taraBalancim() + e.taraCarretilha() + e.taraGancheira() + e.vTaraTotalRecipiente);
-    const QColor &cor = *bruto < e.PesoMinimoBalanca ? CorPeso::Vermelho : (estavel ? CorPeso::Verde : CorPeso::Amarelo);
-    e.mostraPesos(TextoPeso(*bruto), TextoPeso(liquidoExibido), cor);
+        bruto - (e.taraBalancim() + e.taraCarretilha() + e.taraGancheira() + e.vTaraTotalRecipiente);
+    const QColor &cor = bruto < e.PesoMinimoBalanca ? CorPeso::Vermelho : (estavel ? CorPeso::Verde : CorPeso::Amarelo);
+    e.mostraPesos(TextoPeso(bruto), TextoPeso(liquidoExibido), cor);
 
+    if (bruto <= Peso()) {
+        // An empty scale, or below zero: nothing to confirm, and the next piece is a new one.
+        reiniciaPar(true);
+        semPesoConfirmavel();
+        return true;
+    }
     Peso pesoEstavel;
     if (!estavel) {
+        // Motion (or a status byte that says nothing good) breaks the pair; only the scale
+        // coming back to its empty threshold makes the next piece a new one.
         e.habilitaConfirma(manualOuPedido());
-        reiniciaPar(true);
+        reiniciaPar(false);
+        armaSeVazia(liquidoExibido);
     } else {
-        pesoEstavel = *bruto;
+        pesoEstavel = bruto;
         if (pesoEstavel < UmQuilo) {
             reiniciaPar(true);
             e.habilitaConfirma(manualOuPedido());
@@ -288,6 +432,7 @@ bool TLeituraBalanca::LeituraFixa(QStringView Str)
     if (pesoEstavel > Peso()) {
         const Peso liquido = pesoEstavel - taraExibida();
         e.Peso_Gravar = liquido;
+        m_confirmavel = liquido > Peso();
         ++e.contador;
         if (e.contador == 1) {
             e.nPeso1 = pesoEstavel;
@@ -310,6 +455,9 @@ void TLeituraBalanca::agenda(const QString &pacote, bool serial)
     m_pendente = pacote;
     m_pendenteSerial = serial;
     m_temPendente = true;
+    if (m_conectada)
+        vigiaSilencio();
+    emit pacoteRecebido();
     if (!m_espera.isActive()) {
         const bool generica = m_parametros.TipoRotinaBalanca == QLatin1String("G");
         m_espera.start(generica ? qMax(0, m_parametros.TempoEspera) : 0);
@@ -334,12 +482,16 @@ void TLeituraBalanca::decodificaPendente()
     const bool serial = m_pendenteSerial;
     m_pendente.clear();
     m_temPendente = false;
+    ++m_decodificados;
     if (!m_conectada)
         BalancaConectada();
     try {
-        const bool lido = m_parametros.TipoRotinaBalanca == QLatin1String("G") ? LeituraGenerica(pacote)
-                                                                               : LeituraFixa(pacote);
-        if (serial && lido && m_parametros.protocoloBalancaPrix == 1)
+        if (m_parametros.TipoRotinaBalanca == QLatin1String("G"))
+            LeituraGenerica(pacote);
+        else
+            LeituraFixa(pacote);
+        // One frame per weighing: a frame confirms only the weight it carries itself.
+        if (serial && m_confirmavel && m_parametros.protocoloBalancaPrix == 1)
             m_estacao.confirmaPorPacote();
     } catch (const std::exception &erro) {
         trataExcecao(erro);
@@ -349,22 +501,31 @@ void TLeituraBalanca::decodificaPendente()
 void TLeituraBalanca::BalancaConectada()
 {
     m_conectada = true;
+    vigiaSilencio();
     m_estacao.mostraBalancaConectada(true);
 }
 
 void TLeituraBalanca::BalancaDesconectada()
 {
     m_espera.stop();
+    m_silencio.stop();
     m_pendente.clear();
     m_temPendente = false;
+    m_confirmavel = false;
     objBalanca.reinicia();
     reiniciaPar(false);
     EstacaoBalanca &e = m_estacao;
-    const Peso tara = e.taraBalancim() + e.taraCarretilha() + e.taraGancheira() + e.vTaraTotalRecipiente;
-    e.mostraPesos(TextoPeso(Peso()), TextoPeso(-tara), CorPeso::Vermelho);
-    e.habilitaConfirma(manualOuPedido());
+    if (e.Pesando) {
+        // With the scale switched off its displays are already off, and "Peso" belongs to the
+        // form of entry (a weight typed by hand).
+        const Peso tara = e.taraBalancim() + e.taraCarretilha() + e.taraGancheira() + e.vTaraTotalRecipiente;
+        e.mostraPesos(TextoPeso(Peso()), TextoPeso(-tara), CorPeso::Vermelho);
+        semPesoConfirmavel();
+    }
     const bool avisar = m_conectada;
     m_conectada = false;
-    if (avisar)
+    if (avisar) {
         e.mostraBalancaConectada(false);
+        emit perdida();
+    }
 }

@@ -36,6 +36,9 @@ struct TLayoutBalancaFixa {
 };
 // Reads the station row of a company; the default layout when there is none.
 TLayoutBalancaFixa LeLayoutBalancaFixa(int codigoEmpresa, const QString &nomeEstacao);
+// The layout of one scale of the station (0: its default scale): the item's own values where it
+// has them, else the station row's, and the item's model (else the station row's).
+TLayoutBalancaFixa LeLayoutBalancaFixa(int codigoEmpresa, const QString &nomeEstacao, int itemBalanca);
 
 // The contents of the last complete start...end pair of the text; empty when there is none.
 QString ExtraiEntreDelimitadores(QChar inicio, QChar fim, QStringView texto);
@@ -48,6 +51,10 @@ void ConfiguraObjBalanca(TBalanca &objBalanca, const TParametrizacaoPeriferico &
 // and a stable new weight is offered for confirmation (or confirmed, with automatic weighing).
 // Packets wait TempoEspera ms on a timer before decoding; a packet that arrives meanwhile
 // replaces the waiting one, so the newest always counts and decoding never falls behind.
+// A frame that does not fit its layout is no reading; a negative, overloaded or non-kilogram
+// reading is shown but never offered; a piece is offered once, until the scale comes back to
+// its empty threshold. A scale that sends nothing for tempoSilencio() ms (continuous scales
+// only) is a lost scale.
 class TLeituraBalanca : public QObject {
     Q_OBJECT
 public:
@@ -79,12 +86,30 @@ public:
 
     // Packets replaced by a newer one before they were decoded.
     quint64 pacotesSubstituidos() const { return m_substituidos; }
+    // Packets decoded so far.
+    quint64 pacotesDecodificados() const { return m_decodificados; }
+
+    // Milliseconds without a packet after which a continuously sending scale counts as lost
+    // (0: never). Setting "balanca/tempo_silencio_ms" of the module's settings, 3000 by default.
+    int tempoSilencio() const { return m_tempoSilencio; }
+    void setTempoSilencio(int ms);
+    // The last decoded packet gave a weight that may be confirmed.
+    bool pesoConfirmavel() const { return m_confirmavel; }
+
+signals:
+    // The scale connection was lost (dropped or silent).
+    void perdida();
+    // A packet arrived from the scale.
+    void pacoteRecebido();
 
 private:
     void agenda(const QString &pacote, bool serial);
     void decodificaPendente();
     void ofereceConfirmacao();
     void reiniciaPar(bool novaPesagem);
+    void armaSeVazia(Peso liquido);
+    void semPesoConfirmavel();
+    void vigiaSilencio();
     bool manualOuPedido() const;
     Peso taraExibida() const;
 
@@ -92,9 +117,13 @@ private:
     TParametrizacaoPeriferico m_parametros;
     TLayoutBalancaFixa m_layoutFixa;
     QTimer m_espera;
+    QTimer m_silencio;
+    int m_tempoSilencio = 3000;
+    bool m_confirmavel = false;
     QString m_pendente;
     bool m_pendenteSerial = false;
     bool m_temPendente = false;
     bool m_conectada = false;
     quint64 m_substituidos = 0;
+    quint64 m_decodificados = 0;
 };

@@ -168,6 +168,45 @@ std::optional<Peso> NumeroParaPeso(QStringView texto, int casasDecimais)
     return Peso::deGramas(negativo ? -gramas : gramas);
 }
 
+std::optional<Peso> PesoDoCampo(QStringView campo, int casasDecimais)
+{
+    qsizetype i = 0;
+    const qsizetype n = campo.size();
+    while (i < n && campo[i] == u' ')
+        ++i;
+    qsizetype fim = n;
+    while (fim > i && campo[fim - 1] == u' ')
+        --fim;
+    QChar sinal;
+    if (i < fim && (campo[i] == u'+' || campo[i] == u'-')) {
+        sinal = campo[i++];
+        while (i < fim && campo[i] == u' ')
+            ++i;
+    }
+    // The sign and the number, without the blanks between them (a few characters, no allocation).
+    char16_t texto[64];
+    qsizetype tamanho = 0;
+    if (!sinal.isNull())
+        texto[tamanho++] = sinal.unicode();
+    bool ponto = false;
+    bool digito = false;
+    for (; i < fim; ++i) {
+        const QChar c = campo[i];
+        if (c == u'.' && !ponto)
+            ponto = true;
+        else if (ehDigito(c))
+            digito = true;
+        else
+            return std::nullopt;
+        if (tamanho == qsizetype(std::size(texto)))
+            return std::nullopt;
+        texto[tamanho++] = c.unicode();
+    }
+    if (!digito)
+        return std::nullopt;
+    return NumeroParaPeso(QStringView(texto, tamanho), casasDecimais);
+}
+
 bool TestaReal(QStringView Linha)
 {
     return NumeroParaPeso(Linha, 0).has_value();

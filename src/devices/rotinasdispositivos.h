@@ -26,6 +26,11 @@ QVariant NvlVariant(const QVariant &valor, const QVariant &reserva);
 // and rounded to whole grams half away from zero. Nothing for any other text, and for a number
 // too large for a weight.
 std::optional<Peso> NumeroParaPeso(QStringView texto, int casasDecimais);
+// The weight field of a scale frame: blanks around it, at most one sign before the digits
+// (blanks may separate them), digits with at most one "." among them; anything else (a letter,
+// an exponent, a NUL, a sign after a digit, blanks between digits, no digit at all) is no weight.
+// The number is divided by 10 to the power casasDecimais, as NumeroParaPeso does.
+std::optional<Peso> PesoDoCampo(QStringView campo, int casasDecimais);
 // True when the text converts to a number ("." as the decimal separator).
 bool TestaReal(QStringView Linha);
 // A weight as the weighing displays show it ("###0.000": kilograms, three decimals, ".").

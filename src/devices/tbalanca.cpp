@@ -15,7 +15,8 @@ bool ehFimLinha(QChar c)
 
 // The weight field of a frame: the characters of the frame without CR and LF, from the
 // 1-based position, of the given length; then its first "," and its first "." removed.
-// Valid when only digits, blanks and at most one further "." remain.
+// A frame that ends before the field does carries no weight; the field may then hold only
+// blanks, a sign before its digits, digits and at most one further ".".
 std::optional<::Peso> pesoDoCampo(QStringView quadro, int posicao, int tamanho, int casas)
 {
     if (tamanho <= 0)
@@ -32,6 +33,8 @@ std::optional<::Peso> pesoDoCampo(QStringView quadro, int posicao, int tamanho, 
             campo.append(c);
         ++indice;
     }
+    if (campo.size() < tamanho)
+        return std::nullopt; // a truncated frame
     const auto removePrimeiro = [&campo](QChar alvo) {
         for (qsizetype i = 0; i < campo.size(); ++i)
             if (campo[i] == alvo) {
@@ -41,16 +44,7 @@ std::optional<::Peso> pesoDoCampo(QStringView quadro, int posicao, int tamanho, 
     };
     removePrimeiro(u',');
     removePrimeiro(u'.');
-    int pontos = 0;
-    for (QChar c : campo) {
-        if (c == u'.')
-            ++pontos;
-        else if (!(c >= u'0' && c <= u'9') && c != u' ')
-            return std::nullopt;
-    }
-    if (pontos > 1)
-        return std::nullopt;
-    return NumeroParaPeso(QStringView(campo.constData(), campo.size()), casas);
+    return PesoDoCampo(QStringView(campo.constData(), campo.size()), casas);
 }
 
 } // namespace

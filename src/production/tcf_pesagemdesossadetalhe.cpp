@@ -610,7 +610,8 @@ void TCF_PesagemDesossaDetalhe::traduz()
     ChkPesagemManual->setText(tr("Pesagem Manual"));
     lblAguardandoPesagem->setText(tr("Aguardando Pesagem ..."));
     Label28->setText(tr("Peso Confirmado!"));
-    lblBalancaDesconectada->setText(tr("Balança desconectada!"));
+    // The scale layer reconnects a lost scale by itself: the operator is told both.
+    lblBalancaDesconectada->setText(tr("Balança desconectada!") + u' ' + tr("Reconectando..."));
     B_Confirma->setText(tr("F5 - &Confirma"));
     lblTaraCarretilha->setText(tr("Tara Carretilha"));
     cbGancheira->setText(tr("Gancheira"));

@@ -10,20 +10,10 @@
 #include <QTest>
 
 // A pair of connected ptys made by socat: the device under test opens b(), the test plays the
-// device on a(). derruba() ends socat, as when a cable is pulled.
+// device on a(). derruba() ends socat, as when a cable is pulled; religa() plugs it in again.
 class ParPty {
 public:
-    ParPty()
-    {
-        m_socat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_socat.start(QStringLiteral("socat"),
-                      {QStringLiteral("pty,raw,echo=0,link=") + a(), QStringLiteral("pty,raw,echo=0,link=") + b()});
-        const QDeadlineTimer prazo(5000);
-        while (!(QFile::exists(a()) && QFile::exists(b())) && !prazo.hasExpired())
-            QTest::qWait(5);
-        if (!QFile::exists(b()))
-            qFatal("socat did not create the ptys");
-    }
+    ParPty() { inicia(); }
     ~ParPty() { derruba(); }
     ParPty(const ParPty &) = delete;
     ParPty &operator=(const ParPty &) = delete;
@@ -47,6 +37,15 @@ public:
         dispositivo().flush();
     }
 
+    // The cable plugged in again: a new pair of ptys under the same names.
+    void religa()
+    {
+        derruba();
+        QFile::remove(a());
+        QFile::remove(b());
+        inicia();
+    }
+
     void derruba()
     {
         m_lado.close();
@@ -60,6 +59,18 @@ public:
     }
 
 private:
+    void inicia()
+    {
+        m_socat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_socat.start(QStringLiteral("socat"),
+                      {QStringLiteral("pty,raw,echo=0,link=") + a(), QStringLiteral("pty,raw,echo=0,link=") + b()});
+        const QDeadlineTimer prazo(5000);
+        while (!(QFile::exists(a()) && QFile::exists(b())) && !prazo.hasExpired())
+            QTest::qWait(5);
+        if (!QFile::exists(b()))
+            qFatal("socat did not create the ptys");
+    }
+
     QTemporaryDir m_pasta;
     QProcess m_socat;
     QSerialPort m_lado;

@@ -12,6 +12,7 @@
 
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -54,33 +55,35 @@ QByteArray quadroGenerico(QRandomGenerator &r)
 }
 
 // The weight field of a frame as the plant's rule reads it, independently of the decoder:
-// nothing when the field is invalid.
+// nothing when the frame ends before the field does, or when the field, once its first "," and
+// its first "." are gone, is not blanks, an optional sign, digits with at most one ".", blanks.
 std::optional<double> referencia(const QString &quadro, int posicao, int tamanho, int casas)
 {
     QString semFimLinha = quadro;
     semFimLinha.remove(u'\r').remove(u'\n');
     if (tamanho <= 0)
         return std::nullopt;
-    QString campo = semFimLinha.mid(qMax(posicao, 1) - 1, tamanho);
+    const qsizetype inicio = qMax(posicao, 1) - 1;
+    if (semFimLinha.size() < inicio + tamanho)
+        return std::nullopt;
+    QString campo = semFimLinha.mid(inicio, tamanho);
     const qsizetype virgula = campo.indexOf(u',');
     if (virgula >= 0)
         campo.remove(virgula, 1);
     const qsizetype ponto = campo.indexOf(u'.');
     if (ponto >= 0)
         campo.remove(ponto, 1);
-    QString digitos;
-    for (QChar c : std::as_const(campo))
-        if (c >= u'0' && c <= u'9')
-            digitos += c;
-    QString outro = campo;
-    const qsizetype segundo = outro.indexOf(u'.');
-    if (segundo >= 0)
-        outro.remove(segundo, 1);
-    outro.remove(u' ');
-    if (digitos != outro)
+    static const QRegularExpression forma(QStringLiteral("^ *([+-]?) *([0-9]*\\.?[0-9]*) *$"));
+    const QRegularExpressionMatch m = forma.match(campo);
+    if (!m.hasMatch() || !m.captured(2).contains(QRegularExpression(QStringLiteral("[0-9]"))))
         return std::nullopt;
+    QString numero = m.captured(2);
+    if (numero.startsWith(u'.'))
+        numero.prepend(u'0');
+    if (numero.endsWith(u'.'))
+        numero.append(u'0');
     bool ok = false;
-    const double valor = QLocale::c().toDouble(campo.trimmed(), &ok);
+    const double valor = QLocale::c().toDouble(m.captured(1) + numero, &ok);
     if (!ok)
         return std::nullopt;
     return valor / std::pow(10.0, casas);

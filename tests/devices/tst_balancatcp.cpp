@@ -33,6 +33,8 @@ private slots:
     void conexaoCaiAvisaEstacao();
     void balancaInalcancavel();
     void enderecoVazio();
+    void quedaSilencioEReconexao();
+    void escolhidaDeNovoContinuaLendo();
 
 private:
     // The station connected to the TCP scale item (12) of the test workstation.
@@ -81,7 +83,7 @@ void TstBalancaTcp::lePesoPeloSocket()
     QTRY_COMPARE(e.conexoes, QList<bool>{true});
 
     // A frame in three pieces, then noise and three frames glued in one write.
-    const QByteArray instavel = toledo(false, "000150");
+    const QByteArray instavel = toledo(false, "000050"); // the scale being loaded
     balanca->write(instavel.left(3));
     balanca->flush();
     QTest::qWait(15);
@@ -89,7 +91,7 @@ void TstBalancaTcp::lePesoPeloSocket()
     balanca->flush();
     QTest::qWait(15);
     balanca->write(instavel.mid(8));
-    QTRY_COMPARE(e.bruto, QStringLiteral("1.500"));
+    QTRY_COMPARE(e.bruto, QStringLiteral("0.500"));
     QVERIFY(e.Nova_Pesagem);
     balanca->write("\x7f\xff##" + toledo(true, "001234") + toledo(true, "001234") + toledo(true, "001234"));
     QTRY_COMPARE(e.bruto, QStringLiteral("12.340"));
@@ -169,6 +171,91 @@ void TstBalancaTcp::enderecoVazio()
     QCOMPARE(gravador.registros.size(), 1);
     QVERIFY(gravador.textos().first().startsWith(QStringLiteral("Não foi possível abrir a porta de comunicação \":0\n")));
     QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+}
+
+void TstBalancaTcp::quedaSilencioEReconexao()
+{
+    auto servidor = std::make_unique<QTcpServer>();
+    QVERIFY(servidor->listen(QHostAddress::LocalHost, 0));
+    const quint16 porta = servidor->serverPort();
+    EstacaoTeste e;
+    e.Pesando = true;
+    e.automatica = true;
+    TDispositivosEstacao d(e);
+    conecta(d, porta);
+    d.leitura.setTempoSilencio(1000);
+    QTRY_VERIFY(servidor->hasPendingConnections());
+    QTcpSocket *balanca = servidor->nextPendingConnection();
+    QTRY_COMPARE(e.conexoes, QList<bool>{true});
+    balanca->write(toledo(false, "000100"));
+    QTRY_COMPARE(e.bruto, QStringLiteral("1.000"));
+    balanca->write(toledo(true, "001234"));
+    QTRY_COMPARE(e.bruto, QStringLiteral("12.340"));
+    balanca->write(toledo(true, "001234"));
+    QTRY_COMPARE(e.confirmados, QList<Peso>{kg("12.34")});
+
+    // The peer stops sending: lost, and the station connects again by itself.
+    QTRY_COMPARE(e.conexoes, (QList<bool>{true, false}));
+    QVERIFY(!e.confirmaHabilitado);
+    QCOMPARE(e.pesoConfirmar, QStringLiteral("0.000"));
+    QTRY_VERIFY_WITH_TIMEOUT(servidor->hasPendingConnections(), 10000);
+    balanca = servidor->nextPendingConnection();
+    QTRY_COMPARE(e.conexoes, (QList<bool>{true, false, true}));
+    d.leitura.setTempoSilencio(0); // from here on, only drops
+    // The same piece still on the scale is not confirmed again.
+    balanca->write(toledo(true, "001234"));
+    QTRY_COMPARE(e.bruto, QStringLiteral("12.340"));
+    balanca->write(toledo(true, "001234"));
+    QTRY_COMPARE(d.leitura.pacotesDecodificados(), 5u);
+    QCOMPARE(e.cliques, 1);
+
+    // The peer closes the connection: lost, and back when it accepts again.
+    balanca->close();
+    QTRY_COMPARE(e.conexoes.size(), 4);
+    QCOMPARE(e.conexoes.last(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(servidor->hasPendingConnections(), 10000);
+    balanca = servidor->nextPendingConnection();
+    QTRY_COMPARE(e.conexoes.size(), 5);
+
+    // The scale's host goes away altogether: attempts go on, spaced out up to the maximum; it
+    // comes back on the same port and the station weighs again.
+    servidor.reset();
+    QTRY_COMPARE(e.conexoes.size(), 6);
+    QTRY_VERIFY_WITH_TIMEOUT(d.tentativasReconexao() >= 3, 10000);
+    QVERIFY(d.proximaReconexaoMs() <= TDispositivosEstacao::ReconexaoMaximaMs);
+    servidor = std::make_unique<QTcpServer>();
+    QVERIFY(servidor->listen(QHostAddress::LocalHost, porta));
+    QTRY_VERIFY_WITH_TIMEOUT(servidor->hasPendingConnections(), 15000);
+    balanca = servidor->nextPendingConnection();
+    QTRY_COMPARE(e.conexoes.size(), 7);
+    for (const QByteArray &quadro : {toledo(false, "000000"), toledo(true, "002000"), toledo(true, "002000")}) {
+        const quint64 antes = d.leitura.pacotesDecodificados();
+        balanca->write(quadro);
+        QTRY_COMPARE(d.leitura.pacotesDecodificados(), antes + 1);
+    }
+    QCOMPARE(e.confirmados, (QList<Peso>{kg("12.34"), kg("20")}));
+}
+
+void TstBalancaTcp::escolhidaDeNovoContinuaLendo()
+{
+    // The station chooses its scale again (the form of entry changed): the connection stays and
+    // its packets are read again.
+    QTcpServer servidor;
+    QVERIFY(servidor.listen(QHostAddress::LocalHost, 0));
+    EstacaoTeste e;
+    e.Pesando = true;
+    TDispositivosEstacao d(e);
+    conecta(d, servidor.serverPort());
+    QTRY_VERIFY(servidor.hasPendingConnections());
+    QTcpSocket *balanca = servidor.nextPendingConnection();
+    QTRY_COMPARE(d.ssClientBalanca->state(), QAbstractSocket::ConnectedState);
+    d.DesligaPacoteBalanca();
+    d.CarregaParametros(1, QStringLiteral("ESTACAO-TESTE"), 12);
+    d.ConectaBalanca(0, 12);
+    balanca->write(toledo(false, "000700"));
+    QTRY_COMPARE(e.bruto, QStringLiteral("7.000"));
+    QVERIFY(!servidor.hasPendingConnections());
+    QCOMPARE(e.conexoes, QList<bool>{true});
 }
 
 QTEST_MAIN(TstBalancaTcp)

@@ -48,6 +48,8 @@ private slots:
     void limitaBuffer();
     void leDaPorta();
     void limpaDentroDoPacote();
+    void trabalhoLinear_data();
+    void trabalhoLinear();
 };
 
 void TstComDataPacket::corta_data()
@@ -204,6 +206,51 @@ void TstComDataPacket::limpaDentroDoPacote()
     QCOMPARE(pacotes, QStringList{QStringLiteral("a")});
     p.recebe("d;");
     QCOMPARE(pacotes, (QStringList{QStringLiteral("a"), QStringLiteral("d")}));
+}
+
+void TstComDataPacket::trabalhoLinear_data()
+{
+    QTest::addColumn<Config>("config");
+    QTest::addColumn<QByteArray>("hostil");
+    QTest::addColumn<int>("leitura"); // bytes per read
+
+    const int mega = 1 << 20;
+    const Config balanca{QStringLiteral("\x02"), QStringLiteral("\r"), 0, true, false};
+    QByteArray misturado(mega, 'x');
+    for (int i = 0; i < mega; i += 3)
+        misturado[i] = '\x02';
+    QTest::newRow("start characters, one read") << balanca << QByteArray(mega, '\x02') << mega;
+    QTest::newRow("start characters, TCP-sized reads") << balanca << QByteArray(mega, '\x02') << 65536;
+    QTest::newRow("start characters, small reads") << balanca << QByteArray(mega, '\x02') << 100;
+    QTest::newRow("starts among noise") << balanca << misturado << 4096;
+    const Config duplo{QStringLiteral("\x02\x02"), QStringLiteral("\r\n"), 0, true, false};
+    QTest::newRow("two-byte strings, half a stop each time") << duplo << QByteArray(mega, '\x02').replace(7, 1, "\r") << 65536;
+    const Config semInicio{QString(), QStringLiteral("\r"), 0, true, false};
+    QTest::newRow("no start string") << semInicio << QByteArray(mega, 'x') << 65536;
+}
+
+void TstComDataPacket::trabalhoLinear()
+{
+    QFETCH(Config, config);
+    QFETCH(QByteArray, hostil);
+    QFETCH(int, leitura);
+    TComDataPacket p;
+    p.setStringInicio(config.inicio);
+    p.setStringFim(config.fim);
+    p.setIncluiDelimitadores(config.inclui);
+    QStringList pacotes;
+    connect(&p, &TComDataPacket::pacote, this, [&pacotes](const QString &s) { pacotes << s; });
+    for (qsizetype i = 0; i < hostil.size(); i += leitura)
+        p.recebe(QByteArrayView(hostil).sliced(i, qMin<qsizetype>(leitura, hostil.size() - i)));
+    // Every byte is looked at a bounded number of times, whatever the reads.
+    QVERIFY2(p.bytesExaminados() <= 3 * quint64(hostil.size()),
+             qPrintable(QStringLiteral("%1 bytes examined for %2 received").arg(p.bytesExaminados()).arg(hostil.size())));
+    QVERIFY(p.tamanhoBuffer() <= p.tamanhoMaximo() + leitura);
+    // The scale that speaks properly afterwards is heard.
+    pacotes.clear();
+    const QByteArray quadro = config.inicio.toLatin1() + "E0012340" + config.fim.toLatin1();
+    p.recebe(config.fim.toLatin1() + quadro);
+    QVERIFY2(pacotes.contains(QString::fromLatin1(quadro)), qPrintable(pacotes.join(u'|')));
 }
 
 QTEST_MAIN(TstComDataPacket)

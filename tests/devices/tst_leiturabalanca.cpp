@@ -7,6 +7,9 @@
 #include "devices/leiturabalanca.h"
 
 #include <QElapsedTimer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -61,6 +64,13 @@ QString toledo(bool estavel, const char *peso6, bool comInicio = true)
            + QStringLiteral("0") + QLatin1String(peso6) + QStringLiteral("000000\r");
 }
 
+// A TOLEDO frame with any status byte B and weight digits as given.
+QString toledoStatus(char statusB, const char *peso)
+{
+    return QStringLiteral("\x02") + QStringLiteral("1") + QLatin1Char(statusB) + QStringLiteral("0") + QLatin1String(peso)
+           + QStringLiteral("000000\r");
+}
+
 TLayoutBalancaFixa layoutLider()
 {
     TLayoutBalancaFixa l;
@@ -103,6 +113,9 @@ private slots:
     void esperaEUltimoPacoteVence();
     void protocoloPedidoConfirmaSoSerial();
     void conexaoPerdida();
+    void protocoloPedidoSoConfirmaOPesoDoQuadro();
+    void silencioEhConexaoPerdida();
+    void tempoSilencioConfiguravel();
 };
 
 void TstLeituraBalanca::genericaSequencias_data()
@@ -300,10 +313,13 @@ void TstLeituraBalanca::fixaSequencias_data()
 
     const TLayoutBalancaFixa t = layoutToledo();
     QTest::newRow("TOLEDO two equal stable frames confirm")
-        << t << QStringList{toledo(false, "001200"), toledo(true, "001234"), toledo(true, "001234")}
+        << t << QStringList{toledo(false, "000000"), toledo(false, "001200"), toledo(true, "001234"), toledo(true, "001234")}
         << QStringList{"12.340"} << "12.340";
     QTest::newRow("TOLEDO a lone stable frame never confirms")
-        << t << QStringList{toledo(false, "001200"), toledo(true, "001234")} << QStringList{} << "12.340";
+        << t << QStringList{toledo(false, "000000"), toledo(false, "001200"), toledo(true, "001234")} << QStringList{} << "12.340";
+    QTest::newRow("TOLEDO motion with a load does not make a new piece")
+        << t << QStringList{toledo(false, "001200"), toledo(true, "001234"), toledo(true, "001234")}
+        << QStringList{} << "12.340";
     QTest::newRow("TOLEDO a lone stable frame of 2 kg never confirms")
         << t << QStringList{toledo(false, "000100"), toledo(true, "000200")} << QStringList{} << "2.000";
     QTest::newRow("TOLEDO two different stable weights do not")
@@ -344,8 +360,78 @@ void TstLeituraBalanca::fixaSequencias_data()
     QTest::newRow("DIGITRON decoded from the first character without it")
         << layoutDigitron(false) << QStringList{QStringLiteral("I000500\r"), QStringLiteral("E012345\r"), QStringLiteral("E012345\r")}
         << QStringList{"12.345"} << "12.345";
-    QTest::newRow("DIGITRON keeps digits only")
+    QTest::newRow("DIGITRON a sign inside the field is no reading")
         << layoutDigitron(true) << QStringList{QStringLiteral("\x02I000500\r"), QStringLiteral("\x02" "E12-345\r"), QStringLiteral("\x02" "E12-345\r")}
+        << QStringList{} << "0.500";
+
+    // Damaged frames are no readings; the sign is kept; one piece, one confirmation.
+    QTest::newRow("TOLEDO a lost digit is no reading (not 123.40)")
+        << t << QStringList{toledo(false, "000100"), toledoStatus('0', "01234"), toledoStatus('0', "01234")}
+        << QStringList{} << "1.000";
+    QTest::newRow("TOLEDO an extra byte is no reading")
+        << t << QStringList{toledo(false, "000100"), toledoStatus('0', "0012340"), toledoStatus('0', "0012340")}
+        << QStringList{} << "1.000";
+    QTest::newRow("TOLEDO a damaged digit is no reading")
+        << t << QStringList{toledo(false, "000100"), toledoStatus('0', "00\x7f" "234"), toledoStatus('0', "0012e4")}
+        << QStringList{} << "1.000";
+    QTest::newRow("TOLEDO the negative status bit is kept and re-arms")
+        << t << QStringList{toledo(false, "000100"), toledo(true, "001000"), toledo(true, "001000"),
+                            toledoStatus('2', "000500"), toledoStatus('2', "000500"), toledo(true, "002000"), toledo(true, "002000")}
+        << QStringList{"10.000", "20.000"} << "20.000";
+    QTest::newRow("TOLEDO a negative reading is never confirmed")
+        << t << QStringList{toledo(false, "000100"), toledoStatus('2', "001234"), toledoStatus('2', "001234")}
+        << QStringList{} << "-12.340";
+    TLayoutBalancaFixa sobrecarga = t; // a plant that calls status '4' stable: still overloaded
+    sobrecarga.Caracter_Estab = QStringLiteral("4");
+    QTest::newRow("TOLEDO overload is never confirmed")
+        << sobrecarga << QStringList{toledo(false, "000100"), toledoStatus('4', "001234"), toledoStatus('4', "001234")}
+        << QStringList{} << "12.340";
+    TLayoutBalancaFixa quilos = t; // a plant that calls status 0x20 stable: still pounds
+    quilos.Caracter_Estab = QStringLiteral(" ");
+    QTest::newRow("TOLEDO pounds are never confirmed")
+        << quilos << QStringList{toledo(false, "000100"), toledoStatus(' ', "001234"), toledoStatus(' ', "001234")}
+        << QStringList{} << "12.340";
+    QTest::newRow("TOLEDO a noisy status byte does not confirm the piece twice")
+        << t << QStringList{toledo(false, "000100"), toledo(true, "001234"), toledo(true, "001234"), toledoStatus('1', "001234"),
+                            toledo(true, "001234"), toledo(true, "001234"), toledo(false, "001234"), toledo(true, "001234"),
+                            toledo(true, "001234")}
+        << QStringList{"12.340"} << "12.340";
+
+    QTest::newRow("LIDER a noisy stability byte does not confirm the piece twice")
+        << li << QStringList{QStringLiteral("\x02 1,000I\x03"), QStringLiteral("\x02 12,345E\x03"), QStringLiteral("\x02 12,345E\x03"),
+                             QStringLiteral("\x02 12,345#\x03"), QStringLiteral("\x02 12,345E\x03"), QStringLiteral("\x02 12,345E\x03")}
+        << QStringList{"12.345"} << "12.345";
+    QTest::newRow("LIDER the stability character inside the weight is no reading")
+        << li << QStringList{QStringLiteral("\x02 1,000I\x03"), QStringLiteral("\x02 1E2,345E\x03"), QStringLiteral("\x02 1E2,345E\x03")}
+        << QStringList{} << "1.000";
+    QTest::newRow("LIDER an exponent is no reading")
+        << li << QStringList{QStringLiteral("\x02 1,000I\x03"), QStringLiteral("\x02 1,2e1E\x03"), QStringLiteral("\x02 1,2e1E\x03")}
+        << QStringList{} << "1.000";
+    QTest::newRow("LIDER the minus sign is kept")
+        << li << QStringList{QStringLiteral("\x02 1,000I\x03"), QStringLiteral("\x02 -5,000E\x03"), QStringLiteral("\x02 -5,000E\x03")}
+        << QStringList{} << "-5.000";
+    TLayoutBalancaFixa li8 = li;
+    li8.TAMANHO_STRING = 8;
+    QTest::newRow("LIDER with its field size: intact")
+        << li8 << QStringList{QStringLiteral("\x02   1,000I\x03"), QStringLiteral("\x02  12,340E\x03"), QStringLiteral("\x02  12,340E\x03")}
+        << QStringList{"12.340"} << "12.340";
+    QTest::newRow("LIDER with its field size: a lost digit is no reading")
+        << li8 << QStringList{QStringLiteral("\x02   1,000I\x03"), QStringLiteral("\x02  12,34E\x03"), QStringLiteral("\x02  12,34E\x03")}
+        << QStringList{} << "1.000";
+
+    const TLayoutBalancaFixa d = layoutDigitron(false);
+    QTest::newRow("DIGITRON a truncated frame is no reading (not 1.234)")
+        << d << QStringList{QStringLiteral("I000500\r"), QStringLiteral("E01234\r"), QStringLiteral("E01234\r")}
+        << QStringList{} << "0.500";
+    QTest::newRow("DIGITRON a damaged digit is no reading")
+        << d << QStringList{QStringLiteral("I000500\r"), QStringLiteral("E01?345\r"), QStringLiteral("E01?345\r")}
+        << QStringList{} << "0.500";
+    QTest::newRow("DIGITRON the minus sign is kept")
+        << d << QStringList{QStringLiteral("I000500\r"), QStringLiteral("E-05000\r"), QStringLiteral("E-05000\r")}
+        << QStringList{} << "-5.000";
+    QTest::newRow("DIGITRON a noisy stability byte does not confirm the piece twice")
+        << d << QStringList{QStringLiteral("I000500\r"), QStringLiteral("E012345\r"), QStringLiteral("E012345\r"),
+                            QStringLiteral("\x7f" "012345\r"), QStringLiteral("E012345\r"), QStringLiteral("E012345\r")}
         << QStringList{"12.345"} << "12.345";
 
     TLayoutBalancaFixa outro = layoutToledo();
@@ -392,7 +478,7 @@ void TstLeituraBalanca::fixaExibicao()
     QCOMPARE(e.bruto, QStringLiteral("10.000"));
     QCOMPARE(e.liquido, QStringLiteral("6.000"));
     QCOMPARE(e.cor, CorPeso::Amarelo);
-    QVERIFY(e.Nova_Pesagem);
+    QVERIFY(!e.Nova_Pesagem); // motion with a load on the scale is no new piece
     l.LeituraFixa(toledo(true, "001000"));
     QCOMPARE(e.cor, CorPeso::Verde);
     QCOMPARE(e.Peso_Gravar, kg("6"));
@@ -479,6 +565,103 @@ void TstLeituraBalanca::conexaoPerdida()
     QTRY_VERIFY(l.conectada());
     QCOMPARE(e.conexoes, (QList<bool>{true, false, true}));
     QVERIFY(!e.confirmaHabilitado);
+}
+
+void TstLeituraBalanca::protocoloPedidoSoConfirmaOPesoDoQuadro()
+{
+    EstacaoTeste e;
+    e.Pesando = true;
+    TLeituraBalanca l(e);
+    TParametrizacaoPeriferico p = parametrosGenericos();
+    p.protocoloBalancaPrix = 1;
+    l.setParametros(p);
+    ConfiguraObjBalanca(l.objBalanca, p);
+    l.ComDataPacketBalancaPacket(generico(QStringLiteral("I3.000")));
+    QTRY_COMPARE(e.confirmacoesPacote, 1);
+    QCOMPARE(e.Peso_Gravar, kg("3"));
+
+    // A frame below zero is shown as it is and confirms nothing: not the last weight either.
+    l.ComDataPacketBalancaPacket(generico(QStringLiteral("I-5.000")));
+    QTRY_COMPARE(e.bruto, QStringLiteral("-5.000"));
+    QCOMPARE(e.confirmacoesPacote, 1);
+    QCOMPARE(e.Peso_Gravar, Peso());
+    QCOMPARE(e.pesoConfirmar, QStringLiteral("0.000"));
+    QVERIFY(!e.confirmaHabilitado);
+    QVERIFY(!l.pesoConfirmavel());
+
+    // After a drop the last weight is not confirmable, whatever the protocol.
+    l.ComDataPacketBalancaPacket(generico(QStringLiteral("I4.000")));
+    QTRY_COMPARE(e.confirmacoesPacote, 2);
+    e.pesoConfirmar = QStringLiteral("4.000");
+    l.BalancaDesconectada();
+    QVERIFY(!e.confirmaHabilitado);
+    QCOMPARE(e.pesoConfirmar, QStringLiteral("0.000"));
+    QCOMPARE(e.Peso_Gravar, Peso());
+    // A weight typed by hand stays, and may be confirmed.
+    l.BalancaConectada();
+    e.manual = true;
+    e.pesoConfirmar = QStringLiteral("7.000");
+    l.BalancaDesconectada();
+    QVERIFY(e.confirmaHabilitado);
+    QCOMPARE(e.pesoConfirmar, QStringLiteral("7.000"));
+}
+
+void TstLeituraBalanca::silencioEhConexaoPerdida()
+{
+    EstacaoTeste e;
+    e.Pesando = true;
+    e.Nova_Pesagem = true;
+    TLeituraBalanca l(e);
+    TParametrizacaoPeriferico p = parametrosGenericos();
+    l.setParametros(p);
+    ConfiguraObjBalanca(l.objBalanca, p);
+    l.setTempoSilencio(150);
+    QSignalSpy perdas(&l, &TLeituraBalanca::perdida);
+    l.ComDataPacketBalancaPacket(generico(QStringLiteral("E12.000")));
+    QTRY_COMPARE(e.bruto, QStringLiteral("12.000"));
+    QVERIFY(e.confirmaHabilitado);
+    QCOMPARE(e.pesoConfirmar, QStringLiteral("12.000"));
+    // Nothing more arrives: the scale is lost, nothing stale stays confirmable.
+    QTRY_COMPARE(e.conexoes, (QList<bool>{true, false}));
+    QCOMPARE(perdas.count(), 1);
+    QVERIFY(!e.confirmaHabilitado);
+    QCOMPARE(e.pesoConfirmar, QStringLiteral("0.000"));
+    QCOMPARE(e.bruto, QStringLiteral("0.000"));
+    // It speaks again: connected, and weighing.
+    l.ComDataPacketBalancaPacket(generico(QStringLiteral("I12.000")));
+    QTRY_COMPARE(e.conexoes, (QList<bool>{true, false, true}));
+    QCOMPARE(e.bruto, QStringLiteral("12.000"));
+
+    // A scale that answers requests only is silent between weighings: that is no loss.
+    TLeituraBalanca pedido(e);
+    p.protocoloBalancaPrix = 1;
+    pedido.setParametros(p);
+    pedido.setTempoSilencio(50);
+    pedido.BalancaConectada();
+    QSignalSpy perdasPedido(&pedido, &TLeituraBalanca::perdida);
+    QTest::qWait(200);
+    QVERIFY(pedido.conectada());
+    QCOMPARE(perdasPedido.count(), 0);
+}
+
+void TstLeituraBalanca::tempoSilencioConfiguravel()
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("desossa.ini"));
+    const QByteArray anterior = qgetenv("DESOSSA_SETTINGS");
+    qputenv("DESOSSA_SETTINGS", arquivo.toLocal8Bit());
+    EstacaoTeste e;
+    {
+        TLeituraBalanca l(e);
+        QCOMPARE(l.tempoSilencio(), 3000);
+    }
+    {
+        QSettings ini(arquivo, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("balanca/tempo_silencio_ms"), 1234);
+    }
+    TLeituraBalanca l(e);
+    QCOMPARE(l.tempoSilencio(), 1234);
+    qputenv("DESOSSA_SETTINGS", anterior);
 }
 
 QTEST_MAIN(TstLeituraBalanca)

@@ -34,6 +34,7 @@ private slots:
     void listaDeBalancas();
     void semBalancas();
     void layoutFixa();
+    void layoutFixaPorBalanca();
     void gravaPortaEncontrada();
 
 private:
@@ -245,6 +246,53 @@ void TstParametros::layoutFixa()
     QCOMPARE(LeLayoutBalancaFixa(1, QStringLiteral("SEM-ITENS")).NumeroDecimais, 2);
     QCOMPARE(LeLayoutBalancaFixa(1, QStringLiteral("SEM-ITENS")).balanca, QStringLiteral("LIDER"));
     QVERIFY(LeLayoutBalancaFixa(1, QStringLiteral("DESCONHECIDA")).balanca.isEmpty());
+}
+
+void TstParametros::layoutFixaPorBalanca()
+{
+    // The TOLEDO item has no frame values of its own: the station's, with the item's model.
+    TLayoutBalancaFixa l = LeLayoutBalancaFixa(1, QStringLiteral("ESTACAO-TESTE"), 12);
+    QCOMPARE(l.balanca, QStringLiteral("TOLEDO"));
+    QCOMPARE(l.Inicio_String, 2);
+    QCOMPARE(l.Fim_String, 13);
+    QCOMPARE(l.POSICOES_ESTAB, 3);
+    QCOMPARE(l.POSICOES_PESO, 5);
+    QCOMPARE(l.TAMANHO_STRING, 6);
+    QCOMPARE(l.Caracter_Estab, QStringLiteral("0"));
+    QCOMPARE(l.NumeroDecimais, 2);
+    // The generic item (the default scale) has its own.
+    for (int item : {11, 0}) {
+        l = LeLayoutBalancaFixa(1, QStringLiteral("ESTACAO-TESTE"), item);
+        QCOMPARE(l.balanca, QStringLiteral("GENERICA"));
+        QCOMPARE(l.Fim_String, 10);
+        QCOMPARE(l.POSICOES_PESO, 3);
+        QCOMPARE(l.TAMANHO_STRING, 7);
+        QCOMPARE(l.Caracter_Estab, QStringLiteral("E"));
+        QCOMPARE(l.NumeroDecimais, 3);
+    }
+    // A third scale of another model on the same station: its own model and values; no
+    // decimals anywhere gives 2.
+    m_banco->executa(QStringLiteral(
+        "insert into varno_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, "
+        "  padrao, comunicacao, porta, inicio_string, fim_string, caracter_estab, tamanho_string) "
+        "values (913, 1, 3, 0, 'S', 'COM3', 2, 3, 'E', 8);"
+        "update varno_pcp.parametro_balanca set numero_decimais = null where id_parametro_balanca = 1"));
+    l = LeLayoutBalancaFixa(1, QStringLiteral("ESTACAO-TESTE"), 913);
+    QCOMPARE(l.balanca, QStringLiteral("LIDER"));
+    QCOMPARE(l.Fim_String, 3);
+    QCOMPARE(l.TAMANHO_STRING, 8);
+    QCOMPARE(l.NumeroDecimais, 2);
+    // Loading a scale's parameters hands its layout to the scale routines.
+    EstacaoTeste e;
+    TDispositivosEstacao d(e);
+    d.CarregaParametros(1, QStringLiteral("ESTACAO-TESTE"), 913);
+    QCOMPARE(d.leitura.layoutFixa().balanca, QStringLiteral("LIDER"));
+    QCOMPARE(d.leitura.layoutFixa().TAMANHO_STRING, 8);
+    d.CarregaParametros(1, QStringLiteral("ESTACAO-TESTE"), 12);
+    QCOMPARE(d.leitura.layoutFixa().balanca, QStringLiteral("TOLEDO"));
+    m_banco->executa(QStringLiteral(
+        "delete from varno_pcp.parametro_balanca_item where id_parametro_balanca_item = 913;"
+        "update varno_pcp.parametro_balanca set numero_decimais = 2 where id_parametro_balanca = 1"));
 }
 
 void TstParametros::gravaPortaEncontrada()

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QSettings>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -72,6 +73,8 @@ private slots:
     void leitorIndisponivel();
     void balancaDaPortaAoPeso();
     void linhaCaiAvisaEstacao();
+    void linhaCaiEVoltaSozinha();
+    void balancaMudaReconecta();
     void botaoLeitor();
     void testaPortaSerial();
     void detectaPortaBalanca();
@@ -475,6 +478,108 @@ void TstPortas::linhaCaiAvisaEstacao()
     QVERIFY(!e.confirmaHabilitado);
     QCOMPARE(e.bruto, QStringLiteral("0.000"));
     QVERIFY(!d.ComPortBalanca->isOpen());
+}
+
+namespace {
+
+// The station connected to its default (generic, serial) scale on COM1, weighing.
+void conectaPadrao(TDispositivosEstacao &d)
+{
+    QVERIFY(d.CriaListaBalancas(1, QStringLiteral("ESTACAO-TESTE")));
+    d.CarregaParametros(1, QStringLiteral("ESTACAO-TESTE"), 0);
+    d.ConfiguraObjBalanca();
+    d.ConectaBalanca(1, 11);
+    QVERIFY(d.ComPortBalanca && d.ComPortBalanca->isOpen());
+}
+
+// Sends a frame again and again (a scale sending continuously) while it lives.
+class Repetidor {
+public:
+    Repetidor(ParPty &pty, const QString &quadro)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [&pty, quadro] { pty.envia(quadro.toLatin1()); });
+        m_timer.start(50);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+void TstPortas::linhaCaiEVoltaSozinha()
+{
+    auto pty = std::make_unique<ParPty>();
+    PortasTeste portas({{QStringLiteral("COM1"), pty->b()}});
+    EstacaoTeste e;
+    e.Pesando = true;
+    e.Nova_Pesagem = true;
+    e.automatica = true;
+    TDispositivosEstacao d(e);
+    conectaPadrao(d);
+    pty->envia(quadro('E', "0012500").toLatin1());
+    QTRY_COMPARE(e.confirmados, QList<Peso>{kg("12.5")});
+
+    // The cable is pulled: lost, nothing confirmable, and the station tries again by itself,
+    // waiting longer each time but never more than the maximum.
+    pty->derruba();
+    QTRY_COMPARE(e.conexoes, (QList<bool>{true, false}));
+    QVERIFY(!e.confirmaHabilitado);
+    QCOMPARE(e.pesoConfirmar, QStringLiteral("0.000"));
+    QCOMPARE(e.bruto, QStringLiteral("0.000"));
+    QList<int> esperas;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 const int ms = d.proximaReconexaoMs();
+                                 if (ms > 0 && (esperas.isEmpty() || esperas.last() != ms))
+                                     esperas << ms;
+                                 return d.tentativasReconexao() >= 4;
+                             }()),
+                             20000);
+    QVERIFY2(esperas.size() >= 3, qPrintable(QString::number(esperas.size())));
+    for (qsizetype i = 1; i < esperas.size(); ++i)
+        QVERIFY(esperas[i] >= esperas[i - 1]);
+    QVERIFY(esperas.last() <= TDispositivosEstacao::ReconexaoMaximaMs);
+    QVERIFY(!d.ComPortBalanca->isOpen());
+
+    // Plugged in again: the port is reopened and the station weighs, without the operator.
+    pty->religa();
+    {
+        Repetidor vazia(*pty, quadro('I', "0000300"));
+        QTRY_VERIFY_WITH_TIMEOUT(e.conexoes.size() == 3, 15000);
+        QTRY_COMPARE(e.bruto, QStringLiteral("0.300"));
+    }
+    QCOMPARE(e.conexoes.last(), true);
+    QVERIFY(d.ComPortBalanca->isOpen());
+    pty->envia(quadro('E', "0015000").toLatin1());
+    QTRY_COMPARE(e.confirmados, (QList<Peso>{kg("12.5"), kg("15")}));
+    QCOMPARE(d.tentativasReconexao(), 0);
+}
+
+void TstPortas::balancaMudaReconecta()
+{
+    ParPty pty;
+    PortasTeste portas({{QStringLiteral("COM1"), pty.b()}});
+    EstacaoTeste e;
+    e.Pesando = true;
+    e.Nova_Pesagem = true;
+    TDispositivosEstacao d(e);
+    conectaPadrao(d);
+    d.leitura.setTempoSilencio(300);
+    pty.envia(quadro('E', "0012500").toLatin1());
+    QTRY_COMPARE(e.pesoConfirmar, QStringLiteral("12.500"));
+    QVERIFY(e.confirmaHabilitado);
+
+    // The indicator freezes: no packet for the silence time is a lost scale.
+    QTRY_COMPARE(e.conexoes, (QList<bool>{true, false}));
+    QVERIFY(!e.confirmaHabilitado);
+    QCOMPARE(e.pesoConfirmar, QStringLiteral("0.000"));
+    QTRY_VERIFY(d.tentativasReconexao() >= 1);
+
+    // It sends again: back, and weighing.
+    Repetidor repetidor(pty, quadro('I', "0012500"));
+    QTRY_VERIFY_WITH_TIMEOUT(e.conexoes.size() == 3, 15000);
+    QCOMPARE(e.conexoes.last(), true);
+    QTRY_COMPARE(e.bruto, QStringLiteral("12.500"));
 }
 
 void TstPortas::botaoLeitor()

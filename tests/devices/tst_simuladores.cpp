@@ -1,6 +1,7 @@
 // The device simulators against the device layer: each scale model over TCP and the generic
 // layout over a pty (with noise, split and glued frames) reach the station as the weights of
-// their scripts; the reader simulator's codes arrive clean of NUL characters.
+// their scripts (a stable reading below zero makes the next piece a new one); the reader
+// simulator's codes arrive clean of NUL characters.
 #include "estacaoteste.h"
 
 #include "devices/comdatapacket.h"
@@ -117,7 +118,7 @@ void TstSimuladores::balancaTcp()
     simulador.start(QStringLiteral(SIMULADOR_BALANCA),
                     QStringList{QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--modelo"), nome,
                                 QStringLiteral("--intervalo"), QStringLiteral("15"), QStringLiteral("--roteiro"),
-                                QStringLiteral("P300 I0.4x2 I9.1x2 E12.34x6 I0.2x2 E7.5x6")}
+                                QStringLiteral("P300 I0.4x2 I9.1x2 E12.34x6 E-0.5x3 E7.5x6")}
                         + opcoes);
     QVERIFY(simulador.waitForReadyRead(5000));
     const QByteArray primeira = simulador.readLine().trimmed();

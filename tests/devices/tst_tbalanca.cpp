@@ -64,9 +64,28 @@ void TstTBalanca::decodifica_data()
                        quadro(u'E', QStringLiteral("0012345")), quadro(u'E', QStringLiteral("0012345"))}
         << "5000u 12000u 12345s 12345s";
     QTest::newRow("blank padded field") << g << QStringList{quadro(u'E', QStringLiteral("  12345"))} << "12345s";
-    QTest::newRow("minus sign keeps previous")
+    QTest::newRow("the minus sign is kept")
         << g << QStringList{quadro(u'E', QStringLiteral("0001000")), quadro(u'E', QStringLiteral("-001000"))}
+        << "1000s -1000s";
+    QTest::newRow("sign, then blanks")
+        << g << QStringList{quadro(u'E', QStringLiteral("-  1000")), quadro(u'E', QStringLiteral("+  1000"))}
+        << "-1000s 1000s";
+    QTest::newRow("a sign after a digit is no weight")
+        << g << QStringList{quadro(u'E', QStringLiteral("0001000")), quadro(u'E', QStringLiteral("00-1000"))}
         << "1000s 1000x";
+    QTest::newRow("two signs are no weight")
+        << g << QStringList{quadro(u'E', QStringLiteral("0001000")), quadro(u'E', QStringLiteral("--01000"))}
+        << "1000s 1000x";
+    QTest::newRow("an exponent is no weight")
+        << g << QStringList{quadro(u'E', QStringLiteral("0001000")), quadro(u'E', QStringLiteral("0012e03"))}
+        << "1000s 1000x";
+    QTest::newRow("a NUL is no weight")
+        << g << QStringList{quadro(u'E', QStringLiteral("0001000")), quadro(u'E', QStringLiteral("001") + QChar(u'\0') + QStringLiteral("234"))}
+        << "1000s 1000x";
+    QTest::newRow("a frame that ends inside the field is no weight")
+        << g << QStringList{quadro(u'E', QStringLiteral("0001000")), QStringLiteral("\x02" "E00123\r\n"),
+                            QStringLiteral("\x02" "E0012\r\n")}
+        << "1000s 1000x 1000x";
     QTest::newRow("letters keep previous")
         << g << QStringList{quadro(u'E', QStringLiteral("0002000")), quadro(u'E', QStringLiteral("00A2000"))}
         << "2000s 2000x";
@@ -126,6 +145,23 @@ void TstTBalanca::decodifica_data()
     outro.utiliza = 2;
     QTest::newRow("another stability mode is never stable")
         << outro << QStringList{quadro(u'E', QStringLiteral("0012340"))} << "12340u";
+
+    Layout ascii; // "ST,GS,+0001.234kg": header ST stable / US unstable, signed weight with its point
+    ascii.posEstab = 1;
+    ascii.caracter = QStringLiteral("S");
+    ascii.posPeso = 7;
+    ascii.tamanho = 9;
+    ascii.casas = 3;
+    QTest::newRow("ASCII line: intact, unstable, negative")
+        << ascii
+        << QStringList{QStringLiteral("ST,GS,+0001.234kg\r\n"), QStringLiteral("US,GS,+0012.340kg\r\n"),
+                       QStringLiteral("ST,GS,-0000.500kg\r\n"), QStringLiteral("ST,NT,+0000.000kg\r\n")}
+        << "1234s 12340u -500s 0s";
+    QTest::newRow("ASCII line: a lost digit, a truncated line, a damaged digit")
+        << ascii
+        << QStringList{QStringLiteral("ST,GS,+0001.234kg\r\n"), QStringLiteral("ST,GS,+001.234kg\r\n"),
+                       QStringLiteral("ST,GS,+0001.2"), QStringLiteral("ST,GS,+00O1.234kg\r\n")}
+        << "1234s 1234x 1234x 1234x";
 
     Layout prt1 = g;
     prt1.prt1 = true;

@@ -69,7 +69,11 @@ BancoTeste::BancoTeste()
     // The module reads the role password from its settings file.
     m_configuracao = std::make_unique<QTemporaryFile>();
     m_configuracao->open();
-    m_configuracao->write(QStringLiteral("[banco]\nsenha_papel=%1\n").arg(senhaPapel()).toUtf8());
+    // The test scales are silent between the frames a test sends: no silence counts as a lost
+    // scale unless a test asks for it.
+    m_configuracao->write(QStringLiteral("[banco]\nsenha_papel=%1\n[balanca]\ntempo_silencio_ms=0\n")
+                              .arg(senhaPapel())
+                              .toUtf8());
     m_configuracao->flush();
     qputenv("DESOSSA_SETTINGS", m_configuracao->fileName().toLocal8Bit());
 }

@@ -1,6 +1,7 @@
-// Scale decoding figures: decoded frames per second for the splitter, the generic decoder and
-// each station routine, and the latency from the last byte of a frame written on a pty to the
-// weight shown by the station (through QSerialPort, the splitter and the routine's timer).
+// Scale decoding figures: the splitter's time on a megabyte of hostile bytes, decoded frames per
+// second for the splitter, the generic decoder and each station routine, and the latency from
+// the last byte of a frame written on a pty to the weight shown by the station (through
+// QSerialPort, the splitter and the routine's timer).
 //   bench-balanca [frames per routine, default 2000000] [latency samples, default 2000]
 #include "devices/comdatapacket.h"
 #include "devices/estacaobalanca.h"
@@ -163,7 +164,7 @@ void vazao(quint64 n)
     for (int i = 0; i < 1024; ++i) {
         const bool estavel = i % 4 != 0;
         const int g = 10000 + i % 977;
-        fixas[0].quadros.push_back(QStringLiteral("\x02" "1%1000%2000000\r").arg(estavel ? u'0' : u'8').arg(g / 10, 3, 10, QLatin1Char('0')));
+        fixas[0].quadros.push_back(QStringLiteral("\x02" "1%1" "000%2000000\r").arg(estavel ? u'0' : u'8').arg(g / 10, 4, 10, QLatin1Char('0')));
         fixas[1].quadros.push_back(QStringLiteral("\x02%1,%2%3\x03").arg(g / 1000, 5).arg(g % 1000, 3, 10, QLatin1Char('0')).arg(estavel ? u'E' : u'I'));
         fixas[2].quadros.push_back(QStringLiteral("%1%2\r").arg(estavel ? u'E' : u'I').arg(g, 6, 10, QLatin1Char('0')));
     }
@@ -174,6 +175,45 @@ void vazao(quint64 n)
                 e.Nova_Pesagem = true;
             l.LeituraFixa(f.quadros[i & 1023]);
         });
+    }
+}
+
+// The splitter against a megabyte of hostile bytes: start characters that never end, cut into
+// reads of several sizes, and start characters among noise. The work must stay linear.
+void hostil()
+{
+    const int mega = 1 << 20;
+    QByteArray misturado(mega, 'x');
+    for (int i = 0; i < mega; i += 3)
+        misturado[i] = '\x02';
+    struct Caso {
+        const char *nome;
+        QByteArray bytes;
+        int leitura;
+    };
+    const Caso casos[] = {
+        {"1 MB of STX, one read", QByteArray(mega, '\x02'), mega},
+        {"1 MB of STX, 64 KB reads", QByteArray(mega, '\x02'), 65536},
+        {"1 MB of STX, 1 KB reads", QByteArray(mega, '\x02'), 1024},
+        {"1 MB of STX among noise, 4 KB reads", misturado, 4096},
+    };
+    for (const Caso &c : casos) {
+        double melhor = 1e9;
+        quint64 examinados = 0;
+        for (int vez = 0; vez < 5; ++vez) {
+            TComDataPacket p;
+            p.setStringInicio(QStringLiteral("\x02"));
+            p.setStringFim(QStringLiteral("\r"));
+            p.setIncluiDelimitadores(true);
+            QElapsedTimer relogio;
+            relogio.start();
+            for (qsizetype i = 0; i < c.bytes.size(); i += c.leitura)
+                p.recebe(QByteArrayView(c.bytes).sliced(i, qMin<qsizetype>(c.leitura, c.bytes.size() - i)));
+            melhor = std::min(melhor, double(relogio.nsecsElapsed()) / 1e6);
+            examinados = p.bytesExaminados();
+        }
+        std::printf("splitter, %-36s %8.3f ms  (%.2f bytes examined per byte, best of 5)\n", c.nome, melhor,
+                    double(examinados) / double(c.bytes.size()));
     }
 }
 
@@ -329,6 +369,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const quint64 quadros = argc > 1 ? QByteArray(argv[1]).toULongLong() : 2000000;
     const int amostras = argc > 2 ? QByteArray(argv[2]).toInt() : 2000;
+    hostil();
     vazao(quadros > 0 ? quadros : 2000000);
     return latencia(amostras > 0 ? amostras : 2000);
 }

@@ -40,29 +40,33 @@ QByteArray estraga(QByteArray campo)
 
 QByteArray Quadro(Modelo modelo, qint64 gramas, bool estavel, bool legivel, int decimaisToledo)
 {
+    const bool negativo = gramas < 0;
     switch (modelo) {
     case Modelo::Generico: {
-        // STX, 'E' stable / 'I' unstable, 7-digit weight in grams, "kg", CR LF.
-        const QByteArray campo = digitos(gramas, 7);
+        // STX, 'E' stable / 'I' unstable, 7-character weight in grams ("-" first below zero), "kg", CR LF.
+        const QByteArray campo = negativo ? "-" + digitos(gramas, 6) : digitos(gramas, 7);
         return QByteArray("\x02") + (estavel ? 'E' : 'I') + (legivel ? campo : estraga(campo)) + "kg\r\n";
     }
     case Modelo::Toledo: {
-        // STX, status A, status B ('0' stable, '8' in motion), status C, 6-digit weight, 6-digit tare, CR.
+        // STX, status A, status B (bits: 0x02 below zero, 0x08 in motion, 0x10 kilograms, 0x20 always;
+        // '0' stable, '8' in motion), status C, 6-digit weight, 6-digit tare, CR.
         qint64 unidades = gramas;
         for (int i = decimaisToledo; i < 3; ++i)
             unidades /= 10;
         const QByteArray campo = digitos(unidades, 6);
-        return QByteArray("\x02" "1") + (estavel ? '0' : '8') + '0' + (legivel ? campo : estraga(campo)) + "000000\r";
+        const char statusB = char(0x30 | (estavel ? 0 : 0x08) | (negativo ? 0x02 : 0));
+        return QByteArray("\x02" "1") + statusB + '0' + (legivel ? campo : estraga(campo)) + "000000\r";
     }
     case Modelo::Lider: {
         // STX, weight with a decimal comma right-aligned in 8, 'E' stable / 'I' unstable, ETX.
-        QByteArray campo = QByteArray::number(gramas / 1000) + ',' + digitos(gramas % 1000, 3);
+        const qint64 g = std::llabs(gramas);
+        QByteArray campo = (negativo ? "-" : "") + QByteArray::number(g / 1000) + ',' + digitos(g % 1000, 3);
         campo = QByteArray(qMax<qsizetype>(0, 8 - campo.size()), ' ') + campo;
         return QByteArray("\x02") + (legivel ? campo : estraga(campo)) + (estavel ? 'E' : 'I') + "\x03";
     }
     case Modelo::Digitron: {
-        // 'E' stable / 'I' unstable, 6-digit weight in grams, CR (no start character).
-        const QByteArray campo = digitos(gramas, 6);
+        // 'E' stable / 'I' unstable, 6-character weight in grams ("-" first below zero), CR (no start character).
+        const QByteArray campo = negativo ? "-" + digitos(gramas, 5) : digitos(gramas, 6);
         return QByteArray(1, estavel ? 'E' : 'I') + (legivel ? campo : estraga(campo)) + "\r";
     }
     }

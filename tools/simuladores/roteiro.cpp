@@ -4,15 +4,18 @@
 
 namespace {
 
-// Kilograms with "." as the decimal separator, to grams (digits beyond the third are cut).
+// Kilograms with "." as the decimal separator, maybe below zero, to grams (digits beyond the
+// third are cut).
 bool gramasDeTexto(const QString &texto, qint64 &gramas)
 {
-    static const QRegularExpression formato(QStringLiteral("^(\\d+)(?:\\.(\\d{0,3})\\d*)?$"));
+    static const QRegularExpression formato(QStringLiteral("^(-?)(\\d+)(?:\\.(\\d{0,3})\\d*)?$"));
     const QRegularExpressionMatch m = formato.match(texto);
-    if (!m.hasMatch() || m.captured(1).size() > 12)
+    if (!m.hasMatch() || m.captured(2).size() > 12)
         return false;
-    const QString fracao = (m.captured(2) + QStringLiteral("000")).left(3);
-    gramas = m.captured(1).toLongLong() * 1000 + fracao.toLongLong();
+    const QString fracao = (m.captured(3) + QStringLiteral("000")).left(3);
+    gramas = m.captured(2).toLongLong() * 1000 + fracao.toLongLong();
+    if (!m.captured(1).isEmpty())
+        gramas = -gramas;
     return true;
 }
 
@@ -22,7 +25,7 @@ bool LeRoteiro(const QString &texto, QList<Passo> &passos, QString &erro)
 {
     static const QRegularExpression comentario(QStringLiteral("#[^\\n]*"));
     static const QRegularExpression separador(QStringLiteral("[,\\s]+"));
-    static const QRegularExpression quadro(QStringLiteral("^(\\?)?([EI])([0-9.]*)(?:x(\\d+))?$"));
+    static const QRegularExpression quadro(QStringLiteral("^(\\?)?([EI])(-?[0-9.]*)(?:x(\\d+))?$"));
     static const QRegularExpression ruido(QStringLiteral("^R(\\d*)$"));
     static const QRegularExpression pausa(QStringLiteral("^P(\\d+)$"));
     passos.clear();

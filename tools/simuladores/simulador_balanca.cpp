@@ -165,8 +165,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("simulador-balanca"));
     QCommandLineParser linha;
     linha.setApplicationDescription(QStringLiteral(
-        "Simulated weighing scale. Script steps: E<kg>[x<n>] stable, I<kg>[x<n>] unstable, "
-        "?E / ?I frame without a readable weight, R[<n>] random bytes, P<ms> silence."));
+        "Simulated weighing scale. Script steps: E<kg>[x<n>] stable, I<kg>[x<n>] unstable (kg may "
+        "be below zero: E-0.5), ?E / ?I frame without a readable weight, R[<n>] random bytes, P<ms> silence."));
     linha.addHelpOption();
     linha.addOptions({
         {QStringLiteral("pty"), QStringLiteral("Create a pty and link its serial end here."), QStringLiteral("link")},

@@ -8,7 +8,7 @@
 
 #include <libpq-fe.h>
 
-static PGconn *conexaoPg(const QSqlDatabase &banco)
+PGconn *conexaoPg(const QSqlDatabase &banco)
 {
     if (!banco.isValid() || !banco.driver())
         return nullptr;

@@ -95,8 +95,8 @@ public:
         escreve(QStringLiteral("cups-files.conf"),
                 QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool/tmp\nCacheDir %1/cache\n"
                                "StateDir %1/state\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                               "PageLog %1/log/page_log\nPidFile %1/cupsd.pid\nServerBin /usr/lib/cups\n"
-                               "DataDir /usr/share/cups\nPrintcap\nFileDevice No\n%2")
+                               "PageLog %1/log/page_log\nServerBin /usr/lib/cups\n"
+                               "DataDir /usr/share/cups\nPrintcap %1/printcap\nFileDevice No\n%2")
                     .arg(d, root ? QStringLiteral("User lp\nGroup lp\n") : QString()));
         escreve(QStringLiteral("cupsd.conf"),
                 QStringLiteral("Listen %1\nBrowsing No\nDefaultAuthType None\nWebInterface No\nLogLevel warn\n"

@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(recebido, Bytes);
         pty.derruba();
         QVERIFY(falha([] { EnviaImpressora(Texto, QStringLiteral("COM9")); })
-                    .startsWith(QLatin1String("Problemas ao abrir conexão com a porta COM9 da impressora !\n")));
+                    .startsWith(QStringLiteral("Problemas ao abrir conexão com a porta COM9 da impressora !\n")));
     }
 
     void arquivo()
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(m_rede.recebidos.first(), Bytes);
         defineConfiguracao(QStringLiteral("portas/FECHADA"), QStringLiteral("socket://127.0.0.1:1"));
         QVERIFY(falha([] { EnviaImpressora(Texto, QStringLiteral("FECHADA")); })
-                    .startsWith(QLatin1String("Problemas ao abrir conexão com a porta FECHADA da impressora !\n")));
+                    .startsWith(QStringLiteral("Problemas ao abrir conexão com a porta FECHADA da impressora !\n")));
     }
 
     // Raw jobs through a private cupsd: the system printer, the spooler by name, a queue that
@@ -197,7 +197,7 @@ private slots:
                     .startsWith(QLatin1String("O spooler recusou a etiqueta para recusa_zebra: ")));
         // The queue chosen by name is now the system printer.
         QVERIFY(falha([] { EnviaImpressora(Texto, QStringLiteral("PRN")); })
-                    .startsWith(QLatin1String("Problemas ao abrir conexão com a porta PRN da impressora !\n"
+                    .startsWith(QStringLiteral("Problemas ao abrir conexão com a porta PRN da impressora !\n"
                                               "O spooler recusou a etiqueta para recusa_zebra: ")));
         QCOMPARE(captura.recebidos.size(), 3);
         EnviaSpooler(QStringLiteral("zebra"), QStringLiteral("volta"));

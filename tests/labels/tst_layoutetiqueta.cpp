@@ -279,7 +279,7 @@ private slots:
             << QByteArray("ab\r\nc\r\n");
         QTest::newRow("cada linha de dados com as suas linhas")
             << "select x as \"N\" from (values (1), (2)) v(x)" + filtro
-            << QList<Campo>{constante(1, "L1:"), valor(1, "N"), constante(2, "L2")}
+            << QList<Campo>{constante(1, "L1:"), valor(1, "N", "FM999"), constante(2, "L2")}
             << QByteArray("L1:1\r\nL2\r\nL1:2\r\nL2\r\n");
         QTest::newRow("acentos no código da impressora")
             << "select 'Picanha maturação' as \"P\", 'ÇÃÉ€' as \"Q\"" + filtro
@@ -355,7 +355,9 @@ private slots:
             ImprimeEtiquetaLinha(e, sinais);
             QFAIL("the label was printed");
         } catch (const Erro &erro) {
-            QVERIFY2(erro.mensagem().startsWith(mensagem.arg(id)), qPrintable(erro.mensagem()));
+            if (mensagem.contains(QLatin1String("%1")))
+                mensagem = mensagem.arg(id);
+            QVERIFY2(erro.mensagem().startsWith(mensagem), qPrintable(erro.mensagem()));
         }
         QVERIFY(!QFile::exists(m_saida));
         QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());

@@ -18,30 +18,35 @@ QString parametro(SelecaoLayout &selecao, const QVariant &valor)
 
 } // namespace
 
-QList<CampoLayout> LeCamposLayout(const QSqlDatabase &banco, const QVariant &idLayout)
+LayoutRegistro LeLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout)
 {
     Consulta c(banco, QStringLiteral(
-        "select r.ordem as ordem_registro, c.tipo, c.formato, c.tamanho, c.conteudo, c.nome, r.fixo,"
-        "       c.elimina_espaco_vazio"
-        "  from varno_ven.layout_exp_campo c"
-        "  join varno_ven.layout_exp_registro r on r.id_layout_exp_registro = c.id_layout_exp_registro"
-        " where r.id_layout_exp = :id_layout_exp"
+        "select l.sql, r.ordem as ordem_registro, c.tipo, c.formato, c.tamanho, c.conteudo, c.nome, r.fixo,"
+        "       c.elimina_espaco_vazio, c.id_layout_exp_campo"
+        "  from varno_ven.layout_exp l"
+        "  left join (varno_ven.layout_exp_registro r"
+        "             join varno_ven.layout_exp_campo c on c.id_layout_exp_registro = r.id_layout_exp_registro)"
+        "    on r.id_layout_exp = l.id_layout_exp"
+        " where l.id_layout_exp = :id_layout_exp"
         " order by r.ordem, c.ordem"));
     c.bind(QStringLiteral("id_layout_exp"), idLayout).executa();
-    QList<CampoLayout> campos;
+    LayoutRegistro layout;
     while (c.proximo()) {
+        layout.sql = c.valor(0).toString();
+        if (c.valor(9).isNull())
+            continue;
         CampoLayout campo;
-        campo.ordemRegistro = c.valor(0).toInt();
-        campo.tipo = c.valor(1).toString();
-        campo.formato = c.valor(2);
-        campo.tamanho = c.valor(3);
-        campo.conteudo = c.valor(4).toString();
-        campo.nome = c.valor(5).toString();
-        campo.fixo = c.valor(6).toInt() == 1;
-        campo.eliminaEspacoVazio = c.valor(7).toInt() == 1;
-        campos.append(campo);
+        campo.ordemRegistro = c.valor(1).toInt();
+        campo.tipo = c.valor(2).toString();
+        campo.formato = c.valor(3);
+        campo.tamanho = c.valor(4);
+        campo.conteudo = c.valor(5).toString();
+        campo.nome = c.valor(6).toString();
+        campo.fixo = c.valor(7).toInt() == 1;
+        campo.eliminaEspacoVazio = c.valor(8).toInt() == 1;
+        layout.campos.append(campo);
     }
-    return campos;
+    return layout;
 }
 
 void MontaCampoLayout(const CampoLayout &campo, const QList<ColunaLayout> &colunasDados,

@@ -23,8 +23,13 @@ struct CampoLayout {
     bool eliminaEspacoVazio = false; // ELIMINA_ESPACO_VAZIO = 1
 };
 
-// The field list of a layout, by record ORDEM then field ORDEM.
-QList<CampoLayout> LeCamposLayout(const QSqlDatabase &banco, const QVariant &idLayout);
+// A record layout as stored: its data query and its field list, by record ORDEM then field
+// ORDEM (an unknown layout has an empty query and no fields).
+struct LayoutRegistro {
+    QString sql;
+    QList<CampoLayout> campos;
+};
+LayoutRegistro LeLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout);
 
 // The station knows no ELIMINA_ESPACO_VAZIO and prints "U" fields as constants.
 enum class VarianteLayout { Estacao, Trabalhador };

@@ -6,7 +6,6 @@
 #include "textoetiqueta.h"
 
 #include "forms/tf_mensagem.h"
-#include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
 #include "session/rotinas.h"
@@ -67,19 +66,15 @@ QSqlDatabase conexao(const QSqlDatabase &banco)
 QString TextoLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,
                             const QList<QPair<QString, QVariant>> &valores, bool exigeTodos)
 {
-    const QString textoSql = Consulta::valorUnico(banco, SqlBuscaCampo(QStringLiteral("VARNO_VEN.LAYOUT_EXP"),
-                                                                       QStringLiteral("SQL"),
-                                                                       QStringLiteral("ID_LAYOUT_EXP"), {}),
-                                                  {{QStringLiteral(":1"), TextoValor(idLayout)}})
-                                  .toString();
-    const SqlLayout sql = AnalisaSqlLayout(textoSql);
+    const LayoutRegistro layout = LeLayoutRegistro(banco, idLayout);
+    const SqlLayout sql = AnalisaSqlLayout(layout.sql);
     QList<QPair<QString, ValorSql>> tipados;
     for (const auto &[nome, valor] : valores)
         tipados.append({nome, ValorSqlDe(valor)});
     const QList<ValorSql> valoresDados = ValoresParametros(sql, tipados, exigeTodos);
     ExecutorSqlLayout executor(banco);
     const QList<ColunaLayout> colunas = executor.descreve(sql.posicional, valoresDados);
-    const ComposicaoLayout composicao = ComporLayout(sql, valoresDados, colunas, LeCamposLayout(banco, idLayout),
+    const ComposicaoLayout composicao = ComporLayout(sql, valoresDados, colunas, layout.campos,
                                                      VarianteLayout::Estacao);
     const ResultadoLayout resultado = executor.executa(composicao.sql, composicao.valores);
     if (resultado.linhas.isEmpty())

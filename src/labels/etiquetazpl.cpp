@@ -40,14 +40,6 @@ const TParametrosEtiqueta *TParametrosEtiquetaList::GetParam(const QString &Para
     return nullptr;
 }
 
-QString ResolucaoImpressora(const QSqlDatabase &banco, int codigoEmpresa, const QString &estacao)
-{
-    Consulta c(banco, QStringLiteral("select resolucao_impressora_zebra from varno_pcp.parametro_balanca"
-                                     " where codigo_empresa = :codigo_empresa and estacao = :estacao"));
-    c.bind(QStringLiteral("codigo_empresa"), codigoEmpresa).bind(QStringLiteral("estacao"), estacao).executa();
-    return c.proximo() ? c.valor(0).toString().trimmed() : QStringLiteral("1");
-}
-
 namespace {
 
 struct Marca {
@@ -143,16 +135,21 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QString
 {
     const QSqlDatabase b = banco.isValid() ? banco : TDataModule_Library::banco();
     const QString id = QString::number(qint64(idLayout));
-    const int empresa = Consulta::valorUnico(b, QStringLiteral("select varno.pkg_varno__get_empresa()")).toInt();
-    const QString codigo = ResolucaoImpressora(b, empresa, NomeEstacao());
-
-    Consulta layout(b, QStringLiteral("select sql, layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi"
-                                      "  from varno_ven.layout_exp"
-                                      " where id_layout_exp = :id_layout_exp and novo_layout = 1"));
-    layout.bind(QStringLiteral("id_layout_exp"), idLayout).executa();
-    if (!layout.proximo())
+    // The station's resolution code (its text, "1" without a row) and the layout, in one trip.
+    Consulta layout(b, QStringLiteral(
+        "select coalesce((select coalesce(p.resolucao_impressora_zebra, '')"
+        "                   from varno_pcp.parametro_balanca p"
+        "                  where p.codigo_empresa = varno.pkg_varno__get_empresa() and p.estacao = :estacao"
+        "                  limit 1), '1'),"
+        "       l.sql, l.layout_etiqueta, l.layout_etiqueta_300dpi, l.layout_etiqueta_600dpi, l.id_layout_exp"
+        "  from (select 1) x"
+        "  left join varno_ven.layout_exp l on l.id_layout_exp = :id_layout_exp and l.novo_layout = 1"));
+    layout.bind(QStringLiteral("estacao"), NomeEstacao()).bind(QStringLiteral("id_layout_exp"), idLayout).executa();
+    layout.proximo();
+    if (layout.valor(5).isNull())
         throw Erro(QStringLiteral("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(id));
-    const QString sqlLayout = layout.valor(0).toString();
+    const QString codigo = layout.valor(0).toString().trimmed();
+    const QString sqlLayout = layout.valor(1).toString();
     if (sqlLayout.trimmed().isEmpty())
         throw Erro(QStringLiteral("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
     static const QStringList resolucoes = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
@@ -161,7 +158,7 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QString
     if (indice < 0)
         throw Erro(QStringLiteral("A resolução da impressora (%1) da estação %2 não é 1 (203 dpi), 2 (300 dpi) nem "
                                   "3 (600 dpi). Por favor verifique.").arg(codigo, NomeEstacao()));
-    const QString modelo = layout.valor(1 + indice).toString();
+    const QString modelo = layout.valor(2 + indice).toString();
     if (modelo.trimmed().isEmpty())
         throw Erro(QStringLiteral("O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.")
                        .arg(dpi[indice], id));

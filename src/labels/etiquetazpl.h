@@ -33,10 +33,6 @@ private:
     QList<TParametrosEtiqueta> m_itens;
 };
 
-// The template column of a resolution code ("1" 203 dpi, "2" 300 dpi, "3" 600 dpi) of a
-// station; "1" when the station has no row.
-QString ResolucaoImpressora(const QSqlDatabase &banco, int codigoEmpresa, const QString &estacao);
-
 // Fills a template with one row: every "<<LABEL>>" of a column whose placeholder is present in
 // exactly those letters is replaced (in any case) by the value as text, every
 // "<<UNICODE LABEL>>" by the value decoded from hexadecimal UTF-16. Values print literally
@@ -44,7 +40,8 @@ QString ResolucaoImpressora(const QSqlDatabase &banco, int codigoEmpresa, const 
 QString PreencheModelo(const QString &modelo, const QStringList &colunas, const QStringList &valores);
 
 // Prints one label per row of the template layout's data query (sqlAlternativo when not empty)
-// to the port, marking the layout's use after each one. Raises Erro with the layout's messages
+// to the port, with the template of the station's printer resolution (PARAMETRO_BALANCA's
+// RESOLUCAO_IMPRESSORA_ZEBRA: "1" 203 dpi, the default without a row, "2" 300, "3" 600), marking the layout's use after each one. Raises Erro with the layout's messages
 // (layout or template missing, unknown resolution, a parameter the list lacks or cannot
 // convert, a data query without rows) and any error of the query or of the printer; labels sent
 // for earlier rows stay sent. Returns true when every label was sent.

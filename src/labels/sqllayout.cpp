@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QMutex>
+#include <QSet>
 
 #include <libpq-fe.h>
 
@@ -153,6 +155,11 @@ private:
     bool m_savepoint;
 };
 
+// Statements whose untyped text parameters the server could not type: they are sent as text
+// from the first try on.
+QMutex mutexTipados;
+QSet<QByteArray> textoTipado;
+
 // Runs the statement (or only describes it); an untyped text parameter whose type the server
 // cannot tell from its place (a bare ":NAME" in the select list) is sent as text.
 Resultado roda(PGconn *c, const QString &posicional, const QList<ValorSql> &valores, bool somenteDescreve)
@@ -164,10 +171,15 @@ Resultado roda(PGconn *c, const QString &posicional, const QList<ValorSql> &valo
         textos.push_back(v.valor.isNull() ? QByteArray() : textoValor(v));
     for (qsizetype i = 0; i < valores.size(); ++i)
         ponteiros.push_back(valores[i].valor.isNull() ? nullptr : textos[i].constData());
-    for (bool textoTipado : {false, true}) {
+    bool jaTipado;
+    {
+        QMutexLocker trava(&mutexTipados);
+        jaTipado = textoTipado.contains(sql);
+    }
+    for (bool tipado : {jaTipado, true}) {
         std::vector<Oid> tipos;
         for (const ValorSql &v : valores)
-            tipos.push_back(oidDe(v.tipo, textoTipado));
+            tipos.push_back(oidDe(v.tipo, tipado));
         BlocoSomenteLeitura bloco(c);
         Resultado r;
         if (somenteDescreve) {
@@ -180,8 +192,10 @@ Resultado roda(PGconn *c, const QString &posicional, const QList<ValorSql> &valo
         if (ok(r.get()))
             return r;
         const char *estado = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
-        if (textoTipado || qstrcmp(estado, "42P18") != 0)
+        if (tipado || qstrcmp(estado, "42P18") != 0)
             throw Erro(erroResultado(r.get(), c));
+        QMutexLocker trava(&mutexTipados);
+        textoTipado.insert(sql);
     }
     return {};
 }

@@ -182,13 +182,10 @@ Resultado roda(PGconn *c, const QString &posicional, const QList<ValorSql> &valo
             tipos.push_back(oidDe(v.tipo, tipado));
         BlocoSomenteLeitura bloco(c);
         Resultado r;
-        if (somenteDescreve) {
-            Resultado preparo(PQprepare(c, "", sql.constData(), int(tipos.size()), tipos.data()));
-            r.reset(ok(preparo.get()) ? PQdescribePrepared(c, "") : preparo.release());
-        } else {
-            r.reset(PQexecParams(c, sql.constData(), int(tipos.size()), tipos.data(), ponteiros.data(),
-                                 nullptr, nullptr, 0));
-        }
+        // Describing is running the statement for no row: one trip, the columns as it returns them.
+        const QByteArray texto = somenteDescreve ? "select * from (\n" + sql + "\n) dados limit 0" : sql;
+        r.reset(PQexecParams(c, texto.constData(), int(tipos.size()), tipos.data(), ponteiros.data(),
+                             nullptr, nullptr, 0));
         if (ok(r.get()))
             return r;
         const char *estado = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);

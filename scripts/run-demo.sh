@@ -2,18 +2,33 @@
 # Runs the weighing station's host against the demo plant: installs what is missing, builds,
 # starts the private PostgreSQL cluster kept in .data/ (created and loaded on the first run,
 # reused after), brings the demo plant up to date and starts desossa-host.
+# One line per step; what the steps print goes to .data/run-demo.log.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 data=$top/.data
-"$top/scripts/deps.sh"
-"$top/scripts/build.sh"
+mkdir -p "$data"
+chmod 700 "$data"
+log=$data/run-demo.log
+: > "$log"
+# step TEXT COMMAND...: runs a step with its output in the log; on failure, the log's end.
+step() {
+  local text=$1; shift
+  printf '%s... ' "$text"
+  if "$@" >>"$log" 2>&1; then
+    echo ok
+  else
+    echo "failed (see $log):"
+    tail -n 20 "$log" | sed 's/^/  /'
+    exit 1
+  fi
+}
+step "Checking the packages" "$top/scripts/deps.sh"
+step "Building" "$top/scripts/build.sh"
 # shellcheck source=pg.sh
 source "$top/scripts/pg.sh"
 # shellcheck source=plant-db.sh
 source "$top/scripts/plant-db.sh"
 
-mkdir -p "$data"
-chmod 700 "$data"
 cluster=$data/pg
 sock=$data/sock
 # As root the server runs as postgres, which must reach the data folder; when the project lives
@@ -69,28 +84,39 @@ if [ "$senha_supervisor" != "${senha_supervisor,,}" ]; then
   sed -i "/^\[supervisor\]/,/^\[/ s/^senha=.*/senha=${senha_supervisor,,}/" "$settings"
 fi
 port=$(ini banco porta)
+plant_demo_logins() {
+  plant_login "$sock" "$port" "$(ini banco usuario)" "$(ini banco senha)"
+  plant_login "$sock" "$port" "$(ini supervisor usuario)" "$(ini supervisor senha)"
+}
 
-pg_init "$cluster"
+step "Creating the database cluster" pg_init "$cluster"
 if ! pg_running "$cluster"; then
-  echo "Starting the demo plant's database (port $port)..."
-  pg_start "$cluster" "$sock" "$port"
+  step "Starting the database (port $port)" pg_start "$cluster" "$sock" "$port"
 fi
-plant_db "$sock" "$port" desossa_demo "$(ini banco senha_papel)" demo
-plant_login "$sock" "$port" "$(ini banco usuario)" "$(ini banco senha)"
-plant_login "$sock" "$port" "$(ini supervisor usuario)" "$(ini supervisor senha)"
+step "Bringing the demo plant up to date" plant_db "$sock" "$port" desossa_demo "$(ini banco senha_papel)" demo
+# The demo works on today's orders whatever day its database was created.
+step "Moving the demo plant's orders to today" \
+  pg_psql "$sock" "$port" desossa_demo -c "set role varno_owner" -c "select public.demo_traz_para_hoje()"
+step "Creating the logins" plant_demo_logins
 
 cat <<MSG
-Demo plant ready (database desossa_demo, socket $sock, port $port).
+Demo plant ready: database desossa_demo on port $port.
   operator   login: $(ini banco usuario)   password: $(ini banco senha)
   supervisor login: $(ini supervisor usuario)   password: $(ini supervisor senha)
-  (kept in $settings; stop the database with: $PG_BIN/pg_ctl -D $cluster stop)
+  Stop the database: $PG_BIN/pg_ctl -D $cluster stop
 MSG
 
 # The demo workstation and its simulated devices, stopped when the host ends.
 export ClientName=${DESOSSA_DEMO_ESTACAO:-BALANCA-DEMO}
 mkdir -p "$devices"
+headless=
+[ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && headless=1
+# Without a display the station is rendered on a fixed weighing: a piece put on the scale settles
+# at 12.345 kg and stays there.
+roteiro=()
+[ -n "$headless" ] && roteiro=(--roteiro "E0x5 I3.215 I8.7 I11.94 I12.3 E12.345x100000")
 simuladores=()
-"$top/build/bin/simulador-balanca" --pty "$devices/balanca" >"$devices/balanca.log" 2>&1 &
+"$top/build/bin/simulador-balanca" --pty "$devices/balanca" "${roteiro[@]}" >"$devices/balanca.log" 2>&1 &
 simuladores+=($!)
 "$top/build/bin/simulador-balanca" --tcp 49301 --modelo toledo >"$devices/balanca-tcp.log" 2>&1 &
 simuladores+=($!)
@@ -106,9 +132,9 @@ socat "TCP-LISTEN:$etiquetas_porta,bind=127.0.0.1,reuseaddr,fork" \
 simuladores+=($!)
 trap 'kill "${simuladores[@]}" 2>/dev/null || true' EXIT
 cat <<MSG
-Workstation $ClientName: generic scale on $devices/balanca (COM1), TOLEDO scale on 127.0.0.1:49301,
-barcode reader on $devices/leitor (COM2). To read a label: echo CODE > $devices/leitor.entrada
-Label printer ZEBRA (the station's port, PORTIMPRESSORA.INI in $data): labels land in $etiquetas
+Workstation $ClientName: scale on $devices/balanca (COM1), TOLEDO scale on 127.0.0.1:49301,
+  barcode reader on $devices/leitor (COM2); to read a label: echo CODE > $devices/leitor.entrada
+  label printer ZEBRA (the station's port, PORTIMPRESSORA.INI in $data): labels land in $etiquetas
 MSG
 # The station's labels go to ZEBRA: the quartering printer reads its port from the current folder.
 cd "$data"
@@ -122,16 +148,14 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 fi
 host=("$top/build/bin/desossa-host" --settings "$settings")
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+if [ -n "$headless" ]; then
   shot=$data/screenshot.png
   shot_station=$data/screenshot-estacao.png
   cat <<MSG
-No display found. To use the station, run under a display, for example:
-  xvfb-run -a $0
-Rendering the board offscreen to $shot and the weighing station of its selected order
-(on the simulated scale's live weight) to $shot_station instead.
+No display: to use the station run  xvfb-run -a $0
+Rendering the board to $shot and the station of its order, weighing on the scale, to $shot_station.
 MSG
-  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot" --screenshot-station "$shot_station" "$@"
+  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot" --screenshot-station "$shot_station" "$@" 2>>"$log"
   status=$?
   echo "Printing the demo's layouts to ZEBRA: the destination's and the line's (record layouts) and the box template."
   imprime --layout 1 --param LOTE=0042 --param DIA=7 --param "DATA_PRODUCAO=$(date +%F)" \
@@ -143,4 +167,5 @@ MSG
   echo "Labels received:"; ls -1 "$etiquetas" | tail -3 | sed "s|^|  $etiquetas/|"
   exit $status
 fi
+echo "Starting the station (close its window to end the demo)."
 "${host[@]}" "$@"

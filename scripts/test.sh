@@ -16,8 +16,14 @@ chmod 711 "$tmp"
 port=$(pg_free_port)
 cleanup() { pg_stop "$tmp/pg"; rm -rf "$tmp"; }
 trap cleanup EXIT
+# The plant (the server) and the workstation (the tests) live in different zones, neither of them
+# UTC and 25 hours apart, so that their dates always differ: whatever the module writes, shows or
+# compares must be the server's wall-clock time.
+server_tz=${DESOSSA_TEST_SERVER_TZ:-Pacific/Pago_Pago}
+client_tz=${DESOSSA_TEST_CLIENT_TZ:-Pacific/Kiritimati}
 pg_init "$tmp/pg"
-pg_start "$tmp/pg" "$tmp/sock" "$port" -c fsync=off -c full_page_writes=off -c synchronous_commit=off
+pg_start "$tmp/pg" "$tmp/sock" "$port" -c fsync=off -c full_page_writes=off -c synchronous_commit=off \
+  -c timezone="$server_tz" -c log_timezone="$server_tz"
 
 export DESOSSA_TEST_SOCKET=$tmp/sock DESOSSA_TEST_PORT=$port DESOSSA_TEST_TEMPLATE=desossa_tpl
 export DESOSSA_TEST_ROLE_PASSWORD=$(random_secret 29)
@@ -27,7 +33,7 @@ plant_db "$tmp/sock" "$port" desossa_tpl "$DESOSSA_TEST_ROLE_PASSWORD" "$top/tes
 plant_login "$tmp/sock" "$port" "$DESOSSA_TEST_OPERATOR" "$DESOSSA_TEST_OPERATOR_PASSWORD"
 plant_login "$tmp/sock" "$port" "$DESOSSA_TEST_SUPERVISOR" "$DESOSSA_TEST_SUPERVISOR_PASSWORD"
 
-export QT_QPA_PLATFORM=offscreen TZ=UTC
+export QT_QPA_PLATFORM=offscreen TZ=$client_tz
 set +e
 ctest --test-dir "${DESOSSA_BUILD:-$top/build}" --output-on-failure -j"$(nproc)" "$@"
 status=$?

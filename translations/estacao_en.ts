@@ -287,6 +287,14 @@
         <translation>The weighing cannot be opened! Raw material lot already closed! </translation>
     </message>
     <message>
+        <source>Esta Ordem de Produção não pode ser pesada nesta estação!</source>
+        <translation>This Production Order cannot be weighed at this station!</translation>
+    </message>
+    <message>
+        <source>Esta Ordem de Produção não está na lista da Entrada Produção e não pode ser pesada!</source>
+        <translation>This Production Order is not in the Production Entry list and cannot be weighed!</translation>
+    </message>
+    <message>
         <source>Detalhes Entrada Produção</source>
         <translation>Production Entry Details</translation>
     </message>

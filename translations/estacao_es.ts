@@ -287,6 +287,14 @@
         <translation>¡No es posible abrir el Pesaje! ¡Lote de Materia Prima ya cerrado! </translation>
     </message>
     <message>
+        <source>Esta Ordem de Produção não pode ser pesada nesta estação!</source>
+        <translation>¡Esta Orden de Producción no puede pesarse en esta estación!</translation>
+    </message>
+    <message>
+        <source>Esta Ordem de Produção não está na lista da Entrada Produção e não pode ser pesada!</source>
+        <translation>¡Esta Orden de Producción no está en la lista de Entrada Producción y no puede pesarse!</translation>
+    </message>
+    <message>
         <source>Detalhes Entrada Produção</source>
         <translation>Detalles Entrada Producción</translation>
     </message>

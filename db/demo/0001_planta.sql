@@ -6,7 +6,7 @@ insert into varno_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj
   (2, 'Vale Verde Distribuidora Ltda.', 'Vale Verde Distribuidora', '12.345.678/0002-71', null);
 
 insert into varno.config_varno (id_config, utiliza_rendimento, imprimir_etq_quarteio, gerar_estoque_abate)
-values (1, 'S', 1, 'X');
+values (1, '0', 1, 'X');
 
 insert into varno_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo) values
   (1, 1, 'DESOSSA DIANTEIRO', 'D'),

@@ -77,10 +77,9 @@ bool TBiblioteca::relogioDivergente(const QDateTime &servidor, const QDateTime &
 void TBiblioteca::Ex_F_PesagemDesossa(bool modal)
 {
     auto *quadro = new TF_PesagemDesossa;
-    const QDateTime servidor = DataHoraServidor();
-    // The server time has whole seconds: the local time is compared at the same precision.
-    QDateTime local = relogioLocal();
-    local.setTime(QTime(local.time().hour(), local.time().minute(), local.time().second()));
+    // Instants are compared: the workstation may be in another zone than the server.
+    const QDateTime servidor = InstanteServidor();
+    const QDateTime local = relogioLocal();
     if (!modal) {
         g_biblioteca->m_quadrosNaoModais.append(quadro);
         quadro->show();

@@ -38,7 +38,9 @@ QStringList SqlOrdemProducaoEstacao()
     for (const QString &linha : SqlFiltroProcessoTerminal(QStringLiteral("ordp")))
         sql << QStringLiteral("                   ") + linha;
     sql << QStringList{
-        QStringLiteral("               ) x) y"),
+        // Not merged into the outer queries: each server routine runs once per order, not once
+        // for every place its column is used.
+        QStringLiteral("                offset 0) x) y"),
         QStringLiteral(" where y.situacao_tabela_pcp = 'Iniciada'"),
         QStringLiteral(" order by y.id_ordem_producao"),
     };

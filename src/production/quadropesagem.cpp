@@ -7,7 +7,6 @@
 #include "session/tquery.h"
 #include "session/transacao.h"
 
-#include <QDateTime>
 
 QStringList SqlLinha()
 {
@@ -178,7 +177,9 @@ QStringList SqlPesagemDesossa()
     for (const QString &linha : SqlFiltroProcessoTerminal(QStringLiteral("ordp")))
         sql << QStringLiteral("                   ") + linha;
     sql << QStringList{
-        QStringLiteral("               ) x) y"),
+        // Not merged into the outer queries: each server routine runs once per order, not once
+        // for every place its column is used.
+        QStringLiteral("                offset 0) x) y"),
         QStringLiteral(" where :FILTRA_SITUACAO = 0"),
         QStringLiteral("    or (:FILTRA_SITUACAO = 1 and y.situacao_op in (:PROGRAMADA, :ATIVA, :DESATIVADA))"),
         QStringLiteral(" order by y.prioridade, y.id_tabela_pcp,"),
@@ -269,7 +270,7 @@ void EncerraOrdemProducao(const QVariant &idOrdemProducao, const QString &situac
                             "  id_ordem_producao)"
                             " values (nextval('varno_pec.sq_pesagem_desossa_log'), 0, :DATA, :USERNAME, :DESCRICAO, 0,"
                             "         :ID_ORDEM_PRODUCAO)"))
-        .bind(QStringLiteral("DATA"), QDateTime::currentDateTime())
+        .bind(QStringLiteral("DATA"), DataHoraServidor())
         .bind(QStringLiteral("USERNAME"), UsuarioBanco())
         .bind(QStringLiteral("DESCRICAO"), TextoLogEncerramento(situacaoAnterior))
         .bind(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao)

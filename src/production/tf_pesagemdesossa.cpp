@@ -139,10 +139,11 @@ void TF_PesagemDesossa::FormShow()
     UsandoLocalProducao = UsaProducaoPorLocal(campoLinha(QStringLiteral("CODIGO_EMPRESA")));
     LocalProducao = UsandoLocalProducao ? LocalProducaoUsuario(campoLinha(QStringLiteral("CODIGO_EMPRESA"))) : 0;
 
-    // The search runs once for today's date, whether or not the date selector changes.
+    // The search runs once for the plant's date (the server's), whether or not the date selector
+    // changes.
     {
         const QSignalBlocker bloqueio(DateEdit1);
-        DateEdit1->setDate(QDate::currentDate());
+        DateEdit1->setDate(DataHoraServidor().date());
     }
     B_LocalizaClick();
 
@@ -221,6 +222,10 @@ bool TF_PesagemDesossa::verificaData()
     m_dataVerificada = DateEdit1->date();
     if (!DataPosteriorAoServidor(DateEdit1->date()))
         return true;
+    // The station reads the board's date: no order of another date stays to be started.
+    Q_PesagemDesossa->close();
+    btnIniciar->setEnabled(false);
+    registroMudou();
     ExibeErro(tr("Data ordem não pode ser maior que a atual !"));
     DateEdit1->setFocus();
     return false;

@@ -196,6 +196,8 @@ void TF_PesagemDesossaDetalhe::focaSePossivel(QWidget *controle)
 
 void TF_PesagemDesossaDetalhe::FormShow()
 {
+    const QScopedValueRollback mostrando(m_mostrando, true);
+    m_itemCarregado = -1;
     TF_DetailGrid5::FormShow();
     setWindowState(windowState() | Qt::WindowMaximized);
     vTaraCarretilha = Peso();
@@ -217,6 +219,15 @@ void TF_PesagemDesossaDetalhe::FormShow()
     Q_OrdemProducao->open();
     preencheSeletor(cmbOrdemProducao, Q_OrdemProducao, QStringLiteral("DESCRICAO_OP"),
                     QStringLiteral("ID_ORDEM_PRODUCAO"));
+    // The station works on the board's order or not at all: everything below, and every
+    // confirmation, reads this order.
+    if (!Q_OrdemProducao->locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem(QStringLiteral("ID_ORDEM_PRODUCAO")))) {
+        ExibeAviso(tr("Esta Ordem de Produção não pode ser pesada nesta estação!"));
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    mostraLinhaAtual(cmbOrdemProducao, Q_OrdemProducao);
+    txtOrdemProducao->setText(ordemEstacao(QStringLiteral("ID_TABELA_PCP")).toString());
     const bool porTerminal = controlaTerminal.toInt() == 1;
     lblTerminal->setVisible(porTerminal);
     txtTerminal->setVisible(porTerminal);
@@ -253,8 +264,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
                     QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"));
     ConfiguraSeletorBalanca();
 
-    m_dispositivos->CarregaParametros(codigoEmpresa(), m_quadro->NomeTerminal,
-                                      qryBalanca->isEmpty() ? 0 : qryBalanca->fieldValue(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).toInt());
+    carregaParametrosBalanca(qryBalanca->isEmpty() ? 0 : qryBalanca->fieldValue(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).toInt());
     if (temPortasSeriais())
         m_dispositivos->AbreLeitorSerial();
     m_dispositivos->CriaListaBalancas(codigoEmpresa(), m_quadro->NomeTerminal);
@@ -305,11 +315,6 @@ void TF_PesagemDesossaDetalhe::FormShow()
 
     abreEspecies();
 
-    Q_Principal->close();
-    Q_Principal->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
-    Q_Principal->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), qMax(0, m_quadro->LocalProducao));
-    Q_Principal->open();
-
     const bool rendimento = utiliza_rendimento == 1;
     Edit4->setEnabled(rendimento);
     SpeedButton12->setEnabled(rendimento);
@@ -333,7 +338,6 @@ void TF_PesagemDesossaDetalhe::FormShow()
                        .toInt()
         == 1;
 
-    AtualizaGrids();
     SpeedButton4Click();
     cxRadioGroup1Click();
 
@@ -361,22 +365,14 @@ void TF_PesagemDesossaDetalhe::FormShow()
     etiquetaReprocesso = ordem(QStringLiteral("OPERACAO")).toString() == QLatin1String("R");
     colunasGrade();
 
-    Q_OrdemProducao->locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem(QStringLiteral("ID_ORDEM_PRODUCAO")));
-    txtOrdemProducao->setText(ordemEstacao(QStringLiteral("ID_TABELA_PCP")).toString());
-    mostraLinhaAtual(cmbOrdemProducao, Q_OrdemProducao);
     nomeTerminal = NomeEstacao();
+    // The grid and the totals are read once, for the order and the product as they now stand.
     AtualizaGrids();
-    // The number shown belongs to the board's order, not to the first order of the list.
-    AtualizaNumeroCarcaca();
-    Edit1->setValue(numero_carcaca);
 
     MostraBotaoBarra(btnRetornarMateriaPrima, linha(QStringLiteral("UTILIZA_RETORNO_MATERIA_PRIMA")).toInt() == 1);
     pnlParar->setVisible(parametroQuadro(QStringLiteral("UTILIZA_CONTROLE_PARADAS")).toInt() == 1);
     pnlDadosEspecie->setVisible(ordem(QStringLiteral("ORIGEM")).toString() != QLatin1String("I"));
-
-    habilitaPaineisTara(Edit3->text().trimmed());
-    SugereRecipiente();
-    setTaraRecipiente();
+    // The tare panels already follow the product: the form of entry applied above ends with them.
 
     Q_VerificaDestino->close();
     Q_VerificaDestino->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
@@ -426,12 +422,22 @@ void TF_PesagemDesossaDetalhe::conectaBalancaSelecionada()
 {
     m_dispositivos->DesligaPacoteBalanca();
     const QVariant item = qryBalanca->isEmpty() ? QVariant(0) : qryBalanca->fieldValue(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"));
-    m_dispositivos->CarregaParametros(codigoEmpresa(), m_quadro->NomeTerminal, item.toInt());
+    carregaParametrosBalanca(item.toInt());
     if (temPortasSeriais() && !qryBalanca->isEmpty()) {
         if (m_dispositivos->parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
             m_dispositivos->ConfiguraObjBalanca();
         m_dispositivos->ConectaBalanca(qryBalanca->fieldValue(QStringLiteral("INDICE")).toInt(), item);
     }
+}
+
+// Within one showing the workstation's parameters are read once per scale item; afterwards every
+// choice of the operator reads them again.
+void TF_PesagemDesossaDetalhe::carregaParametrosBalanca(int item)
+{
+    if (m_mostrando && m_itemCarregado == item)
+        return;
+    m_dispositivos->CarregaParametros(codigoEmpresa(), m_quadro->NomeTerminal, item);
+    m_itemCarregado = item;
 }
 
 void TF_PesagemDesossaDetalhe::cmbBalancaClick()
@@ -518,6 +524,9 @@ void TF_PesagemDesossaDetalhe::aplicaFormaEntrada()
     verifica_forma_entrada = forma != FormaManual;
     pnlQtdManual->setVisible(forma == FormaManual && permissoes.PERMITE_PESAGEM_DESOSSA_MANUAL == 1);
     const bool usaBalanca = forma == FormaBalanca || forma == FormaLeitorBalanca;
+    // "Leitor" disables automatic confirmation; a form that weighs gives it back to the operator.
+    if (usaBalanca)
+        CheckBox1->setEnabled(true);
     pnlTaraGancheira->setEnabled(true);
     cbGancheira->setEnabled(usaBalanca);
     if (!usaBalanca)
@@ -818,8 +827,15 @@ void TF_PesagemDesossaDetalhe::AtualizaNumeroCarcaca()
 
 void TF_PesagemDesossaDetalhe::cmbOrdemProducaoClick()
 {
-    if (m_quadro->selecionaOrdem(ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"))))
-        AtualizaGrids();
+    // The board's order is the one a confirmation writes against: an order the board does not
+    // list is refused, and the station stays whole on the order it had.
+    if (!m_quadro->selecionaOrdem(ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")))) {
+        Q_OrdemProducao->locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem(QStringLiteral("ID_ORDEM_PRODUCAO")));
+        mostraLinhaAtual(cmbOrdemProducao, Q_OrdemProducao);
+        ExibeAviso(tr("Esta Ordem de Produção não está na lista da Entrada Produção e não pode ser pesada!"));
+        return;
+    }
+    AtualizaGrids();
     AtualizaNumeroCarcaca();
     Edit1->setValue(numero_carcaca);
     if (versaoControleEstoque == 2) {

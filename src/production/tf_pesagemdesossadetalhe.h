@@ -136,6 +136,7 @@ private:
     bool protocoloPedido() const;
     bool temPortasSeriais() const;
     void conectaBalancaSelecionada();
+    void carregaParametrosBalanca(int item);
     void aplicaFormaEntrada();
     bool verificaDispositivos();
     void defineF1(bool abrir);
@@ -154,6 +155,8 @@ private:
     TDispositivosEstacao *m_dispositivos;
     TF_PesagemQuarteioImpressora *m_impressora;
     bool m_mudandoForma = false;
+    bool m_mostrando = false;  // the showing is under way
+    int m_itemCarregado = -1;  // the scale item whose parameters the showing has read
     bool m_teclaUsada = false;
     bool m_f1PeloPrograma = false;
     bool m_f1Abre = true; // F1 shows "F1-&Abrir" (else "F1-E&ncerrar")

@@ -1,12 +1,20 @@
 #include "consulta.h"
 
+#include "datahora.h"
 #include "datamodule.h"
 #include "erros.h"
 
+#include <QLocale>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
+
+#include <cmath>
+#include <limits>
 
 #include <libpq-fe.h>
+
+std::function<void(const QString &sql)> Consulta::aoExecutar;
 
 PGconn *conexaoPg(const QSqlDatabase &banco)
 {
@@ -29,57 +37,334 @@ bool emTransacao(const QSqlDatabase &banco)
     return estado == PQTRANS_INTRANS || estado == PQTRANS_INERROR;
 }
 
-Consulta::Consulta(const QSqlDatabase &banco, const QString &sql)
-    : m_banco(banco), m_sql(sql), m_query(banco)
-{
-    m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-}
+Consulta::Consulta(const QSqlDatabase &banco, const QString &sql) : m_banco(banco), m_sql(sql) {}
 
 Consulta::Consulta(const QString &sql) : Consulta(TDataModule_Library::banco(), sql) {}
 
 Consulta &Consulta::bind(const QString &nome, const QVariant &valor)
 {
-    m_valores.insert(nome.startsWith(u':') ? nome : u':' + nome, valor);
+    m_valores.insert(nome.startsWith(u':') ? nome.mid(1) : nome, valor);
     return *this;
 }
 
-static void comandoSimples(const QSqlDatabase &banco, const QString &sql)
+SqlPosicional ParametrosPosicionais(const QString &sql)
 {
-    QSqlQuery q(banco);
-    if (!q.exec(sql))
-        throw ErroBanco(q.lastError());
+    SqlPosicional r;
+    r.sql.reserve(sql.size());
+    QChar aspas;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (!aspas.isNull()) {
+            if (c == aspas)
+                aspas = QChar();
+            r.sql.append(c);
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            aspas = c;
+            r.sql.append(c);
+            continue;
+        }
+        if (c == u':' && i + 1 < n && sql.at(i + 1) == u':') {
+            r.sql.append(QLatin1String("::"));
+            ++i;
+            continue;
+        }
+        if (c == u':' && i + 1 < n && (sql.at(i + 1).isLetterOrNumber() || sql.at(i + 1) == u'_')) {
+            qsizetype fim = i + 1;
+            while (fim < n && (sql.at(fim).isLetterOrNumber() || sql.at(fim) == u'_'))
+                ++fim;
+            const QString nome = sql.mid(i + 1, fim - i - 1);
+            qsizetype posicao = -1;
+            for (qsizetype k = 0; k < r.nomes.size(); ++k)
+                if (r.nomes.at(k).compare(nome, Qt::CaseInsensitive) == 0)
+                    posicao = k;
+            if (posicao < 0) {
+                r.nomes << nome;
+                posicao = r.nomes.size() - 1;
+            }
+            r.sql.append(u'$' + QString::number(posicao + 1));
+            i = fim - 1;
+            continue;
+        }
+        r.sql.append(c);
+    }
+    return r;
 }
+
+namespace {
+
+// PostgreSQL type oids (pg_type.h).
+enum : Oid {
+    OidBool = 16, OidBytea = 17, OidInt8 = 20, OidInt2 = 21, OidRegproc = 24, OidInt4 = 23, OidOid = 26,
+    OidXid = 28, OidCid = 29, OidFloat4 = 700, OidFloat8 = 701, OidDate = 1082, OidTime = 1083,
+    OidTimestamp = 1114, OidTimestampTz = 1184, OidTimeTz = 1266, OidNumeric = 1700,
+};
+
+// The type of a column of that oid, as the toolkit's driver gives it.
+QMetaType tipoColuna(Oid tipo)
+{
+    switch (tipo) {
+    case OidBool: return QMetaType(QMetaType::Bool);
+    case OidInt8: return QMetaType(QMetaType::LongLong);
+    case OidInt2: case OidInt4: case OidOid: case OidRegproc: case OidXid: case OidCid:
+        return QMetaType(QMetaType::Int);
+    case OidNumeric: case OidFloat4: case OidFloat8: return QMetaType(QMetaType::Double);
+    case OidDate: return QMetaType(QMetaType::QDate);
+    case OidTime: case OidTimeTz: return QMetaType(QMetaType::QTime);
+    case OidTimestamp: case OidTimestampTz: return QMetaType(QMetaType::QDateTime);
+    case OidBytea: return QMetaType(QMetaType::QByteArray);
+    default: return QMetaType(QMetaType::QString);
+    }
+}
+
+// A bound value as the server's text (or, for bytes, binary) form; nullopt for null.
+struct Parametro {
+    QByteArray dados;
+    bool nulo = false;
+    bool binario = false;
+};
+
+Parametro parametro(const QVariant &valor)
+{
+    Parametro p;
+    if (!valor.isValid() || valor.isNull()) {
+        p.nulo = true;
+        return p;
+    }
+    switch (valor.metaType().id()) {
+    case QMetaType::Bool:
+        // "1" and "0" read as a boolean and as a number alike.
+        p.dados = valor.toBool() ? "1" : "0";
+        break;
+    case QMetaType::Int: case QMetaType::Short: case QMetaType::Long: case QMetaType::LongLong:
+    case QMetaType::SChar: case QMetaType::Char:
+        p.dados = QByteArray::number(valor.toLongLong());
+        break;
+    case QMetaType::UInt: case QMetaType::UShort: case QMetaType::ULong: case QMetaType::ULongLong:
+    case QMetaType::UChar:
+        p.dados = QByteArray::number(valor.toULongLong());
+        break;
+    case QMetaType::Double: case QMetaType::Float: {
+        const double numero = valor.toDouble();
+        if (std::isnan(numero))
+            p.dados = "NaN";
+        else if (std::isinf(numero))
+            p.dados = numero > 0 ? "Infinity" : "-Infinity";
+        else
+            p.dados = QLocale::c().toString(numero, 'g', QLocale::FloatingPointShortest).toLatin1();
+        break;
+    }
+    case QMetaType::QDate:
+        p.dados = valor.toDate().toString(Qt::ISODate).toLatin1();
+        break;
+    case QMetaType::QTime:
+        p.dados = valor.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+        break;
+    case QMetaType::QDateTime:
+        // The plant's digits: the server stores them as they are, in no zone of the workstation.
+        p.dados = TextoDataHoraBanco(valor.toDateTime()).toLatin1();
+        break;
+    case QMetaType::QByteArray:
+        p.dados = valor.toByteArray();
+        p.binario = true;
+        break;
+    default:
+        p.dados = valor.toString().toUtf8();
+        break;
+    }
+    return p;
+}
+
+// The error of a failed statement, as the toolkit's driver words it.
+QSqlError erroDe(PGconn *conexao, const PGresult *resultado)
+{
+    QString mensagem = QString::fromUtf8(PQerrorMessage(conexao));
+    QString codigo;
+    if (resultado) {
+        const char *estado = PQresultErrorField(resultado, PG_DIAG_SQLSTATE);
+        codigo = QString::fromLatin1(estado ? estado : "");
+        mensagem += QStringLiteral("(%1)").arg(codigo);
+    }
+    return QSqlError(QStringLiteral("QPSQL: Unable to create query"), mensagem, QSqlError::StatementError, codigo);
+}
+
+std::shared_ptr<PGresult> comando(PGconn *conexao, const QString &sql)
+{
+    if (Consulta::aoExecutar)
+        Consulta::aoExecutar(sql);
+    std::shared_ptr<PGresult> resultado(PQexec(conexao, sql.toUtf8().constData()), PQclear);
+    const ExecStatusType estado = PQresultStatus(resultado.get());
+    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK)
+        throw ErroBanco(erroDe(conexao, resultado.get()));
+    return resultado;
+}
+
+} // namespace
 
 Consulta &Consulta::executa()
 {
     if (!m_banco.isOpen())
         throw Erro(QStringLiteral("Sem conexão com o banco de dados."));
+    PGconn *conexao = conexaoPg(m_banco);
+    if (!conexao)
+        throw Erro(QStringLiteral("A conexão não é com o servidor PostgreSQL da planta."));
+    m_resultado.reset();
+    m_campos = QSqlRecord();
+    m_indices.clear();
+    m_linha = -1;
     const bool protegerComSavepoint = emTransacao(m_banco);
     if (protegerComSavepoint)
-        comandoSimples(m_banco, QStringLiteral("savepoint desossa_comando"));
+        comando(conexao, QStringLiteral("savepoint desossa_comando"));
 
-    bool ok;
+    if (aoExecutar)
+        aoExecutar(m_sql);
+    std::shared_ptr<PGresult> resultado;
     if (m_valores.isEmpty()) {
-        ok = m_query.exec(m_sql);
+        resultado.reset(PQexec(conexao, m_sql.toUtf8().constData()), PQclear);
     } else {
-        ok = m_query.prepare(m_sql);
-        if (ok) {
-            for (auto it = m_valores.cbegin(); it != m_valores.cend(); ++it)
-                m_query.bindValue(it.key(), it.value());
-            ok = m_query.exec();
+        const SqlPosicional posicional = ParametrosPosicionais(m_sql);
+        const qsizetype n = posicional.nomes.size();
+        QList<Parametro> parametros;
+        parametros.reserve(n);
+        for (const QString &nome : posicional.nomes) {
+            auto it = m_valores.constFind(nome);
+            if (it == m_valores.cend()) {
+                for (it = m_valores.cbegin(); it != m_valores.cend(); ++it)
+                    if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
+                        break;
+            }
+            parametros << parametro(it == m_valores.cend() ? QVariant() : it.value());
         }
+        QList<const char *> valores(n);
+        QList<int> tamanhos(n), formatos(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            valores[i] = parametros.at(i).nulo ? nullptr : parametros.at(i).dados.constData();
+            tamanhos[i] = int(parametros.at(i).dados.size());
+            formatos[i] = parametros.at(i).binario ? 1 : 0;
+        }
+        resultado.reset(PQexecParams(conexao, posicional.sql.toUtf8().constData(), int(n), nullptr, valores.constData(),
+                                     tamanhos.constData(), formatos.constData(), 0),
+                        PQclear);
     }
-    if (!ok) {
-        const QSqlError erro = m_query.lastError();
+    const ExecStatusType estado = PQresultStatus(resultado.get());
+    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
+        const QSqlError erro = erroDe(conexao, resultado.get());
         if (protegerComSavepoint) {
-            comandoSimples(m_banco, QStringLiteral("rollback to savepoint desossa_comando"));
-            comandoSimples(m_banco, QStringLiteral("release savepoint desossa_comando"));
+            comando(conexao, QStringLiteral("rollback to savepoint desossa_comando"));
+            comando(conexao, QStringLiteral("release savepoint desossa_comando"));
         }
         throw ErroBanco(erro);
     }
     if (protegerComSavepoint)
-        comandoSimples(m_banco, QStringLiteral("release savepoint desossa_comando"));
+        comando(conexao, QStringLiteral("release savepoint desossa_comando"));
+    m_resultado = std::move(resultado);
+    for (int coluna = 0; coluna < PQnfields(m_resultado.get()); ++coluna)
+        m_campos.append(QSqlField(QString::fromUtf8(PQfname(m_resultado.get(), coluna)),
+                                  tipoColuna(PQftype(m_resultado.get(), coluna))));
     return *this;
+}
+
+bool Consulta::proximo()
+{
+    if (!m_resultado || m_linha >= PQntuples(m_resultado.get()))
+        return false;
+    ++m_linha;
+    return m_linha < PQntuples(m_resultado.get());
+}
+
+QSqlRecord Consulta::registro() const
+{
+    QSqlRecord registro = m_campos;
+    if (m_resultado && m_linha >= 0 && m_linha < PQntuples(m_resultado.get()))
+        for (int coluna = 0; coluna < registro.count(); ++coluna)
+            registro.setValue(coluna, valor(coluna));
+    return registro;
+}
+
+int Consulta::indiceColuna(const QString &coluna) const
+{
+    if (m_indices.isEmpty())
+        for (int i = m_campos.count() - 1; i >= 0; --i)
+            m_indices.insert(m_campos.fieldName(i).toLower(), i);
+    return m_indices.value(coluna.toLower(), -1);
+}
+
+int Consulta::linhasAfetadas() const
+{
+    return m_resultado ? QByteArray(PQcmdTuples(m_resultado.get())).toInt() : -1;
+}
+
+QVariant Consulta::valor(int coluna) const
+{
+    const PGresult *resultado = m_resultado.get();
+    if (!resultado || m_linha < 0 || m_linha >= PQntuples(resultado) || coluna < 0 || coluna >= PQnfields(resultado))
+        return {};
+    return valorDe(m_linha, coluna);
+}
+
+QList<QVariantList> Consulta::linhasRestantes()
+{
+    QList<QVariantList> linhas;
+    const PGresult *resultado = m_resultado.get();
+    if (!resultado)
+        return linhas;
+    const int total = PQntuples(resultado);
+    const int colunas = PQnfields(resultado);
+    linhas.reserve(qMax(0, total - m_linha - 1));
+    while (++m_linha < total) {
+        QVariantList linha;
+        linha.reserve(colunas);
+        for (int coluna = 0; coluna < colunas; ++coluna)
+            linha.append(valorDe(m_linha, coluna));
+        linhas.append(std::move(linha));
+    }
+    return linhas;
+}
+
+QVariant Consulta::valorDe(int linha, int coluna) const
+{
+    const PGresult *resultado = m_resultado.get();
+    const Oid tipo = PQftype(resultado, coluna);
+    if (PQgetisnull(resultado, linha, coluna))
+        return QVariant(tipoColuna(tipo));
+    const char *texto = PQgetvalue(resultado, linha, coluna);
+    const int tamanho = PQgetlength(resultado, linha, coluna);
+    const QByteArray bytes = QByteArray::fromRawData(texto, tamanho);
+    switch (tipo) {
+    case OidBool:
+        return QVariant(texto[0] == 't');
+    case OidInt8:
+        return QVariant(bytes.toLongLong());
+    case OidInt2: case OidInt4: case OidOid: case OidRegproc: case OidXid: case OidCid:
+        return QVariant(bytes.toInt());
+    case OidNumeric:
+        // Exact, as text (see the class).
+        return QVariant(QString::fromLatin1(texto, tamanho));
+    case OidFloat4: case OidFloat8: {
+        if (bytes == "NaN")
+            return QVariant(std::numeric_limits<double>::quiet_NaN());
+        if (bytes == "Infinity" || bytes == "-Infinity")
+            return QVariant((bytes.startsWith('-') ? -1 : 1) * std::numeric_limits<double>::infinity());
+        return QVariant(bytes.toDouble());
+    }
+    case OidDate:
+        return QVariant(LeDataBanco(QByteArrayView(texto, tamanho)));
+    case OidTimestamp: case OidTimestampTz:
+        return QVariant(LeDataHoraBanco(QByteArrayView(texto, tamanho)));
+    case OidTime: case OidTimeTz:
+        return QVariant(QTime::fromString(QString::fromLatin1(texto, qMin<int>(tamanho, 12)), Qt::ISODateWithMs));
+    case OidBytea: {
+        size_t n = 0;
+        unsigned char *dados = PQunescapeBytea(reinterpret_cast<const unsigned char *>(texto), &n);
+        const QByteArray valor(reinterpret_cast<const char *>(dados), qsizetype(n));
+        PQfreemem(dados);
+        return QVariant(valor);
+    }
+    default:
+        return QVariant(QString::fromUtf8(texto, tamanho));
+    }
 }
 
 QVariant Consulta::valorUnico(const QSqlDatabase &banco, const QString &sql, const QVariantMap &valores)

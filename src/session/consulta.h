@@ -1,13 +1,22 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <memory>
+
+struct pg_result;
+
 // One statement on a connection, with bound values. Failures raise ErroBanco.
+// The statement goes to the server in one round trip, its values bound as parameters (":NAME"
+// in the text; a name may appear several times); the rows are read from the server's own result.
 // Numerics are read exactly (as text) so that weights never pass through a binary float.
+// Date-times travel as the plant's wall-clock (datahora.h): a QDateTime is bound as its digits
+// without a zone, and a timestamp is read back as the same digits.
 // Inside an open transaction each statement runs under a savepoint: a failed statement is undone
 // alone and the transaction stays usable, as the plant's screens expect.
 class Consulta {
@@ -21,22 +30,37 @@ public:
 
     // Runs the statement; returns *this so that a caller may chain proximo().
     Consulta &executa();
-    bool proximo() { return m_query.next(); }
-    QVariant valor(int coluna) const { return m_query.value(coluna); }
-    QVariant valor(const QString &coluna) const { return m_query.value(coluna); }
-    QSqlRecord registro() const { return m_query.record(); }
-    int linhasAfetadas() const { return m_query.numRowsAffected(); }
-    QSqlQuery &query() { return m_query; }
+    bool proximo();
+    // The current row's value: numerics as text, null values typed as their column.
+    QVariant valor(int coluna) const;
+    QVariant valor(const QString &coluna) const { return valor(indiceColuna(coluna)); }
+    // Every row of the result from the current one on, each as its values (as valor() reads
+    // them); afterwards there is no current row.
+    QList<QVariantList> linhasRestantes();
+    // The columns of the result (names and types), with the current row's values when there is one.
+    QSqlRecord registro() const;
+    int linhasAfetadas() const;
 
     // Runs a statement and returns the first column of its first row (null when no row).
     static QVariant valorUnico(const QSqlDatabase &banco, const QString &sql,
                                const QVariantMap &valores = {});
 
+    // Told of every round trip to the server (the statement's text, savepoints included); for
+    // the benchmarks that count the statements of a screen.
+    static std::function<void(const QString &sql)> aoExecutar;
+
 private:
+    QVariant valorDe(int linha, int coluna) const;
+    // The column of a name (without regard to case); -1 when there is none.
+    int indiceColuna(const QString &coluna) const;
+
     QSqlDatabase m_banco;
     QString m_sql;
     QVariantMap m_valores;
-    QSqlQuery m_query;
+    std::shared_ptr<pg_result> m_resultado;
+    QSqlRecord m_campos;
+    mutable QHash<QString, int> m_indices; // lower-case name -> column, built on the first look-up
+    int m_linha = -1;
 };
 
 // The libpq connection under a connection of the QPSQL driver; nullptr for any other.
@@ -45,3 +69,11 @@ pg_conn *conexaoPg(const QSqlDatabase &banco);
 
 // True when the connection is inside an open transaction block.
 bool emTransacao(const QSqlDatabase &banco);
+
+// The statement with its ":NAME" parameters numbered "$1", "$2", ... in order of first
+// appearance (text in quotes and "::" casts are left alone), and the names in that order.
+struct SqlPosicional {
+    QString sql;
+    QStringList nomes;
+};
+SqlPosicional ParametrosPosicionais(const QString &sql);

@@ -45,13 +45,21 @@ QString UsuarioBanco()
         .toString();
 }
 
-// The current time of the server, also inside an open transaction (where localtimestamp would
-// stay at the moment the transaction began).
+// The current time of the server in its zone (the plant's wall-clock), also inside an open
+// transaction (where localtimestamp would stay at the moment the transaction began).
 QDateTime DataHoraServidor()
 {
     return Consulta::valorUnico(TDataModule_Library::banco(),
                                 QStringLiteral("select clock_timestamp()::timestamp(0) as data"))
         .toDateTime();
+}
+
+QDateTime InstanteServidor()
+{
+    const QString segundos = Consulta::valorUnico(TDataModule_Library::banco(),
+                                                  QStringLiteral("select extract(epoch from clock_timestamp()) as instante"))
+                                 .toString();
+    return QDateTime::fromMSecsSinceEpoch(qRound64(segundos.toDouble() * 1000), Qt::UTC);
 }
 
 int EmpresaAtual()

@@ -13,7 +13,11 @@ class TQuery;
 // (or the connection named) and raises the database's error unless stated otherwise.
 
 QString UsuarioBanco();
+// The plant's date and time now: the server's clock in the server's zone, as wall-clock digits
+// (datahora.h). Every clock-dependent decision of the module uses it.
 QDateTime DataHoraServidor();
+// The server's clock as an instant (UTC), for comparing with the workstation's own clock.
+QDateTime InstanteServidor();
 int EmpresaAtual();
 // The company's name in capitals; "<Todas>" for a code of 0 or less (no statement runs);
 // empty text when no company has the code.

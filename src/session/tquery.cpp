@@ -33,19 +33,13 @@ void TQuery::open()
     c.executa();
     m_campos = c.registro();
     m_campos.clearValues();
-    m_linhas.clear();
-    m_ids.clear();
     // Only the values are kept per row: building a record per row (names, types and tables of
     // every column) cost more than the statement itself on grids of a few thousand rows.
-    const int colunas = m_campos.count();
-    while (c.proximo()) {
-        QVariantList linha;
-        linha.reserve(colunas);
-        for (int coluna = 0; coluna < colunas; ++coluna)
-            linha.append(c.valor(coluna));
-        m_linhas.append(std::move(linha));
+    m_linhas = c.linhasRestantes();
+    m_ids.clear();
+    m_ids.reserve(m_linhas.size());
+    for (qsizetype i = 0; i < m_linhas.size(); ++i)
         m_ids.append(m_proximoId++);
-    }
     m_linhasConfirmadas = m_linhas;
     m_idsConfirmados = m_ids;
     m_pendentes.clear();

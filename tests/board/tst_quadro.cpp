@@ -225,7 +225,8 @@ void TstQuadro::linhaD()
     QVERIFY(apresentador.registros.isEmpty());
     QCOMPARE(quadro->windowTitle(), QStringLiteral("Entrada Produção"));
     QCOMPARE(quadro->NomeTerminal, QStringLiteral("ESTACAO_TESTE"));
-    QCOMPARE(quadro->dataDesossa(), QDate::currentDate());
+    // The plant's date: the server's, not the workstation's (they differ in the test zones).
+    QCOMPARE(quadro->dataDesossa(), m_banco->valor(QStringLiteral("select current_date")).toDate());
     QStringList linhas;
     for (int i = 0; i < quadro->DBLookupComboBox2->count(); ++i)
         linhas << quadro->DBLookupComboBox2->itemText(i);
@@ -261,7 +262,7 @@ void TstQuadro::linhaD()
     QCOMPARE(textoCelula(*quadro, 5101, "PESADAS"), QStringLiteral("1"));
     QCOMPARE(textoCelula(*quadro, 5103, "PESADAS"), QStringLiteral("0"));
     QCOMPARE(textoCelula(*quadro, 5102, "QUANTIDADE"), QStringLiteral("2,501"));
-    QCOMPARE(textoCelula(*quadro, 5101, "DATA_ABATE"), QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
+    QCOMPARE(textoCelula(*quadro, 5101, "DATA_ABATE"), m_banco->valor(QStringLiteral("select current_date - 1")).toDate().toString("dd/MM/yyyy"));
     QCOMPARE(modelo->textoRodape(modelo->colunaDoCampo("PESADAS")), QStringLiteral("32"));
     QCOMPARE(modelo->textoRodape(modelo->colunaDoCampo("QUANTIDADE")), QStringLiteral("4121"));
     QVERIFY(modelo->textoRodape(modelo->colunaDoCampo("PLACA")).isEmpty());
@@ -396,9 +397,9 @@ void TstQuadro::data_data()
     QTest::addColumn<QList<int>>("ordens");
     QTest::newRow("the server's day") << 0 << "" << QList<int>{5102, 5101, 5103, 5104, 5105};
     QTest::newRow("yesterday") << -1 << "" << QList<int>{5106};
-    // The list of the last accepted date stays.
-    QTest::newRow("one day after the server's") << 1 << "Data ordem não pode ser maior que a atual !"
-                                                 << QList<int>{5102, 5101, 5103, 5104, 5105};
+    // Nothing of the last accepted date stays to be started: the station would read the rejected
+    // date from the board.
+    QTest::newRow("one day after the server's") << 1 << "Data ordem não pode ser maior que a atual !" << QList<int>{};
 }
 
 void TstQuadro::data()
@@ -413,11 +414,26 @@ void TstQuadro::data()
     if (!erro.isEmpty())
         QCOMPARE(apresentador.registros.first().mensagem.dialogo, QStringLiteral("Erro"));
     QCOMPARE(ordensDe(*quadro), ordens);
+    QCOMPARE(quadro->btnIniciar->isEnabled(), !ordens.isEmpty());
     // Leaving the date selector checks it again.
     apresentador.registros.clear();
     QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(quadro->DateEdit1, &saida);
     QCOMPARE(apresentador.textos(), erro.isEmpty() ? QStringList() : QStringList{erro});
+    QCOMPARE(ordensDe(*quadro), ordens);
+    if (!erro.isEmpty()) {
+        // Neither "Iniciar" nor the grid opens a station for the rejected date.
+        apresentador.registros.clear();
+        quadro->b_detalheClick();
+        emit quadro->cxGrid1->registroDuploClique(0);
+        QCOMPARE(apresentador.registros.size(), 0);
+        QVERIFY(!quadro->b_imprime->isEnabled());
+        QVERIFY(quadro->DBMemo1->toPlainText().isEmpty());
+        // A valid date again lists its orders.
+        quadro->DateEdit1->setDate(DataHoraServidor().date());
+        QCOMPARE(ordensDe(*quadro), (QList<int>{5102, 5101, 5103, 5104, 5105}));
+        QVERIFY(quadro->btnIniciar->isEnabled());
+    }
 }
 
 void TstQuadro::terminal()

@@ -506,6 +506,11 @@ void TstQuadroPesagem::encerraDuasOrdens()
              QStringLiteral("5101|0|%1|ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P |0,"
                             "5103|0|%1|ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P |0")
                  .arg(BancoTeste::operador()));
+    // Logged at the plant's time (the server's wall-clock), whatever the workstation's zone.
+    QCOMPARE(m_banco->valor(QStringLiteral("select count(*) from varno_pec.pesagem_desossa_log"
+                                           " where data between localtimestamp(0) - interval '1 minute'"
+                                           " and localtimestamp(0) + interval '1 second'")).toInt(),
+             2);
     QVERIFY(!emTransacao(TDataModule_Library::banco()));
     m_banco->executa(QStringLiteral("update varno_pcp.ordem_producao set situacao = 'P' where id_ordem_producao in (5101, 5103)"));
 }

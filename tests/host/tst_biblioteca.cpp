@@ -154,7 +154,7 @@ private slots:
         QFETCH(QString, mostrado);
         TBiblioteca::DBSync(host);
         TBiblioteca::relogioLocal = [localMenosServidor] {
-            return DataHoraServidor().addSecs(localMenosServidor);
+            return InstanteServidor().addSecs(localMenosServidor);
         };
         ApresentadorGravador apresentador;
         TBiblioteca::Ex_F_PesagemDesossa(modal);

@@ -10,6 +10,7 @@
 #include "production/tdbctrlgrid.h"
 #include "production/tf_controleparadaproducao.h"
 #include "session/consulta.h"
+#include "session/datahora.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
 #include "session/rotinas.h"
@@ -360,7 +361,8 @@ void TstControleParada::paradaOciosaDatadaParaTras()
     QCOMPARE(apresentador.registros.at(0).classe, QStringLiteral("TF_ControleParadaProducao"));
     QVERIFY(!form.TimerOcioso->isActive());
     QCOMPARE(paradas(QStringLiteral("data_hora_final is null")), 1);
-    const QDateTime inicio = campoParada(QStringLiteral("data_hora_inicio")).toDateTime();
+    // The plant's wall-clock, as the server holds it.
+    const QDateTime inicio = DataHoraPlanta(campoParada(QStringLiteral("data_hora_inicio")).toDateTime());
     QVERIFY2(inicio >= antes.addSecs(-120) && inicio <= depois.addSecs(-120),
              qPrintable(inicio.toString(Qt::ISODate) + QStringLiteral(" / ") + antes.toString(Qt::ISODate)));
     QCOMPARE(campoParada(QStringLiteral("estacao_trabalho")).toString(), QStringLiteral("ESTACAO_TESTE"));
@@ -445,8 +447,8 @@ void TstControleParada::trocaDeCategoriaLimpaMotivo()
     QCOMPARE(form.result(), ResultadoModal::Cancel);
     QCOMPARE(paradas(QStringLiteral("data_hora_final is null")), 0);
     QCOMPARE(campoParada(QStringLiteral("id_categoria_parada_motivo")).toInt(), 31);
-    const QDateTime inicio = campoParada(QStringLiteral("data_hora_inicio")).toDateTime();
-    const QDateTime fim = campoParada(QStringLiteral("data_hora_final")).toDateTime();
+    const QDateTime inicio = DataHoraPlanta(campoParada(QStringLiteral("data_hora_inicio")).toDateTime());
+    const QDateTime fim = DataHoraPlanta(campoParada(QStringLiteral("data_hora_final")).toDateTime());
     QVERIFY(fim >= inicio && fim <= DataHoraServidor());
     QVERIFY(!form.cronoTimer->isActive());
 }

@@ -50,8 +50,11 @@ private slots:
         modulo->SetEmpresa(2);
         QCOMPARE(EmpresaAtual(), 2);
         modulo->SetEmpresa(1);
+        // The server's wall-clock (more in tst_datahora).
         const QDateTime servidor = DataHoraServidor();
-        QVERIFY(qAbs(servidor.secsTo(QDateTime::currentDateTime())) < 5);
+        const QDateTime esperado = QDateTime::fromString(
+            valorSessao("select to_char(localtimestamp(0), 'YYYY-MM-DD\"T\"HH24:MI:SS')").toString(), Qt::ISODate);
+        QVERIFY(qAbs(QDateTime(servidor.date(), servidor.time()).secsTo(esperado)) < 5);
         QCOMPARE(servidor.time().msec(), 0);
     }
 

@@ -74,6 +74,9 @@ private slots:
     void aberturaEncerramento();
     void loteEncerrado();
     void totaisEGrade();
+    void ordemForaDaEstacao();
+    void ordemForaDoQuadro();
+    void pesagemAutomaticaVolta();
     void paradaProducao();
     void impressora();
     void portasFechadas();
@@ -541,6 +544,100 @@ void TstEstacao::totaisEGrade()
     e.Edit6->setFocus();
     QTest::keyClicks(e.Edit6, QStringLiteral("r12ab"));
     QCOMPARE(e.Edit6->text(), QStringLiteral("R12AB"));
+    QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
+}
+
+// An order the board lists but the station does not (its order date is not the programming
+// date): the station says it cannot weigh it and closes, without a mix of two orders.
+void TstEstacao::ordemForaDaEstacao()
+{
+    ApresentadorGravador apresentador;
+    m_banco->executa(QStringLiteral("insert into varno_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, "
+                                    "id_procedencia, data, quantidade, situacao, codigo_unidade_medida, sequencial_produto) "
+                                    "values (6104, 1, 6101, 61, current_date - 1, 5, 'P', 'UN', 6102)"));
+    const auto volta = qScopeGuard([this] {
+        m_banco->executa(QStringLiteral("delete from varno_pcp.ordem_producao where id_ordem_producao = 6104"));
+    });
+    TF_PesagemDesossa quadro;
+    quadro.show();
+    const int linha = quadro.DBLookupComboBox2->findText(QStringLiteral("LINHA ESTACAO"));
+    QVERIFY(linha >= 0);
+    quadro.DBLookupComboBox2->setCurrentIndex(linha);
+    emit quadro.DBLookupComboBox2->activated(linha);
+    QVERIFY(quadro.selecionaOrdem(6104));
+    auto estacao = std::make_unique<TF_PesagemDesossaDetalhe>(&quadro);
+    estacao->show();
+    QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("Esta Ordem de Produção não pode ser pesada nesta estação!")});
+    QTRY_VERIFY(!estacao->isVisible());
+    QCOMPARE(quadro.Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 6104);
+    // Nothing of another order was read, and no device was opened.
+    QVERIFY(!estacao->Q_Principal->active());
+    QVERIFY(!estacao->Q_Total->active());
+    QVERIFY(!estacao->qryBalanca->active());
+    estacao.reset();
+}
+
+// An order the station lists but the board does not (another programming date): choosing it is
+// refused, and the selector, the number, the grid and the totals stay on the board's order.
+void TstEstacao::ordemForaDoQuadro()
+{
+    ApresentadorGravador apresentador;
+    m_banco->executa(QStringLiteral(
+        "insert into varno_pcp.tabela_pcp (id_tabela_pcp, id_linha_producao, descricao, data_programacao, id_familia, "
+        "prioridade, situacao, origem) values (6105, 61, 'DESOSSA DE ONTEM', current_date - 1, 61, 2, 'I', 'P');"
+        "insert into varno_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio, data_fim) "
+        "values (6105, 'A', localtimestamp(0) - interval '1 hour', null);"
+        "insert into varno_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, id_procedencia, data, "
+        "quantidade, situacao, codigo_unidade_medida, sequencial_produto) "
+        "values (6105, 1, 6105, 61, current_date, 5, 'P', 'UN', 6102);"
+        "insert into varno_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, nome_terminal, data_movimento, "
+        "peso, numero, sequencial_produto, forma_entrada) values (6199, 6105, 'X', localtimestamp(0), 3, 41, 6102, 'B')"));
+    const auto volta = qScopeGuard([this] {
+        m_banco->executa(QStringLiteral("delete from varno_pec.pesagem_desossa where id_pesagem_desossa = 6199;"
+                                        "delete from varno_pcp.ordem_producao where id_ordem_producao = 6105;"
+                                        "delete from varno_pcp.historico_horas_tabela_pcp where id_tabela_pcp = 6105;"
+                                        "delete from varno_pcp.tabela_pcp where id_tabela_pcp = 6105"));
+    });
+    const Cenario c = abre(6101);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
+    const int outra = e.cmbOrdemProducao->findData(6105);
+    QVERIFY(outra >= 0);
+    e.cmbOrdemProducao->setCurrentIndex(outra);
+    emit e.cmbOrdemProducao->activated(outra);
+    QCOMPARE(apresentador.textos(),
+             QStringList{QStringLiteral("Esta Ordem de Produção não está na lista da Entrada Produção e não pode ser pesada!")});
+    QCOMPARE(c.quadro->Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 6101);
+    QCOMPARE(e.Q_OrdemProducao->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 6101);
+    QCOMPARE(e.cmbOrdemProducao->currentData().toInt(), 6101);
+    QCOMPARE(e.txtOrdemProducao->text(), QStringLiteral("6101"));
+    QCOMPARE(e.Edit1->text(), QStringLiteral("8"));
+    QCOMPARE(e.Q_Principal->recordCount(), 2);
+    QCOMPARE(e.Q_Principal->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 6101);
+    QCOMPARE(e.txtQtdeRegistradaOP->text(), QStringLiteral("0002"));
+}
+
+// "Leitor" disables automatic confirmation; back on the scale the operator may turn it off again.
+void TstEstacao::pesagemAutomaticaVolta()
+{
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(6102);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    QCOMPARE(e.cxRadioGroup1->itemIndex(), int(FormaBalanca));
+    QVERIFY(e.CheckBox1->isVisibleTo(&e));
+    QVERIFY(e.CheckBox1->isEnabled());
+    QVERIFY(e.CheckBox1->isChecked());
+    for (const int forma : {int(FormaBalanca), int(FormaLeitorBalanca)}) {
+        e.cxRadioGroup1->item(FormaLeitor)->click();
+        QVERIFY(!e.CheckBox1->isEnabled());
+        e.cxRadioGroup1->item(forma)->click();
+        QCOMPARE(e.cxRadioGroup1->itemIndex(), forma);
+        QVERIFY(e.CheckBox1->isEnabled());
+        QVERIFY(e.CheckBox1->isChecked());
+        e.CheckBox1->click();
+        QVERIFY(!e.CheckBox1->isChecked());
+        QVERIFY(!static_cast<const EstacaoBalanca &>(e).pesagemAutomatica());
+    }
     QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
 }
 

@@ -4,8 +4,10 @@
 // parameters, typifications, qualities, recipients). The board is opened on that line and day and
 // the busy order selected, then, N times, the station is created and shown offscreen; the time
 // from show() to the first painted frame is measured. Then AtualizaGrids() is timed N times on
-// the open station, and its two statements (Q_Total, Q_Principal) apart; when a target is
-// missed the plan of the statement slower on the server is printed.
+// the open station, and its two statements (Q_Total, Q_Principal) apart, beside the server's
+// execution time of those two statements; when a target is missed the plan of the statement
+// slower on the server is printed. One showing is also counted: each statement the station
+// sends while it is shown, how many times, and the round trips to the server in all.
 //
 // How the frame is measured: an application event filter notes the first QEvent::Paint that
 // reaches the station or one of its children after show(); from that event a zero-time timer is
@@ -14,7 +16,7 @@
 // exec(): the station's set-up runs inside it (showEvent).
 //
 //   bench-estacao --host SOCKET_DIR --port PORT --dbname DB [--user postgres] [--runs N]
-//                 [--weighings N] [--plan]
+//                 [--weighings N] [--years N] [--plan]
 //
 // The database must hold the plant's migrations and nothing else (tools/bench/bench-estacao.sh
 // starts a cluster of its own and builds it).
@@ -23,6 +25,7 @@
 #include "forms/mensagens.h"
 #include "production/tf_pesagemdesossa.h"
 #include "production/tf_pesagemdesossadetalhe.h"
+#include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
 #include "session/tquery.h"
@@ -47,7 +50,7 @@ namespace {
 using namespace planta;
 
 constexpr double AlvoAbertura = 300; // ms, station shown
-constexpr double AlvoAtualiza = 30;  // ms, AtualizaGrids
+constexpr double AlvoAtualiza = 1.5; // AtualizaGrids, times the server's execution of its statements
 
 // The busy order: order 0 (kilograms, open) of today's started planning table of line 1.
 constexpr int LinhaOcupada = 1;
@@ -215,11 +218,14 @@ int main(int argc, char *argv[])
                                       QStringLiteral("n"), QStringLiteral("20"));
     const QCommandLineOption optPesagens(QStringLiteral("weighings"), QStringLiteral("Weighings of the busy order."),
                                          QStringLiteral("n"), QStringLiteral("2000"));
+    const QCommandLineOption optAnos(QStringLiteral("years"), QStringLiteral("Years of orders of the plant."),
+                                     QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption optPlano(QStringLiteral("plan"), QStringLiteral("Print both plans even when the targets are met."));
-    parser.addOptions({optHost, optPort, optDb, optUser, optVezes, optPesagens, optPlano});
+    parser.addOptions({optHost, optPort, optDb, optUser, optVezes, optPesagens, optAnos, optPlano});
     parser.process(app);
     const int vezes = std::max(1, parser.value(optVezes).toInt());
     const int pesagens = std::max(0, parser.value(optPesagens).toInt());
+    const int anos = std::max(1, parser.value(optAnos).toInt());
 
     QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench"));
     banco.setHostName(parser.value(optHost));
@@ -248,11 +254,11 @@ int main(int argc, char *argv[])
     QElapsedTimer geracao;
     geracao.start();
     criaCadastros(banco, QStringLiteral("BENCH"));
-    geraDias(banco, 0, Dias - 1);
+    geraDias(banco, 0, anos * Dias - 1);
     criaEstacao(banco, balanca.serverPort(), pesagens);
-    std::printf("Plant: %lld orders, %lld weighings (generated in %lld s); busy order %d of line %d today: %d + %d "
-                "weighings\n",
-                conta(banco, QStringLiteral("varno_pcp.ordem_producao")),
+    std::printf("Plant of %d year(s): %lld orders, %lld weighings (generated in %lld s); busy order %d of line %d "
+                "today: %d + %d weighings\n",
+                anos, conta(banco, QStringLiteral("varno_pcp.ordem_producao")),
                 conta(banco, QStringLiteral("varno_pec.pesagem_desossa")), geracao.elapsed() / 1000, OrdemOcupada,
                 idLinha(LinhaOcupada), 12 + OrdemOcupada % 13, pesagens);
 
@@ -311,8 +317,16 @@ int main(int argc, char *argv[])
         quadros << a.quadro;
     }
 
+    // One showing counted: every round trip, by statement.
+    QMap<QString, int> enviados;
+    int idas = 0;
+    Consulta::aoExecutar = [&enviados, &idas](const QString &sql) {
+        ++idas;
+        ++enviados[sql.simplified()];
+    };
     std::unique_ptr<TF_PesagemDesossaDetalhe> estacao;
     abre(estacao);
+    Consulta::aoExecutar = nullptr;
     const auto cronometra = [vezes](const std::function<void()> &acao) {
         QList<double> tempos;
         acao(); // warm-up
@@ -340,9 +354,37 @@ int main(int argc, char *argv[])
     imprime("show() returns (set-up)", resume(chamadas), 0);
     imprime("show() to first paint event", resume(pinturas), 0);
     imprime("show() to first frame painted", aberturas, AlvoAbertura);
-    imprime("AtualizaGrids()", atualiza, AlvoAtualiza);
+    imprime("AtualizaGrids()", atualiza, 0);
     imprime("  Q_Total reopened", total, 0);
     imprime("  Q_Principal reopened", principal, 0);
+
+    // The server's own time for the two statements, with the values the station bound.
+    const auto literais = [&banco](const TQuery *q) {
+        QMap<QString, QString> mapa;
+        for (auto it = q->Params.cbegin(); it != q->Params.cend(); ++it)
+            mapa.insert(it.key().toUpper(), literal(banco, it.value()));
+        return mapa;
+    };
+    const double servidorTotal = tempoServidor(banco, estacao->Q_Total->SQL, literais(estacao->Q_Total), vezes);
+    const double servidorPrincipal =
+        tempoServidor(banco, estacao->Q_Principal->SQL, literais(estacao->Q_Principal), vezes);
+    const double servidor = servidorTotal + servidorPrincipal;
+    const double razao = servidor > 0 ? atualiza.mediana / servidor : 0;
+    std::printf("  server execution of both statements %.2f ms (Q_Total %.2f, Q_Principal %.2f): AtualizaGrids "
+                "median %.2f ms = %.2f x the server   target <= %.1f x: %s\n",
+                servidor, servidorTotal, servidorPrincipal, atualiza.mediana, razao, AlvoAtualiza,
+                razao <= AlvoAtualiza ? "met" : "MISSED");
+
+    int repetidos = 0;
+    for (auto it = enviados.cbegin(); it != enviados.cend(); ++it)
+        if (it.value() > 1)
+            ++repetidos;
+    std::printf("\nOne showing: %d round trips to the server, %lld distinct statements, %d of them sent more than "
+                "once%s\n",
+                idas, qlonglong(enviados.size()), repetidos, repetidos == 0 ? "" : ":");
+    for (auto it = enviados.cbegin(); it != enviados.cend(); ++it)
+        if (it.value() > 1)
+            std::printf("  %3d x  %s\n", it.value(), qPrintable(it.key().left(150)));
     if (!apresentador.textos.isEmpty()) {
         apresentador.textos.removeDuplicates();
         std::printf("\nThe station showed these messages (answered OK): %s\n", qPrintable(apresentador.textos.join(" | ")));
@@ -354,13 +396,7 @@ int main(int argc, char *argv[])
 
     // The plan of the slower statement of AtualizaGrids on the server when a target is missed
     // (both with --plan).
-    const auto literais = [&banco](const TQuery *q) {
-        QMap<QString, QString> mapa;
-        for (auto it = q->Params.cbegin(); it != q->Params.cend(); ++it)
-            mapa.insert(it.key().toUpper(), literal(banco, it.value()));
-        return mapa;
-    };
-    const bool perdeu = aberturas.p95 >= AlvoAbertura || atualiza.p95 >= AlvoAtualiza;
+    const bool perdeu = aberturas.p95 >= AlvoAbertura || razao > AlvoAtualiza;
     if (perdeu || parser.isSet(optPlano)) {
         const Plano planoTotal = explica(banco, estacao->Q_Total->SQL, literais(estacao->Q_Total));
         const Plano planoPrincipal = explica(banco, estacao->Q_Principal->SQL, literais(estacao->Q_Principal));

@@ -1,11 +1,14 @@
-// The production-entry board's search on a large plant: a year of production orders on ten lines
-// and about a million weighings, generated in steps of a quarter. After each step the board's
-// search for one line and one day (the main query with its seven filters, through the module's
-// own data set, plus the parameter and scale queries that the search reopens) is timed on random
-// lines and days, so the figures show whether the search stays flat as the plant grows. At the
-// end the plan of the main query is printed.
+// The production-entry board's search on a large plant: a year (or --years) of production orders
+// on ten lines and about a million weighings a year, generated in steps of a quarter. After each
+// step the board's search for one line and one day (the main query with its seven filters,
+// through the module's own data set, plus the parameter and scale queries that the search
+// reopens) is timed on random lines and days, so the figures show whether the search stays flat
+// as the plant grows; beside it, the server's own execution time of the main query for the same
+// searches and the whole search's median over it. At the end the plan of the main query is
+// printed.
 //
 //   bench-quadro --host SOCKET_DIR --port PORT --dbname DB [--user postgres] [--searches N]
+//                [--years N]
 //
 // The database must hold the plant's migrations and nothing else (tools/bench/bench-quadro.sh
 // starts a cluster of its own and builds it).
@@ -14,6 +17,7 @@
 #include "production/quadropesagem.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
+#include "session/rotinas.h"
 #include "session/tquery.h"
 
 #include <QApplication>
@@ -36,7 +40,14 @@ struct Medida {
     double p95 = 0;
     double maximo = 0;
     double linhas = 0;
+    double servidor = 0; // median server execution time of the main query, ms (main query only)
 };
+
+double mediana(QList<double> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    return valores.isEmpty() ? 0 : valores.at(valores.size() / 2);
+}
 
 double milissegundos(const QElapsedTimer &relogio)
 {
@@ -45,7 +56,7 @@ double milissegundos(const QElapsedTimer &relogio)
 
 // The board's search for one line and day: the company's parameters, the order rows and the
 // station's scale row, each reopened as the board does.
-Medida mede(int buscas, int diasGerados, bool completa)
+Medida mede(QSqlDatabase &banco, int buscas, int diasGerados, bool completa)
 {
     TQuery parametros;
     parametros.SQL = SqlParametros();
@@ -54,13 +65,14 @@ Medida mede(int buscas, int diasGerados, bool completa)
     TQuery balanca;
     balanca.SQL = SqlParametroBalanca();
     QList<double> tempos;
+    QList<double> servidor;
     double linhas = 0;
     QRandomGenerator aleatorio(20251215);
     for (int i = 0; i < buscas + 10; ++i) {
         FiltroPesagemDesossa filtro;
         const int linha = 1 + int(aleatorio.bounded(Linhas));
         filtro.idLinhaProducao = 1000 + linha;
-        filtro.data = QDate::currentDate().addDays(-int(aleatorio.bounded(diasGerados)));
+        filtro.data = DataHoraServidor().date().addDays(-int(aleatorio.bounded(diasGerados)));
         filtro.terminal = QStringLiteral("BENCH");
         filtro.filtraSituacao = linha == 9;
         QElapsedTimer relogio;
@@ -83,6 +95,12 @@ Medida mede(int buscas, int diasGerados, bool completa)
             continue; // warm-up
         tempos << milissegundos(relogio);
         linhas += pesagem.recordCount();
+        if (!completa) {
+            QMap<QString, QString> literais;
+            for (auto it = pesagem.Params.cbegin(); it != pesagem.Params.cend(); ++it)
+                literais.insert(it.key().toUpper(), literal(banco, it.value()));
+            servidor << tempoServidor(banco, pesagem.SQL, literais, 1);
+        }
     }
     std::sort(tempos.begin(), tempos.end());
     Medida m;
@@ -90,6 +108,7 @@ Medida mede(int buscas, int diasGerados, bool completa)
     m.p95 = tempos.at(std::min<qsizetype>(tempos.size() - 1, qsizetype(tempos.size() * 0.95)));
     m.maximo = tempos.last();
     m.linhas = linhas / buscas;
+    m.servidor = mediana(servidor);
     return m;
 }
 
@@ -126,7 +145,9 @@ int main(int argc, char *argv[])
                                      QStringLiteral("postgres"));
     const QCommandLineOption optBuscas(QStringLiteral("searches"), QStringLiteral("Searches per step."),
                                        QStringLiteral("n"), QStringLiteral("200"));
-    parser.addOptions({optHost, optPort, optDb, optUser, optBuscas});
+    const QCommandLineOption optAnos(QStringLiteral("years"), QStringLiteral("Years of orders, generated in steps."),
+                                     QStringLiteral("n"), QStringLiteral("1"));
+    parser.addOptions({optHost, optPort, optDb, optUser, optBuscas, optAnos});
     parser.process(app);
 
     QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench"));
@@ -142,25 +163,35 @@ int main(int argc, char *argv[])
     auto *modulo = new TDataModule_Library;
     modulo->adotaConexao(banco);
     const int buscas = parser.value(optBuscas).toInt();
+    const int dias = std::max(1, parser.value(optAnos).toInt()) * Dias;
 
     criaCadastros(banco, QStringLiteral("BENCH"));
-    std::printf("Board search: one line and one day, %d random searches per step (median / p95 / max ms)\n", buscas);
-    std::printf("%8s %10s %12s %24s %24s %10s\n", "days", "orders", "weighings", "main query", "whole search", "rows");
+    std::printf("Board search: one line and one day, %d random searches per step (median / p95 / max ms); the\n"
+                "server's execution time of the main query (median) and the whole search's median over it\n",
+                buscas);
+    std::printf("%8s %10s %12s %24s %24s %8s %8s %8s\n", "days", "orders", "weighings", "main query", "whole search",
+                "server", "ratio", "rows");
     const int passo = (Dias + 3) / 4;
-    for (int primeiro = 0; primeiro < Dias; primeiro += passo) {
-        const int ultimo = std::min(Dias - 1, primeiro + passo - 1);
+    double pior = 0;
+    for (int primeiro = 0; primeiro < dias; primeiro += passo) {
+        const int ultimo = std::min(dias - 1, primeiro + passo - 1);
         QElapsedTimer geracao;
         geracao.start();
         geraDias(banco, primeiro, ultimo);
         const qint64 segundos = geracao.elapsed() / 1000;
-        const Medida principal = mede(buscas, ultimo + 1, false);
-        const Medida completa = mede(buscas, ultimo + 1, true);
-        std::printf("%8d %10lld %12lld %8.2f /%6.2f /%6.2f %8.2f /%6.2f /%6.2f %10.1f   (generated in %lld s)\n",
+        const Medida principal = mede(banco, buscas, ultimo + 1, false);
+        const Medida completa = mede(banco, buscas, ultimo + 1, true);
+        const double razao = principal.servidor > 0 ? completa.mediana / principal.servidor : 0;
+        pior = std::max(pior, razao);
+        std::printf("%8d %10lld %12lld %8.2f /%6.2f /%6.2f %8.2f /%6.2f /%6.2f %8.2f %8.2f %8.1f   (generated in %lld s)\n",
                     ultimo + 1, conta(banco, QStringLiteral("varno_pcp.ordem_producao")),
                     conta(banco, QStringLiteral("varno_pec.pesagem_desossa")), principal.mediana, principal.p95,
-                    principal.maximo, completa.mediana, completa.p95, completa.maximo, principal.linhas, segundos);
+                    principal.maximo, completa.mediana, completa.p95, completa.maximo, principal.servidor, razao,
+                    principal.linhas, segundos);
         std::fflush(stdout);
     }
+    std::printf("Whole search over the main query's server time, worst step: %.2f x   target <= 2 x: %s\n", pior,
+                pior <= 2 ? "met" : "MISSED");
     mostraPlanoQuadro(banco);
     delete modulo;
     return 0;

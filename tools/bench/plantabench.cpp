@@ -6,6 +6,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -99,7 +100,12 @@ QString literal(QSqlDatabase &banco, const QVariant &valor)
     return banco.driver()->formatValue(campo);
 }
 
-Plano explica(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, QString> &literais)
+namespace {
+
+// EXPLAIN with the options given of a statement with ":NAME" parameters, prepared as a statement
+// with "$n" parameters and executed with the literals.
+Plano explicaCom(QSqlDatabase &banco, const QString &opcoes, const QStringList &sql,
+                 const QMap<QString, QString> &literais)
 {
     const QString texto = sql.join(u'\n');
     QStringList nomes;
@@ -123,7 +129,7 @@ Plano explica(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, Q
         argumentos << literais.value(nome, QStringLiteral("null"));
     executa(banco, QStringLiteral("prepare plano_bench as ") + numerado);
     QSqlQuery q(banco);
-    q.exec(QStringLiteral("explain (analyze, buffers, costs off) execute plano_bench(%1)").arg(argumentos.join(u", ")));
+    q.exec(QStringLiteral("explain (%1) execute plano_bench(%2)").arg(opcoes, argumentos.join(u", ")));
     Plano plano;
     static const QRegularExpression execucao(QStringLiteral("^Execution Time: ([0-9.]+) ms"));
     while (q.next()) {
@@ -134,6 +140,22 @@ Plano explica(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, Q
     }
     executa(banco, QStringLiteral("deallocate plano_bench"));
     return plano;
+}
+
+} // namespace
+
+Plano explica(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, QString> &literais)
+{
+    return explicaCom(banco, QStringLiteral("analyze, buffers, costs off"), sql, literais);
+}
+
+double tempoServidor(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, QString> &literais, int n)
+{
+    QList<double> tempos;
+    for (int i = 0; i < std::max(1, n); ++i)
+        tempos << explicaCom(banco, QStringLiteral("analyze, timing off, costs off"), sql, literais).execucao;
+    std::sort(tempos.begin(), tempos.end());
+    return tempos.at(tempos.size() / 2);
 }
 
 void imprimePlano(const QString &titulo, const Plano &plano)

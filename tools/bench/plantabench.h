@@ -1,8 +1,9 @@
 #pragma once
 
-// The large plant of the benchmarks: a company, products, ten lines and a year of production
-// orders (three planning tables a day per line, five orders each, 12 to 24 weighings per order:
-// about a million weighings), generated in a database that holds the plant's migrations only.
+// The large plant of the benchmarks: a company, products, ten lines and a year (or more) of
+// production orders (three planning tables a day per line, five orders each, 12 to 24 weighings
+// per order: about a million weighings a year), generated in a database that holds the plant's
+// migrations only.
 
 #include <QMap>
 #include <QSqlDatabase>
@@ -13,7 +14,7 @@
 namespace planta {
 
 constexpr int Linhas = 10;
-constexpr int Dias = 365;
+constexpr int Dias = 365; // one year
 constexpr int TabelasPorDia = 3;
 constexpr int OrdensPorTabela = 5;
 
@@ -47,5 +48,8 @@ struct Plano {
 };
 Plano explica(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, QString> &literais);
 void imprimePlano(const QString &titulo, const Plano &plano);
+// The server's execution time of a statement (EXPLAIN ANALYZE without per-node timing), the
+// median of n executions, in ms.
+double tempoServidor(QSqlDatabase &banco, const QStringList &sql, const QMap<QString, QString> &literais, int n);
 
 } // namespace planta

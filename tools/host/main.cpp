@@ -103,9 +103,28 @@ void fechaTudo(int resultado)
     });
 }
 
+// Waits, polling the station, until the scale's stable weight is offered for confirmation
+// ("F5 - &Confirma" enabled on a weight), then renders the station; gives up after a while.
+void capturaEstacaoComPeso(const QString &arquivoEstacao, int tentativas)
+{
+    QWidget *estacao = QApplication::activeModalWidget();
+    auto *confirma = estacao ? estacao->findChild<QAbstractButton *>(QStringLiteral("B_Confirma")) : nullptr;
+    if (confirma && confirma->isEnabled()) {
+        fechaTudo(salvaJanela(estacao, arquivoEstacao) ? 0 : 1);
+        return;
+    }
+    if (tentativas == 0) {
+        std::fprintf(stderr, "desossa-host: the station showed no stable weight of the scale\n");
+        fechaTudo(1);
+        return;
+    }
+    QTimer::singleShot(50, qApp, [arquivoEstacao, tentativas] { capturaEstacaoComPeso(arquivoEstacao, tentativas - 1); });
+}
+
 // Renders the window in front to a PNG. With a station file, then presses "I&niciar" on the
-// board (the station of the selected order), chooses the scale as the form of entry, opens the
-// weighing with F1 and renders the station once the scale has sent its weights. Everything is closed
+// board (the station of the selected order), chooses the scale as the form of entry, leaves the
+// confirmation to the operator (automatic weighing off), opens the weighing with F1 and renders
+// the station once the scale's stable weight is offered for confirmation. Everything is closed
 // afterwards.
 void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, int atrasoMs)
 {
@@ -125,21 +144,25 @@ void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, int at
             fechaTudo(1);
             return;
         }
-        // The operator weighs on the scale: the form of entry "Balança" (the first choice of
-        // "Forma Entrada"), then "F1-&Abrir" opens the weighing.
-        QTimer::singleShot(atrasoMs, qApp, [] {
+        // Runs inside the station's modal loop.
+        QTimer::singleShot(0, qApp, [arquivoEstacao, atrasoMs] {
             QWidget *estacao = QApplication::activeModalWidget();
-            if (!estacao)
+            if (!estacao) {
+                std::fprintf(stderr, "desossa-host: the station did not open\n");
+                fechaTudo(1);
                 return;
+            }
             auto *balanca = estacao->findChild<QAbstractButton *>(QStringLiteral("cxRadioGroup10"));
             if (balanca && balanca->isEnabled() && !balanca->isChecked())
                 balanca->click();
+            auto *automatica = estacao->findChild<QAbstractButton *>(QStringLiteral("CheckBox1"));
+            if (automatica && automatica->isEnabled() && automatica->isChecked())
+                automatica->click();
             auto *f1 = estacao->findChild<QAbstractButton *>(QStringLiteral("SpeedButton10"));
             if (f1 && f1->isEnabled())
                 f1->click();
-        });
-        QTimer::singleShot(3 * atrasoMs, qApp, [arquivoEstacao] {
-            fechaTudo(salvaJanela(janelaDaFrente(), arquivoEstacao) ? 0 : 1);
+            const int tentativas = qMax(1, 60 * atrasoMs / 50);
+            capturaEstacaoComPeso(arquivoEstacao, tentativas);
         });
         iniciar->click(); // the station runs its own modal loop until it is closed
     });

@@ -1,0 +1,131 @@
+// One statement, one round trip: named values become the server's numbered parameters, values of
+// every type travel and come back as the screens expect, inside a transaction a savepoint guards
+// each statement.
+#include "bancoteste.h"
+
+#include "session/consulta.h"
+#include "session/datamodule.h"
+#include "session/erros.h"
+#include "session/transacao.h"
+
+#include <QTest>
+
+class TstConsulta : public QObject {
+    Q_OBJECT
+    BancoTeste *banco = nullptr;
+    TDataModule_Library *modulo = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        banco = new BancoTeste;
+        modulo = new TDataModule_Library;
+        modulo->adotaConexao(banco->conectaOperador());
+    }
+    void cleanupTestCase()
+    {
+        Consulta::aoExecutar = nullptr;
+        delete modulo;
+        delete banco;
+    }
+
+    void posicionais_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("numerado");
+        QTest::addColumn<QStringList>("nomes");
+        QTest::newRow("plain") << "select :A, :B" << "select $1, $2" << QStringList{"A", "B"};
+        QTest::newRow("repeated, any case") << "where x = :ID or y = :id" << "where x = $1 or y = $1" << QStringList{"ID"};
+        QTest::newRow("cast") << "select :V::text, x::int" << "select $1::text, x::int" << QStringList{"V"};
+        QTest::newRow("in quotes") << "select ':NAO', \":NEM\", :SIM" << "select ':NAO', \":NEM\", $1" << QStringList{"SIM"};
+        QTest::newRow("quote inside quotes") << "select 'O''Brien :X', :Y" << "select 'O''Brien :X', $1" << QStringList{"Y"};
+        QTest::newRow("digits") << "where k = :1" << "where k = $1" << QStringList{"1"};
+        QTest::newRow("colon alone") << "select ': ', :_a1" << "select ': ', $1" << QStringList{"_a1"};
+    }
+    void posicionais()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, numerado);
+        QFETCH(QStringList, nomes);
+        const SqlPosicional r = ParametrosPosicionais(sql);
+        QCOMPARE(r.sql, numerado);
+        QCOMPARE(r.nomes, nomes);
+    }
+
+    // Values of each type, bound and read back.
+    void tipos()
+    {
+        Consulta c(QStringLiteral("select :I::integer as i, :G::bigint as g, :N::numeric(12,3) as n, :D::float8 as d,"
+                                  " :B::boolean as b, :T::varchar as t, :X::bytea as x, :DT::date as dt,"
+                                  " :NULO::integer as nulo, :SEM::text as sem"));
+        c.bind(QStringLiteral("I"), 42)
+            .bind(QStringLiteral("G"), qlonglong(9000000000))
+            .bind(QStringLiteral("N"), QStringLiteral("12.345"))
+            .bind(QStringLiteral(":D"), 0.1)
+            .bind(QStringLiteral("B"), true)
+            .bind(QStringLiteral("T"), QStringLiteral("Ação 'x' \"y\" ; drop table z"))
+            .bind(QStringLiteral("X"), QByteArray("\x00\x01\xffok", 5))
+            .bind(QStringLiteral("DT"), QDate(2026, 2, 28))
+            .bind(QStringLiteral("NULO"), QVariant());
+        c.executa();
+        QVERIFY(c.proximo());
+        QCOMPARE(c.valor(QStringLiteral("I")), QVariant(42));
+        QCOMPARE(c.valor(QStringLiteral("g")).toLongLong(), qlonglong(9000000000));
+        QCOMPARE(c.valor(QStringLiteral("n")), QVariant(QStringLiteral("12.345"))); // exact, as text
+        QCOMPARE(c.valor(QStringLiteral("d")).toDouble(), 0.1);
+        QCOMPARE(c.valor(QStringLiteral("b")), QVariant(true));
+        QCOMPARE(c.valor(QStringLiteral("t")).toString(), QStringLiteral("Ação 'x' \"y\" ; drop table z"));
+        QCOMPARE(c.valor(QStringLiteral("x")).toByteArray(), QByteArray("\x00\x01\xffok", 5));
+        QCOMPARE(c.valor(QStringLiteral("dt")).toDate(), QDate(2026, 2, 28));
+        QVERIFY(c.valor(QStringLiteral("nulo")).isNull());
+        QCOMPARE(c.valor(QStringLiteral("nulo")).metaType().id(), int(QMetaType::Int)); // typed as its column
+        QVERIFY(c.valor(QStringLiteral("sem")).isNull()); // never bound
+        QVERIFY(!c.valor(QStringLiteral("nao_existe")).isValid());
+        QCOMPARE(c.registro().count(), 10);
+        QCOMPARE(c.registro().fieldName(0), QStringLiteral("i"));
+        QVERIFY(!c.proximo());
+    }
+
+    // One round trip per statement; inside a transaction a failed statement is undone alone.
+    void idasAoServidor()
+    {
+        QStringList idas;
+        Consulta::aoExecutar = [&idas](const QString &sql) { idas << sql; };
+        Consulta::valorUnico(modulo->Database1, QStringLiteral("select :A::integer + 1"), {{QStringLiteral("A"), 1}});
+        QCOMPARE(idas.size(), 1);
+        idas.clear();
+        {
+            Transacao t(modulo->Database1);
+            Consulta(QStringLiteral("create temporary table idas (k integer primary key)")).executa();
+            Consulta(QStringLiteral("insert into idas values (:K)")).bind(QStringLiteral("K"), 1).executa();
+            QVERIFY_THROWS_EXCEPTION(ErroBanco, Consulta(QStringLiteral("insert into idas values (:K)")).bind(QStringLiteral("K"), 1).executa());
+            Consulta(QStringLiteral("insert into idas values (:K)")).bind(QStringLiteral("K"), 2).executa();
+            t.commit();
+        }
+        Consulta::aoExecutar = nullptr;
+        // savepoint, statement, release; the failed one: savepoint, statement, rollback to, release.
+        QCOMPARE(idas.size(), 3 + 3 + 4 + 3);
+        QCOMPARE(Consulta::valorUnico(modulo->Database1, QStringLiteral("select string_agg(k::text, ',' order by k) from idas")),
+                 QVariant(QStringLiteral("1,2")));
+        Consulta(QStringLiteral("drop table idas")).executa();
+    }
+
+    void erro()
+    {
+        try {
+            Consulta(QStringLiteral("select * from nao_existe where k = :K")).bind(QStringLiteral("K"), 1).executa();
+            QFAIL("no error");
+        } catch (const ErroBanco &e) {
+            QCOMPARE(e.codigo(), QStringLiteral("42P01"));
+            QVERIFY(e.mensagem().contains(QStringLiteral("nao_existe")));
+        }
+        Consulta(QStringLiteral("create temporary table afetadas as select generate_series(1, 5) as k")).executa();
+        Consulta c(QStringLiteral("update afetadas set k = k + 10 where k > :K"));
+        c.bind(QStringLiteral("K"), 2).executa();
+        QCOMPARE(c.linhasAfetadas(), 3);
+        Consulta(QStringLiteral("drop table afetadas")).executa();
+    }
+};
+
+QTEST_MAIN(TstConsulta)
+#include "tst_consulta.moc"

@@ -67,6 +67,11 @@ devices=$data/dispositivos
 if ! grep -q '^\[portas\]' "$settings"; then
   printf '\n[portas]\nCOM1=%s\nCOM2=%s\n' "$devices/balanca" "$devices/leitor" >> "$settings"
 fi
+# The demo's label printer: a network printer on 127.0.0.1 (a capture started below) named ZEBRA.
+etiquetas_porta=49302
+if ! grep -q '^ZEBRA=' "$settings"; then
+  sed -i "/^\[portas\]/a ZEBRA=socket://127.0.0.1:$etiquetas_porta" "$settings"
+fi
 # ini SECTION KEY [FILE]: a value of the settings (or of FILE); empty when missing.
 ini() { sed -n "/^\[$1\]/,/^\[/p" "${3:-$settings}" | { grep "^$2=" || true; } | head -1 | cut -d= -f2-; }
 # The supervisor's login is kept apart from the station's settings (which the station's user
@@ -133,11 +138,24 @@ simuladores+=($!)
 "$top/build/bin/simulador-leitor" --pty "$devices/leitor" --entrada "$devices/leitor.entrada" \
   >"$devices/leitor.log" 2>&1 &
 simuladores+=($!)
+# The label printer: every label received lands as a file of its own in .data/etiquetas.
+etiquetas=$data/etiquetas
+mkdir -p "$etiquetas"
+socat "TCP-LISTEN:$etiquetas_porta,bind=127.0.0.1,reuseaddr,fork" \
+  "SYSTEM:cat > '$etiquetas'/etiqueta-\$(date +%Y%m%d-%H%M%S-%N).prn" 2>"$devices/etiquetas.log" &
+simuladores+=($!)
 trap 'kill "${simuladores[@]}" 2>/dev/null || true' EXIT
 cat <<MSG
 Workstation $ClientName: scale on $devices/balanca (COM1), TOLEDO scale on 127.0.0.1:49301,
   barcode reader on $devices/leitor (COM2); to read a label: echo CODE > $devices/leitor.entrada
+  label printer ZEBRA (the station's port, PORTIMPRESSORA.INI in $data): labels land in $etiquetas
 MSG
+# The station's labels go to ZEBRA: the quartering printer reads its port from the current folder.
+cd "$data"
+[ -f PORTIMPRESSORA.INI ] || printf '[F_PesagemDesossaDetalhe]\r\nPORTIMPRESSORA=ZEBRA\r\n' > PORTIMPRESSORA.INI
+export DESOSSA_SETTINGS=$settings
+imprime() { "$top/build/bin/imprime-etiqueta" --host "$sock" --port "$port" --dbname desossa_demo \
+  --user postgres --porta ZEBRA "$@"; }
 
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR=$data/runtime
@@ -153,7 +171,16 @@ Rendering the board to $shot and the station of its order, weighing on the scale
 MSG
   QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot" --screenshot-station "$shot_station" \
     --screenshot-product 1001 "$@" 2>>"$log"
-  exit $?
+  status=$?
+  echo "Printing the demo's layouts to ZEBRA: the destination's and the line's (record layouts) and the box template."
+  imprime --layout 1 --param LOTE=0042 --param DIA=7 --param "DATA_PRODUCAO=$(date +%F)" \
+    --param "DATA_ABATE=$(date -d yesterday +%F)"
+  imprime --layout 1001 --param ID_ORDEM_PRODUCAO=5001
+  imprime --layout 1002 --param CODIGO_PRODUTO=1001 --param NUMERO_CAIXA=080000000005 --param PESO=21.35 \
+    --param "DATA_PRODUCAO=$(date +%F)"
+  for _ in $(seq 50); do [ "$(find "$etiquetas" -name '*.prn' -newer "$shot" | wc -l)" -ge 3 ] && break; sleep 0.1; done
+  echo "Labels received:"; ls -1 "$etiquetas" | tail -3 | sed "s|^|  $etiquetas/|"
+  exit $status
 fi
 echo "Starting the station (close its window to end the demo)."
 "${host[@]}" "$@"

@@ -17,7 +17,7 @@
 
 std::function<void(const QString &sql)> Consulta::aoExecutar;
 
-static PGconn *conexaoPg(const QSqlDatabase &banco)
+PGconn *conexaoPg(const QSqlDatabase &banco)
 {
     if (!banco.isValid() || !banco.driver())
         return nullptr;

@@ -81,6 +81,10 @@ private:
     int m_linha = -1;
 };
 
+// The libpq connection under a connection of the QPSQL driver; nullptr for any other.
+struct pg_conn;
+pg_conn *conexaoPg(const QSqlDatabase &banco);
+
 // True when the connection is inside an open transaction block.
 bool emTransacao(const QSqlDatabase &banco);
 

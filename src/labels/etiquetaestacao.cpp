@@ -1,0 +1,120 @@
+#include "etiquetaestacao.h"
+
+#include "composicaolayout.h"
+#include "saidaimpressora.h"
+#include "sqllayout.h"
+#include "textoetiqueta.h"
+
+#include "forms/tf_mensagem.h"
+#include "session/datamodule.h"
+#include "session/erros.h"
+#include "session/rotinas.h"
+
+#include <QToolButton>
+
+namespace {
+
+void avisa(const QString &texto, const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais)
+{
+    TF_Mensagem mensagem;
+    mensagem.definePainel(texto, 15);
+    mensagem.SpeedButton1->show();
+    mensagem.SpeedButton2->hide();
+    mensagem.SpeedButton3->hide();
+    mensagem.MostraModal();
+    if (etiqueta.leituraManualUsb)
+        sinais.erroUSB = true;
+    sinais.v_erro = true;
+}
+
+bool inativo(const QVariant &ativo)
+{
+    return !ativo.isNull() && ativo.toInt() == 0;
+}
+
+// Opens the output first (a port that leads nowhere fails before anything is read), composes
+// the label and sends it whole.
+void imprime(const QSqlDatabase &banco, const QString &porta, const QVariant &idLayout,
+             const QList<QPair<QString, QVariant>> &valores)
+{
+    const DestinoImpressora destino = [&] {
+        try {
+            return ResolvePortaImpressora(porta);
+        } catch (const Erro &e) {
+            throw ErroImpressora(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\n%2")
+                                     .arg(porta, e.mensagem()), e.mensagem());
+        }
+    }();
+    // Every value the station offers must be declared by the layout's query, as the plant's
+    // layouts were written for it.
+    const QString texto = TextoLayoutRegistro(banco, idLayout, valores, true);
+    try {
+        EnviaDestino(destino, CodificaAnsi(texto));
+    } catch (const Erro &e) {
+        throw ErroImpressora(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\n%2")
+                                 .arg(porta, e.mensagem()), e.mensagem());
+    }
+}
+
+QSqlDatabase conexao(const QSqlDatabase &banco)
+{
+    return banco.isValid() ? banco : TDataModule_Library::banco();
+}
+
+} // namespace
+
+QString TextoLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,
+                            const QList<QPair<QString, QVariant>> &valores, bool exigeTodos)
+{
+    const LayoutRegistro layout = LeLayoutRegistro(banco, idLayout);
+    const SqlLayout sql = AnalisaSqlLayout(layout.sql);
+    QList<QPair<QString, ValorSql>> tipados;
+    for (const auto &[nome, valor] : valores)
+        tipados.append({nome, ValorSqlDe(valor)});
+    const QList<ValorSql> valoresDados = ValoresParametros(sql, tipados, exigeTodos);
+    ExecutorSqlLayout executor(banco);
+    const QList<ColunaLayout> colunas = executor.descreve(sql.posicional, valoresDados);
+    const ComposicaoLayout composicao = ComporLayout(sql, valoresDados, colunas, layout.campos,
+                                                     VarianteLayout::Estacao);
+    const ResultadoLayout resultado = executor.executa(composicao.sql, composicao.valores);
+    if (resultado.linhas.isEmpty())
+        throw Erro(MensagemEtiquetaSemDados(idLayout.toDouble(), sql.parametros, valoresDados));
+    return MontaTextoLinhas(LinhasLayout(resultado, composicao.colunaDeDados));
+}
+
+void ImprimeEtiquetaDestino(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais, const QSqlDatabase &banco)
+{
+    if (etiqueta.layoutDestino.isNull()) {
+        avisa(QStringLiteral("É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!"), etiqueta, sinais);
+        return;
+    }
+    if (inativo(etiqueta.ativoDestino)) {
+        avisa(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ")
+                  .arg(TextoValor(etiqueta.layoutDestino)), etiqueta, sinais);
+        return;
+    }
+    imprime(conexao(banco), etiqueta.porta, etiqueta.layoutDestino,
+            {{QStringLiteral("LOTE"), etiqueta.lote},
+             {QStringLiteral("DATA_PRODUCAO"), etiqueta.dataProducao},
+             {QStringLiteral("DATA_ABATE"), etiqueta.dataAbate.isNull() ? QVariant(QMetaType(QMetaType::QDate))
+                                                                         : QVariant(etiqueta.dataAbate.toDate())},
+             {QStringLiteral("DIA"), etiqueta.dia}});
+}
+
+void ImprimeEtiquetaLinha(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais, const QSqlDatabase &banco)
+{
+    if (etiqueta.layoutLinha.isNull()) {
+        avisa(QStringLiteral("É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!"),
+              etiqueta, sinais);
+        return;
+    }
+    if (inativo(etiqueta.etiquetaAtiva)) {
+        avisa(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ")
+                  .arg(etiqueta.descricaoEtiqueta.toString()), etiqueta, sinais);
+        return;
+    }
+    imprime(conexao(banco), etiqueta.porta, etiqueta.layoutLinha,
+            {{QStringLiteral("ID_ORDEM_PRODUCAO"), etiqueta.idOrdemProducao.isNull()
+                                                      ? QVariant(QMetaType(QMetaType::Double))
+                                                      : QVariant(etiqueta.idOrdemProducao.toDouble())}});
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The data query of a label layout is SQL written by the plant's administrators. It runs here
+// only as one SELECT (or WITH ... SELECT), in a read-only transaction (a read-only savepoint
+// inside an open transaction), under a statement timeout, with its ":NAME" parameters bound.
+
+// A layout query turned into PostgreSQL's positional form.
+struct SqlLayout {
+    QString original;
+    // The text with every ":NAME" replaced by "$n" (the same name, in any case, by the same n),
+    // without a trailing semicolon.
+    QString posicional;
+    // The parameter names in order of first appearance, as written.
+    QStringList parametros;
+
+    // The index (0-based) of a parameter, matched without regard to case; -1 when absent.
+    int indice(const QString &nome) const;
+};
+
+// Parses a layout query: ":NAME" is a parameter outside string literals, quoted identifiers,
+// dollar-quoted text and comments, when not part of a "::" cast. Raises Erro when the text is
+// not one SELECT statement.
+SqlLayout AnalisaSqlLayout(const QString &sql);
+
+// How a column of a layout query is formatted.
+enum class TipoColuna { Numero, DataHora, Texto, Outro };
+
+struct ColunaLayout {
+    QString nome;
+    TipoColuna tipo = TipoColuna::Outro;
+    unsigned tipoServidor = 0; // the server's type oid
+};
+
+// A value bound to a positional parameter: a null QVariant binds NULL of the given kind.
+// Strings are sent untyped so that the server takes the type its context asks for.
+struct ValorSql {
+    QVariant valor;
+    enum Tipo { Texto, Inteiro, Numero, Data, DataHora, Indefinido } tipo = Indefinido;
+};
+
+// Picks the kind of a value from its type (string, integer, floating point, date, date-time).
+ValorSql ValorSqlDe(const QVariant &valor);
+
+struct ResultadoLayout {
+    QList<ColunaLayout> colunas;
+    QList<QVariantList> linhas; // values by column kind: numbers and text as QString, dates as QDate/QDateTime
+};
+
+// Runs layout SQL on a connection of the QPSQL driver, read-only. The statement timeout comes
+// from the module's setting "etiquetas/tempo_limite_sql" (milliseconds, default 10000).
+class ExecutorSqlLayout {
+public:
+    explicit ExecutorSqlLayout(const QSqlDatabase &banco);
+
+    // The columns that the statement would return, without running it.
+    QList<ColunaLayout> descreve(const QString &posicional, const QList<ValorSql> &valores);
+    // Runs the statement and reads its rows.
+    ResultadoLayout executa(const QString &posicional, const QList<ValorSql> &valores);
+
+private:
+    QSqlDatabase m_banco;
+};
+
+// A column value as text the way the layouts print it: numbers with "." and without trailing
+// zeros, dates as dd/mm/yyyy (with the time when it is not midnight), null as empty text.
+QString TextoColuna(const QVariant &valor);

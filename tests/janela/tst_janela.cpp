@@ -5,6 +5,7 @@
 // With DESOSSA_CAPTURA set to a folder, each step leaves a picture of the whole screen there.
 #include "support/apresentadorgravador.h"
 #include "support/bancoteste.h"
+#include "support/estacaoteste.h"
 
 #include "devices/ptyteste.h"
 
@@ -74,7 +75,7 @@ QString descreve(const QWidget *w)
 
 } // namespace
 
-class TstJanela : public QObject {
+class TstJanela : public QObject, private EstacaoTeste {
     Q_OBJECT
 
 private slots:
@@ -88,28 +89,15 @@ private:
     void estacao(TF_PesagemDesossaDetalhe &e);
     void parada(TF_ControleParadaProducao &p);
 
-    std::unique_ptr<BancoTeste> m_banco;
-    std::unique_ptr<ParPty> m_balanca;
-    std::unique_ptr<ParPty> m_leitor;
-    QTemporaryDir m_pasta;
-    TDataModule_Library *m_modulo = nullptr;
-    QStringList m_erros;
     QStringList m_passos;
 };
 
 void TstJanela::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    qputenv("ClientName", "ESTACAO-TESTE");
-    QVERIFY(QDir::setCurrent(m_pasta.path()));
-    m_banco = std::make_unique<BancoTeste>();
-    QSqlDatabase host = m_banco->conectaOperador(QStringLiteral("host"));
-    m_modulo = new TDataModule_Library;
-    m_modulo->adotaConexao(host);
-    instalaManipuladorErro([this](const std::exception &e) { m_erros << mensagemDe(e); });
-    QFile planta(QStringLiteral(PLANTA_ESTACAO_SQL));
-    QVERIFY(planta.open(QIODevice::ReadOnly));
-    m_banco->executa(QString::fromUtf8(planta.readAll()));
+    preparaEstacao(QStringLiteral(PLANTA_ESTACAO_SQL));
+    if (QTest::currentTestFailed())
+        return;
     // No stop by idleness while the test runs; the operator of the line; a morning of
     // weighings on the order at this station.
     m_banco->executa(QStringLiteral("update varno_pcp.parametros set tempo_ocioso_ctrl_paradas = 60 "
@@ -125,22 +113,12 @@ void TstJanela::initTestCase()
                                     "select 6200 + n, 6102, 'ESTACAO-TESTE', localtimestamp(0) - n * interval '1 minute', "
                                     "18 + n * 0.125, n, 6102, 'B' from generate_series(1, 14) as n")
                          .arg(BancoTeste::operador()));
-    m_balanca = std::make_unique<ParPty>();
-    m_leitor = std::make_unique<ParPty>();
-    QSettings ini(qEnvironmentVariable("DESOSSA_SETTINGS"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("portas/COM1"), m_balanca->b());
-    ini.setValue(QStringLiteral("portas/COM2"), m_leitor->b());
-    ini.sync();
+    ligaPortas();
 }
 
 void TstJanela::cleanupTestCase()
 {
-    instalaManipuladorErro({});
-    delete m_modulo;
-    BancoTeste::fecha(QStringLiteral("host"));
-    m_balanca.reset();
-    m_leitor.reset();
-    m_banco.reset();
+    encerraEstacao();
 }
 
 void TstJanela::captura(const QString &passo)

@@ -5,6 +5,7 @@
 // with the station.
 #include "support/apresentadorgravador.h"
 #include "support/bancoteste.h"
+#include "support/estacaoteste.h"
 
 #include "devices/ptyteste.h"
 
@@ -53,7 +54,7 @@ struct Cenario {
 
 } // namespace
 
-class TstEstacao : public QObject {
+class TstEstacao : public QObject, private EstacaoTeste {
     Q_OBJECT
 
 private slots:
@@ -91,38 +92,19 @@ private:
     // A key as the operator presses it: to the focused control of the station.
     static void tecla(TF_PesagemDesossaDetalhe &e, Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier);
 
-    std::unique_ptr<BancoTeste> m_banco;
-    std::unique_ptr<ParPty> m_balanca;
-    std::unique_ptr<ParPty> m_leitor;
-    QTemporaryDir m_pasta;
-    TDataModule_Library *m_modulo = nullptr;
-    QStringList m_erros;
 };
 
 void TstEstacao::initTestCase()
 {
-    qputenv("ClientName", "ESTACAO-TESTE");
-    QVERIFY(QDir::setCurrent(m_pasta.path()));
-    m_banco = std::make_unique<BancoTeste>();
-    QSqlDatabase host = m_banco->conectaOperador(QStringLiteral("host"));
-    m_modulo = new TDataModule_Library;
-    m_modulo->adotaConexao(host);
-    instalaManipuladorErro([this](const std::exception &e) { m_erros << mensagemDe(e); });
-    QFile planta(QStringLiteral(PLANTA_ESTACAO_SQL));
-    QVERIFY(planta.open(QIODevice::ReadOnly));
-    m_banco->executa(QString::fromUtf8(planta.readAll()));
+    preparaEstacao(QStringLiteral(PLANTA_ESTACAO_SQL));
+    if (QTest::currentTestFailed())
+        return;
     m_banco->executa(QStringLiteral("insert into varno_pcp.usuario_linha_producao (id_linha_producao, usuario) "
                                     "values (61, '%1');"
                                     "insert into varno_rh.funcionario (id_funcionario, nome, username) "
                                     "values (61, 'OPERADOR DE TESTE', '%1')")
                          .arg(BancoTeste::operador()));
-    // The scale and the reader of the station's parameters (COM1, COM2) are ptys here.
-    m_balanca = std::make_unique<ParPty>();
-    m_leitor = std::make_unique<ParPty>();
-    QSettings ini(qEnvironmentVariable("DESOSSA_SETTINGS"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("portas/COM1"), m_balanca->b());
-    ini.setValue(QStringLiteral("portas/COM2"), m_leitor->b());
-    ini.sync();
+    ligaPortas();
 }
 
 void TstEstacao::init()
@@ -149,10 +131,7 @@ void TstEstacao::cleanup()
 
 void TstEstacao::cleanupTestCase()
 {
-    instalaManipuladorErro({});
-    delete m_modulo;
-    BancoTeste::fecha(QStringLiteral("host"));
-    m_banco.reset();
+    encerraEstacao();
 }
 
 void TstEstacao::permissoes(int manual, int automatica, int manualDesossa, int leitor)

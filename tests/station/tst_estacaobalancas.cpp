@@ -4,6 +4,7 @@
 // silent and comes back; and a second scale of the station's list on TCP that drops and returns.
 #include "support/apresentadorgravador.h"
 #include "support/bancoteste.h"
+#include "support/estacaoteste.h"
 
 #include "devices/ptyteste.h"
 
@@ -53,7 +54,7 @@ struct Cenario {
 
 Q_DECLARE_METATYPE(Modelo)
 
-class TstEstacaoBalancas : public QObject {
+class TstEstacaoBalancas : public QObject, private EstacaoTeste {
     Q_OBJECT
 
 private slots:
@@ -73,26 +74,13 @@ private:
     // (decoded, or replaced by a newer one before its turn).
     void envia(TF_PesagemDesossaDetalhe &e, const QByteArray &quadros, int quantos = 1);
 
-    std::unique_ptr<BancoTeste> m_banco;
-    std::unique_ptr<ParPty> m_balanca;
-    std::unique_ptr<ParPty> m_leitor;
-    QTemporaryDir m_pasta;
-    TDataModule_Library *m_modulo = nullptr;
-    QStringList m_erros;
 };
 
 void TstEstacaoBalancas::initTestCase()
 {
-    qputenv("ClientName", "ESTACAO-TESTE");
-    QVERIFY(QDir::setCurrent(m_pasta.path()));
-    m_banco = std::make_unique<BancoTeste>();
-    QSqlDatabase host = m_banco->conectaOperador(QStringLiteral("host"));
-    m_modulo = new TDataModule_Library;
-    m_modulo->adotaConexao(host);
-    instalaManipuladorErro([this](const std::exception &e) { m_erros << mensagemDe(e); });
-    QFile planta(QStringLiteral(PLANTA_ESTACAO_SQL));
-    QVERIFY(planta.open(QIODevice::ReadOnly));
-    m_banco->executa(QString::fromUtf8(planta.readAll()));
+    preparaEstacao(QStringLiteral(PLANTA_ESTACAO_SQL));
+    if (QTest::currentTestFailed())
+        return;
     m_banco->executa(QStringLiteral("insert into varno_pcp.usuario_linha_producao (id_linha_producao, usuario) "
                                     "values (61, '%1');"
                                     "insert into varno_rh.funcionario (id_funcionario, nome, username, "
@@ -100,12 +88,7 @@ void TstEstacaoBalancas::initTestCase()
                                     "  pesagem_desossa_manual, pesagem_desossa_leitor) "
                                     "values (61, 'OPERADOR DE TESTE', '%1', 1, 1, 1, 1)")
                          .arg(BancoTeste::operador()));
-    m_balanca = std::make_unique<ParPty>();
-    m_leitor = std::make_unique<ParPty>();
-    QSettings ini(qEnvironmentVariable("DESOSSA_SETTINGS"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("portas/COM1"), m_balanca->b());
-    ini.setValue(QStringLiteral("portas/COM2"), m_leitor->b());
-    ini.sync();
+    ligaPortas();
 }
 
 void TstEstacaoBalancas::init()
@@ -127,10 +110,7 @@ void TstEstacaoBalancas::cleanup()
 
 void TstEstacaoBalancas::cleanupTestCase()
 {
-    instalaManipuladorErro({});
-    delete m_modulo;
-    BancoTeste::fecha(QStringLiteral("host"));
-    m_banco.reset();
+    encerraEstacao();
 }
 
 Cenario TstEstacaoBalancas::abre()

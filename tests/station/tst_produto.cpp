@@ -4,6 +4,7 @@
 // the raw material, the product and lot searches, the lot check and the species selector.
 #include "support/apresentadorgravador.h"
 #include "support/bancoteste.h"
+#include "support/estacaoteste.h"
 
 #include "devices/ptyteste.h"
 
@@ -69,7 +70,7 @@ const QString MensagemFamiliaV1 = QStringLiteral(
 
 } // namespace
 
-class TstProduto : public QObject {
+class TstProduto : public QObject, private EstacaoTeste {
     Q_OBJECT
 
 private slots:
@@ -104,26 +105,13 @@ private:
     Cenario abre(int ordem);
     void configura(int versao, const char *rendimento, int exige = 0, int reclassifica = 0, int substitui = 0);
 
-    std::unique_ptr<BancoTeste> m_banco;
-    std::unique_ptr<ParPty> m_balanca;
-    std::unique_ptr<ParPty> m_leitor;
-    QTemporaryDir m_pasta;
-    TDataModule_Library *m_modulo = nullptr;
-    QStringList m_erros;
 };
 
 void TstProduto::initTestCase()
 {
-    qputenv("ClientName", "ESTACAO-TESTE");
-    QVERIFY(QDir::setCurrent(m_pasta.path()));
-    m_banco = std::make_unique<BancoTeste>();
-    QSqlDatabase host = m_banco->conectaOperador(QStringLiteral("host"));
-    m_modulo = new TDataModule_Library;
-    m_modulo->adotaConexao(host);
-    instalaManipuladorErro([this](const std::exception &e) { m_erros << mensagemDe(e); });
-    QFile planta(QStringLiteral(PLANTA_PRODUTO_SQL));
-    QVERIFY(planta.open(QIODevice::ReadOnly));
-    m_banco->executa(QString::fromUtf8(planta.readAll()));
+    preparaEstacao(QStringLiteral(PLANTA_PRODUTO_SQL));
+    if (QTest::currentTestFailed())
+        return;
     // The operator's lots; lot 1103 belongs to a user whose name differs from the operator's by
     // one character where LIKE would take any.
     const QString operador = BancoTeste::operador();
@@ -138,12 +126,7 @@ void TstProduto::initTestCase()
                                     "insert into varno_pcp.parametro_lote_usuario (id_parametro_lote, usuario) values "
                                     "(1101, '%1'), (1102, '%1'), (1104, '%1'), (1105, '%1'), (1103, '%2')")
                          .arg(operador, outro));
-    m_balanca = std::make_unique<ParPty>();
-    m_leitor = std::make_unique<ParPty>();
-    QSettings ini(qEnvironmentVariable("DESOSSA_SETTINGS"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("portas/COM1"), m_balanca->b());
-    ini.setValue(QStringLiteral("portas/COM2"), m_leitor->b());
-    ini.sync();
+    ligaPortas();
 }
 
 void TstProduto::init()
@@ -167,10 +150,7 @@ void TstProduto::cleanup()
 
 void TstProduto::cleanupTestCase()
 {
-    instalaManipuladorErro({});
-    delete m_modulo;
-    BancoTeste::fecha(QStringLiteral("host"));
-    m_banco.reset();
+    encerraEstacao();
 }
 
 void TstProduto::configura(int versao, const char *rendimento, int exige, int reclassifica, int substitui)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/bancoteste.h"
+
+#include "devices/ptyteste.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TDataModule_Library;
+
+// The ground the station's test programs share: the workstation "ESTACAO-TESTE" in a folder of
+// its own, a clone of the plant with a plant script loaded, the module on the operator's
+// connection with its errors recorded, and the station's scale and reader (COM1, COM2) on ptys.
+class EstacaoTeste {
+protected:
+    // Call from initTestCase; a failure ends the test case.
+    void preparaEstacao(const QString &plantaSql);
+    void ligaPortas();
+    // Call from cleanupTestCase.
+    void encerraEstacao();
+
+    std::unique_ptr<BancoTeste> m_banco;
+    std::unique_ptr<ParPty> m_balanca;
+    std::unique_ptr<ParPty> m_leitor;
+    QTemporaryDir m_pasta;
+    TDataModule_Library *m_modulo = nullptr;
+    QStringList m_erros;
+};

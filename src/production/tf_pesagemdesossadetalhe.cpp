@@ -93,6 +93,12 @@ void TF_PesagemDesossaDetalhe::conecta()
     pelaTecla(SpeedButton4, &TF_PesagemDesossaDetalhe::SpeedButton4Click);
     liga(b_Impressora, &TF_PesagemDesossaDetalhe::b_ImpressoraClick);
     liga(b_parar, &TF_PesagemDesossaDetalhe::b_pararClick);
+    connect(B_Confirma, &QPushButton::clicked, this, protegido([this](bool) { B_ConfirmaClick(); }));
+    // The station's activity reaches the stop control after the confirmation's own event.
+    connect(this, &TF_PesagemDesossaDetalhe::atividade, this, [this] {
+                if (TF_ControleParadaProducao *parada = m_quadro->F_ControleParadaProducao)
+                    parada->atividadeEstacao();
+            }, Qt::QueuedConnection);
     connect(B_ConfLeitor, &QToolButton::clicked, this, protegido([this](bool) { m_dispositivos->B_ConfLeitorClick(); }));
     const auto desligaEFoca = [this](QToolButton *botao, QWidget *destino) {
         connect(botao, &QToolButton::clicked, this, protegido([this, destino](bool) {
@@ -685,7 +691,7 @@ void TF_PesagemDesossaDetalhe::clicaConfirma()
 
 void TF_PesagemDesossaDetalhe::confirmaPorPacote()
 {
-    B_Confirma->click();
+    protegido([this] { B_ConfirmaClick(true); })();
 }
 
 bool TF_PesagemDesossaDetalhe::pesagemAutomatica() const

@@ -10,7 +10,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class TBalanca;
+struct PecaPesagem;
 class TDispositivosEstacao;
 class TF_PesagemDesossa;
 class TF_PesagemQuarteioImpressora;
@@ -74,6 +77,20 @@ public:
     bool ValidandoPallet = false;      // a pallet's labels are being checked
     Peso PesoMedioProduto;             // the product's average weight
     Peso PesoMinimo;                   // the product's minimum weight (percent of the average)
+    // The confirmation's state: what the read label gave (0 = none) and its outcome.
+    double id_lote_entrada = 0;
+    double id_registro_abate = 0;
+    double id_carcaca_pesagem = 0;
+    double id_endereco_almoxarifado = 0;
+    double id_tabela_pcp_tendal = 0;
+    double banda = 0;                  // carcass side: 1 or 2, other values none
+    int tipo_peca = 0;
+    bool LeuEtiquetaRastreabilidade = false;
+    bool LeuProdutoCompostoBalanca = false;
+    bool erroEtqGancheira = false;
+    QString Mensagem;                  // the text GravaLog writes
+    QString vUltimoCodigoBarraConfirmado;
+    bool AtualizouOrdem = false;       // the order was set to 'P' since the station opened
 
     // One reading or entry of the station (a label, a product, a lot) from start to end.
     // Nested ones belong to the outermost, which starts and ends with erroUSB cleared.
@@ -110,6 +127,20 @@ public:
     // The raw materials the station's order accepts (search columns when filtroPesquisa).
     ConsultaSql sqlBuscaProduto(bool filtroPesquisa) const;
 
+    // The confirmation and its checks.
+    int VerificaRecepcaoProduto(const QString &codigoProduto, const QVariant &idOrdemProducao,
+                                const QVariant &idTabelaPcp);
+    bool VerificaFamiliaProduto(const QString &codigoProduto);
+    bool VerificaDataAbateLote();
+    void GravaLog();
+    void TestaNumeracaoPecas();
+    // A confirmation is under way (from its start to its last wait): no second one starts.
+    bool confirmando() const { return m_confirmando; }
+
+signals:
+    // The station's own activity (a confirmation), for the production-stop control.
+    void atividade();
+
 public slots:
     void cxRadioGroup1Click();
     void cmbBalancaClick();
@@ -131,6 +162,9 @@ public slots:
     void chkBalancimClick();
     void b_ImpressoraClick();
     void b_pararClick();
+    // F5, the scale's automatic weighing, a left manual weight, a label reading: the
+    // confirmation. pelaBalanca: run by the packet of a scale of the request protocol.
+    void B_ConfirmaClick(bool pelaBalanca = false);
 
 protected:
     void FormShow() override;
@@ -188,6 +222,27 @@ private:
     void recusaProdutoDaOrdem(const QString &mensagem);
     void aplicaProduto(const ProdutoEstacao &produto);
     void concluiProduto();
+    // The confirmation's steps (tf_pesagemdesossadetalhe_confirma.cpp).
+    struct Confirmacao;
+    void confirma(Confirmacao &c);
+    bool registraPecas(Confirmacao &c);
+    void registraPeca(Confirmacao &c, int i, Peso peso);
+    // Registers one piece when the destination check of its label passes; a refusal ends the
+    // whole confirmation.
+    void GravaPesagemDesossa(const PecaPesagem &peca);
+    void finalSucesso(Confirmacao &c);
+    void semRegistro(Confirmacao &c);
+    void etapasFinais(Confirmacao &c);
+    void imprimeEtiquetas();
+    void recusa(const QString &texto, int tamanho, bool marcaGancheira = true);
+    void caixaPainel(const QString &texto, int tamanho);
+    bool avisoPesagem(const QString &texto, int tamanho, const QString &log);
+    void regraErroUsb();
+    void rearmaEtiqueta();
+    bool leitorUsbManual() const;
+    // Runs the rest after the request protocol's wait (a timer), or at once without it.
+    void aguardaProtocolo(std::function<void()> depois);
+    void terminaConfirmacao();
 
     TF_PesagemDesossa *m_quadro;
     TDispositivosEstacao *m_dispositivos;
@@ -200,6 +255,8 @@ private:
     bool m_f1Abre = true; // F1 shows "F1-&Abrir" (else "F1-E&ncerrar")
     int m_entradasAbertas = 0; // nested readings and entries in progress
     bool m_verificandoCampo = false; // the product or lot field is being checked
+    bool m_confirmando = false;      // a confirmation is under way
+    QTimer *m_esperaProtocolo = nullptr; // the request protocol's wait after a confirmation
 };
 
 // The station while it exists (one at a time); the weighing warning dialog reaches it here.

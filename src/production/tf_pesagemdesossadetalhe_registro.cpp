@@ -1,0 +1,255 @@
+// The registration of a confirmation's pieces: one unit of work (a transaction, or a savepoint
+// inside a reading that owns the transaction) in which every piece is registered or none.
+#include "tf_pesagemdesossadetalhe_confirmacao.h"
+
+#include "confirmacaopesagem.h"
+#include "tf_pesagemdesossa.h"
+
+#include "forms/mensagens.h"
+#include "forms/som.h"
+#include "forms/tnumedit.h"
+#include "forms/tradiogroup.h"
+#include "session/datamodule.h"
+#include "session/erros.h"
+#include "session/rotinas.h"
+#include "session/tquery.h"
+#include "session/transacao.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace {
+
+QVariant chaveSelecionada(const QComboBox *seletor)
+{
+    return seletor->currentIndex() >= 0 ? seletor->currentData() : QVariant();
+}
+
+QVariant semZero(double valor)
+{
+    return valor != 0 ? QVariant(qint64(valor)) : QVariant();
+}
+
+} // namespace
+
+// ---- algorithm B ----
+
+bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
+{
+    Transacao unidade(TDataModule_Library::banco());
+    Nova_Pesagem = false;
+    B_Confirma->setEnabled(ChkPesagemManual->isChecked() || protocoloPedido());
+    try {
+        const std::optional<ChaveProduto> produto = LeChaveProduto(c.codigoProduto);
+        if (!produto)
+            throw Erro(tr("Produto %1 não cadastrado!").arg(c.codigoProduto));
+        c.sequencialProduto = produto->sequencialProduto;
+        c.quarteioAutomatico = QuarteioAutomatico(c.sequencialProduto);
+        const QList<Peso> pesos = DividePeso(Peso_Gravar, c.pecas);
+        for (int i = 0; i < pesos.size(); ++i)
+            registraPeca(c, i + 1, pesos.at(i));
+        unidade.commit();
+        c.registrou = true;
+    } catch (const RecusaRegistro &) {
+        // All or nothing: the pieces already registered by this confirmation go as well.
+        unidade.rollback();
+        v_erro = true;
+    } catch (const UnidadeJaConsumida &e) {
+        unidade.rollback();
+        MostraMensagem(e.texto(), 20);
+        regraErroUsb();
+        v_erro = true;
+    } catch (const ErroConexao &) {
+        unidade.rollback();
+        throw;
+    } catch (const std::exception &e) {
+        unidade.rollback();
+        QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
+                          mensagemDe(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!"),
+                          QMessageBox::Ok, this);
+        caixa.setObjectName(QStringLiteral("ErroConfirmacao"));
+        ApresentaDialogo(caixa, {QStringLiteral("TMessageBox"), caixa.text(), 0, {ResultadoModal::Ok}, true});
+        TocarSom(1);
+        finalSucesso(c);
+        return false;
+    }
+    if (!c.registrou) {
+        // Error finish: nothing of this confirmation stays; the station is cleared for the next
+        // reading.
+        if (ChkPesagemManual->isChecked() && leitor_usb) {
+            Edit6->setEnabled(true);
+            focaSePossivel(Edit6);
+        }
+        Edit6->clear();
+        CodBarra.clear();
+        LimpaDados();
+        TestaNumeracaoPecas();
+        etapasFinais(c);
+        return false;
+    }
+    Label28->setText(tr("Peso Confirmado!"));
+    Label28->show();
+    if (pnlMensagem->isVisible())
+        pnlMensagem->hide();
+    imprimeEtiquetas();
+    Timer1->start(3000);
+    return true;
+}
+
+void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
+{
+    const int forma = cxRadioGroup1->itemIndex();
+    const bool leitura = forma == FormaLeitor || forma == FormaLeitorBalanca;
+
+    // The unit the piece consumes: the read label's, or an open box of its quarter.
+    const QList<qint64> quarteios = QuarteiosAbertos(id_registro_abate, tipo_peca, banda, CodBarra);
+    if (id_lote_entrada == 0 && !quarteios.isEmpty())
+        id_lote_entrada = double(quarteios.first());
+
+    PecaPesagem p;
+    p.insereQuarteio = quarteios.isEmpty() && c.quarteioAutomatico && vFormaMovimentacao != QLatin1String("S");
+    if (p.insereQuarteio) {
+        p.numeroCaixa = GeraNumeroCaixa(codigoEmpresa(), linha(QStringLiteral("ID_LINHA_PRODUCAO")));
+        p.tipoMovimento = Q_Parametros->fieldValue(QStringLiteral("TIPO_MOV_QUARTEIO_ENTRADA"));
+        p.especieMovimento = Q_Parametros->fieldValue(QStringLiteral("ESPECIE_RELACIONADA_QUARTEIO"));
+        const int dias = BuscaCampo(QStringLiteral("VARNO_VEN.PRODUTO"), QStringLiteral("DIAS_VALIDADE"),
+                                    QStringLiteral("SEQUENCIAL_PRODUTO"), c.sequencialProduto)
+                             .toInt();
+        p.dataValidade = m_quadro->dataDesossa().addDays(dias);
+        const TaraEmbalagem tara = LeTaraEmbalagem(c.sequencialProduto, c.pecas);
+        if (tara.total < Peso()) {
+            caixaPainel(tr("Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as "
+                           "embalagens cadastradas, embalagem individual e coletiva!"),
+                        20);
+            throw RecusaRegistro{};
+        }
+        p.taraTotal = tara.total.paraBanco();
+        p.taraEmbalagem = tara.embalagem.paraBanco();
+        p.taraCaixa = tara.caixa.paraBanco();
+        p.codigoSif = Q_ParametroNumeroEtiqueta->isEmpty() ? QVariant()
+                                                           : Q_ParametroNumeroEtiqueta->fieldValue(QStringLiteral("SIF"));
+        p.codigoAlmoxarifado = linha(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO"));
+        p.idLinhaProducao = linha(QStringLiteral("ID_LINHA_PRODUCAO"));
+        p.idCarcacaPesagem = semZero(id_carcaca_pesagem);
+        p.taraQuarteio = Peso::deTexto(Label19->text()).value_or(Peso()).paraBanco();
+        p.tipoPeca = tipo_peca;
+        p.idTabelaPcp = semZero(id_tabela_pcp_tendal);
+    }
+
+    p.sequencialProduto = c.sequencialProduto;
+    p.idPesagemDesossa = i == 1 ? QVariant(qint64(c.idPesagem)) : QVariant();
+    p.idOrdemProducao = ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"));
+    p.formaEntrada = forma >= 0 ? QString(ValorFormaEntrada(forma)) : QString();
+
+    if (edtTaraGancheira->peso() < Peso()) {
+        caixaPainel(tr("Valor da tara gancheira não pode ser menor que zero!"), 20);
+        focaSePossivel(edtTaraGancheira);
+        throw RecusaRegistro{};
+    }
+    if (NumEdit1->peso() < Peso()) {
+        caixaPainel(tr("Valor da tara carretilha não pode ser menor que zero!"), 20);
+        focaSePossivel(NumEdit1);
+        throw RecusaRegistro{};
+    }
+    if (c.pecas == 1)
+        p.taraGancheira = edtTaraGancheira->peso().paraBanco();
+    p.taraCarretilha = NumEdit1->peso().paraBanco();
+    p.taraGancheiraProduto = tara_gancheira_produto.paraBanco();
+    p.taraCarretilhaProduto = tara_carretilha_produto.paraBanco();
+    p.taraBalancim = edtTaraBalancim->peso().paraBanco();
+    if (leitura)
+        p.idRegistroAbate = semZero(id_registro_abate);
+    p.peso = peso;
+    if (banda == 1 || banda == 2)
+        p.banda = int(banda);
+
+    if (pnlDadosEspecie->isVisible()) {
+        p.idQualidadeCarcaca = chaveSelecionada(DBLookupComboBox3);
+        p.idTipificacaoGado = chaveSelecionada(DBLookupComboBox2);
+        p.idEspecieGado = chaveSelecionada(DBLookupComboBox1);
+    }
+    if (leitura)
+        p.etiquetaRastreabilidade = Edit6->text();
+
+    if ((forma == FormaBalanca || forma == FormaManual) && DBLookupComboBox4->currentIndex() >= 0)
+        p.idEnderecoAlmoxarifado = chaveSelecionada(DBLookupComboBox4);
+    else if (leitura && id_endereco_almoxarifado != 0)
+        p.idEnderecoAlmoxarifado = qint64(id_endereco_almoxarifado);
+    else
+        p.idEnderecoAlmoxarifado = chaveSelecionada(DBLookupComboBox4);
+
+    if (forma == FormaBalanca)
+        id_lote_entrada = 0;
+    if (!p.insereQuarteio && id_lote_entrada != 0)
+        p.idLoteEntrada = qint64(id_lote_entrada);
+    if (m_quadro->UsandoLocalProducao)
+        p.idLocalProducao = m_quadro->LocalProducao;
+
+    if (utiliza_rendimento == 1) {
+        if (forma == FormaLeitorBalanca && tipo_peca != 0) {
+            if (!ProdutoNoRendimento(tipo_peca, c.codigoProduto)) {
+                const QString fim = tipo_peca == 1 ? tr(" não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!")
+                    : tipo_peca == 3              ? tr(" não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!")
+                                                  : tr(" não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!");
+                if (leitorUsbManual()) {
+                    erroUSB = true;
+                    Edit6->setEnabled(true);
+                    focaSePossivel(Edit6);
+                }
+                avisoPesagem(tr("O produto %1 - %2").arg(c.codigoProduto, Label13->text()) + fim, 14,
+                             TextoLog(c.idPesagem, numero_carcaca, peso));
+                throw RecusaRegistro{};
+            }
+        } else if (!ordem(QStringLiteral("ID_FAMILIA")).isNull() && ordem(QStringLiteral("OPERACAO")).toString() != QLatin1String("R")
+                   && vFormaMovimentacao != QLatin1String("S")
+                   && !ProdutoDaFamilia(c.codigoProduto, ordem(QStringLiteral("ID_FAMILIA")))) {
+            if (!m_f1Abre)
+                pressionaF1();
+            focaSePossivel(Edit4);
+            avisoPesagem(tr("Produto não permitido porque não pertence à Família %1!").arg(ordem(QStringLiteral("DESC_FAMILIA")).toString()),
+                         12, TextoLog(c.idPesagem, numero_carcaca, peso));
+            if (lendo_gancheira)
+                erroEtqGancheira = true;
+            throw RecusaRegistro{};
+        }
+        const QString inicioDia = Q_Parametros->fieldValue(QStringLiteral("HORA_INICIO_DIA")).toString();
+        p.diaAnterior = !inicioDia.isEmpty() && Q_Parametros->fieldValue(QStringLiteral("HORA_TRANSACAO")).toString() < inicioDia;
+        p.idParametroLote = id_parametro_lote;
+    }
+    p.nomeTerminal = nomeTerminal;
+
+    if (id_registro_abate != 0
+        && EtiquetaJaExpedida(id_registro_abate, banda, tipo_peca, QVariant(0), codigoEmpresa())) {
+        caixaPainel(tr("Esta etiqueta ja foi expedida no sistema!!"), 20);
+        regraErroUsb();
+        if (lendo_gancheira)
+            erroEtqGancheira = true;
+        if (CheckBox2->isChecked())
+            rearmaEtiqueta();
+        throw RecusaRegistro{};
+    }
+
+    if (!Q_RecipienteIndustrial->isEmpty() && pnlRecipienteIndustrial->isVisible()) {
+        p.idRecipienteIndustrial = Q_RecipienteIndustrial->fieldValue(QStringLiteral("ID_RECIPIENTE_INDUSTRIAL"));
+        p.pesoRecipiente = Q_RecipienteIndustrial->fieldValue(QStringLiteral("PESO"));
+    }
+    p.qtdeVara = int(edtVaras->Value());
+    p.taraTotalVara = vTaraTotalVara.paraBanco();
+    if (c.quarteioAutomatico)
+        p.idEnderecoAlmoxarifado = linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
+
+    GravaPesagemDesossa(p);
+}
+
+void TF_PesagemDesossaDetalhe::GravaPesagemDesossa(const PecaPesagem &peca)
+{
+    const PesagemRegistrada r = RegistraPeca(peca);
+    numero_carcaca = r.numero + 1;
+}

@@ -339,3 +339,7 @@ create index if not exists item_recepcao_produto_recepcao
 -- 2 "PA", 3 forequarter).
 alter table varno_pcp.familia
   add column if not exists referencia_rastreabilidade integer;
+
+-- An order whose raw material must be production leftovers.
+alter table varno_pcp.ordem_producao
+  add column if not exists sobra numeric(1) default 0;

@@ -12,6 +12,12 @@
 
 namespace {
 
+std::function<void(int)> &somInstalado()
+{
+    static std::function<void(int)> som;
+    return som;
+}
+
 std::function<void()> &bipeInstalado()
 {
     static std::function<void()> bipe;
@@ -76,6 +82,10 @@ QString ArquivoSom(int Tipo)
 
 void TocarSom(int Tipo)
 {
+    if (somInstalado()) {
+        somInstalado()(Tipo);
+        return;
+    }
     try {
         const QString arquivo = ArquivoSom(Tipo);
         if (!QFileInfo(arquivo).isFile()) {
@@ -94,6 +104,11 @@ void Bipe()
         bipeInstalado()();
     else
         QApplication::beep();
+}
+
+void instalaSom(std::function<void(int)> som)
+{
+    somInstalado() = std::move(som);
 }
 
 void instalaBipe(std::function<void()> bipe)

@@ -14,5 +14,8 @@ QString ArquivoSom(int Tipo);
 void TocarSom(int Tipo);
 // The system beep: the fallback of the sounds and the refusal of a key.
 void Bipe();
+// Replaces the playing of the sounds (tests record the kinds played); an empty function
+// restores it.
+void instalaSom(std::function<void(int)> som);
 // Replaces the system beep (tests count the beeps); an empty function restores it.
 void instalaBipe(std::function<void()> bipe);

@@ -165,7 +165,11 @@ bool TF_PesagemDesossaDetalhe::VerificaFamiliaProduto(const QString &codigoProdu
 {
     // An order without a family has nothing to compare: the check passes.
     const QVariant familia = ordem(QStringLiteral("ID_FAMILIA"));
-    const bool exigeSobra = false; // orders requiring leftovers arrive with the carcass entry
+    // The order's raw material must be production leftovers.
+    const bool exigeSobra = BuscaCampo(QStringLiteral("VARNO_PCP.ORDEM_PRODUCAO"), QStringLiteral("SOBRA"),
+                                       QStringLiteral("ID_ORDEM_PRODUCAO"), ordem(QStringLiteral("ID_ORDEM_PRODUCAO")))
+                                .toInt()
+        == 1;
     const bool aplica = versaoControleEstoque == 1 && ((utiliza_rendimento == 1 && !familia.isNull()) || !exigeSobra);
     if (!aplica || familia.isNull())
         return true;

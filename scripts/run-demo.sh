@@ -125,10 +125,13 @@ export ClientName=${DESOSSA_DEMO_ESTACAO:-BALANCA-DEMO}
 mkdir -p "$devices"
 headless=
 [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && headless=1
-# Without a display the station is rendered on a fixed weighing: a piece put on the scale settles
-# at 12.345 kg and stays there.
+# Without a display the station confirms the scale's weighings before it is rendered: pieces put
+# on the scale in turn settle at 12.345 kg and at 9.870 kg and are taken off, for half an hour.
 roteiro=()
-[ -n "$headless" ] && roteiro=(--roteiro "E0x5 I3.215 I8.7 I11.94 I12.3 E12.345x100000")
+if [ -n "$headless" ]; then
+  ciclo="I3.215 I8.7 I11.94 I12.3 E12.345x30 I6.1 I0.4 E0x10 I2.5 I7.85 I9.9 E9.870x30 I4.2 I0.1 E0x10"
+  roteiro=(--roteiro "E0x5 $(for _ in $(seq 200); do printf '%s ' "$ciclo"; done)")
+fi
 simuladores=()
 "$top/build/bin/simulador-balanca" --pty "$devices/balanca" "${roteiro[@]}" >"$devices/balanca.log" 2>&1 &
 simuladores+=($!)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -120,29 +121,45 @@ void fechaTudo(int resultado)
     });
 }
 
-// Waits, polling the station, until the scale's stable weight is offered for confirmation
-// ("F5 - &Confirma" enabled on a weight), then renders the station; gives up after a while.
-void capturaEstacaoComPeso(const QString &arquivoEstacao, int tentativas)
+// The confirmations the headless run makes at the station before it renders it.
+constexpr int ConfirmacoesCaptura = 2;
+
+// Polls the station: each time the scale's stable weight is offered for confirmation ("F5 -
+// &Confirma" enabled on a new weight) it presses F5, as the operator does; once the pieces are
+// registered ("Peso Confirmado!" shown after the last one) it renders the station; gives up after a
+// while.
+void capturaEstacaoComPeso(const QString &arquivoEstacao, int tentativas, int confirmadas = 0)
 {
     QWidget *estacao = QApplication::activeModalWidget();
     auto *confirma = estacao ? estacao->findChild<QAbstractButton *>(QStringLiteral("B_Confirma")) : nullptr;
-    if (confirma && confirma->isEnabled()) {
+    auto *confirmado = estacao ? estacao->findChild<QLabel *>(QStringLiteral("Label28")) : nullptr;
+    if (confirmadas == ConfirmacoesCaptura && confirmado && confirmado->isVisible()) {
         fechaTudo(salvaJanela(estacao, arquivoEstacao) ? 0 : 1);
         return;
     }
+    if (confirmadas < ConfirmacoesCaptura && confirma && confirma->isEnabled()) {
+        confirma->click();
+        ++confirmadas;
+        std::printf("desossa-host: weighing %d confirmed at the station\n", confirmadas);
+        std::fflush(stdout);
+    }
     if (tentativas == 0) {
-        std::fprintf(stderr, "desossa-host: the station showed no stable weight of the scale\n");
+        std::fprintf(stderr, "desossa-host: the station registered %d of %d weighings of the scale\n", confirmadas,
+                     ConfirmacoesCaptura);
         fechaTudo(1);
         return;
     }
-    QTimer::singleShot(50, qApp, [arquivoEstacao, tentativas] { capturaEstacaoComPeso(arquivoEstacao, tentativas - 1); });
+    QTimer::singleShot(50, qApp, [arquivoEstacao, tentativas, confirmadas] {
+        capturaEstacaoComPeso(arquivoEstacao, tentativas - 1, confirmadas);
+    });
 }
 
 // Renders the window in front to a PNG. With a station file, then presses "I&niciar" on the
 // board (the station of the selected order), chooses the scale as the form of entry, leaves the
 // confirmation to the operator (automatic weighing off), opens the weighing with F1, names the
-// product when one is given (the product field, then leaving it) and renders the station once
-// the scale's stable weight is offered for confirmation. Everything is closed afterwards.
+// product when one is given (the product field, then leaving it), confirms the scale's stable
+// weights with F5 and renders the station once they are registered. Everything is closed
+// afterwards.
 void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, const QString &produto, int atrasoMs)
 {
     QTimer::singleShot(atrasoMs, qApp, [arquivo, arquivoEstacao, produto, atrasoMs] {

@@ -3,7 +3,8 @@
 -- with its number, the consumption of its lot entry and its cap. A unit is consumed only if it
 -- is still in stock, checked by the statement that consumes it; a unit consumed elsewhere fails
 -- the call with SQLSTATE DS001 and nothing of it stays. NUMERO is drawn under a lock of the
--- order held to the end of the transaction and is backed by a unique index.
+-- order held to the end of the transaction and is backed by a unique index. The pieces of one
+-- confirmation split from one unit all point to it; the first consumes it.
 
 create or replace function varno_pec.pkg_pesagem_desossa__registra_pesagem(
   p_id_pesagem_desossa numeric,
@@ -60,6 +61,8 @@ create or replace function varno_pec.pkg_pesagem_desossa__registra_pesagem(
   p_tara_quarteio numeric,
   p_tipo_peca numeric,
   p_id_tabela_pcp numeric,
+  -- 0: an earlier piece of the same confirmation consumed the unit (it must be consumed already)
+  p_consome_lote_entrada numeric,
   out id_pesagem_desossa integer,
   out numero integer,
   out id_lote_entrada integer)
@@ -146,7 +149,11 @@ begin
     p_nome_terminal, p_id_recipiente_industrial, p_peso_recipiente, p_qtde_vara, p_tara_total_vara);
 
   -- 4. The lot entry is consumed, in the replication-mode bracket; only a unit still in stock.
-  if v_lote is not null then
+  if v_lote is not null and coalesce(p_consome_lote_entrada, 1) = 0 then
+    if not exists (select 1 from varno_pcp.lote_entrada l where l.id_lote_entrada = v_lote and l.cancelado = 1) then
+      raise exception 'Unidade de estoque % não consumida pela confirmação!', v_lote using errcode = 'P0001';
+    end if;
+  elsif v_lote is not null then
     begin
       perform varno.pkg_rpl__enable_replication_mode();
       perform varno_pcp.pkg_lote_entrada__set_v_setando_expedido_cancelado(1);

@@ -375,7 +375,8 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
         "  p_data_validade => :data_validade, p_tara_total => :tara_total, p_tara_embalagem => :tara_embalagem,"
         "  p_tara_caixa => :tara_caixa, p_codigo_sif => :codigo_sif, p_codigo_almoxarifado => :codigo_almoxarifado,"
         "  p_id_linha_producao => :id_linha_producao, p_id_carcaca_pesagem => :id_carcaca_pesagem,"
-        "  p_tara_quarteio => :tara_quarteio, p_tipo_peca => :tipo_peca, p_id_tabela_pcp => :id_tabela_pcp)"));
+        "  p_tara_quarteio => :tara_quarteio, p_tipo_peca => :tipo_peca, p_id_tabela_pcp => :id_tabela_pcp,"
+        "  p_consome_lote_entrada => :consome_lote_entrada)"));
     const auto b = [&c](const char *nome, const QVariant &valor) { c.bind(QLatin1Char(':') + QLatin1String(nome), valor); };
     const auto texto = [](const QString &t) { return t.isEmpty() ? QVariant() : QVariant(t); };
     b("id_pesagem_desossa", peca.idPesagemDesossa);
@@ -420,6 +421,7 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
     b("tara_quarteio", peca.taraQuarteio);
     b("tipo_peca", peca.tipoPeca);
     b("id_tabela_pcp", peca.idTabelaPcp);
+    b("consome_lote_entrada", peca.consomeLoteEntrada ? 1 : 0);
     try {
         c.executa();
     } catch (const ErroConexao &) {

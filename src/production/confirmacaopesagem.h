@@ -123,6 +123,8 @@ struct PecaPesagem {
     QDate dataValidade;
     QVariant taraTotal, taraEmbalagem, taraCaixa, codigoSif, codigoAlmoxarifado, idLinhaProducao;
     QVariant idCarcacaPesagem, taraQuarteio, tipoPeca, idTabelaPcp;
+    // False when an earlier piece of the same confirmation consumed the unit.
+    bool consomeLoteEntrada = true;
 };
 
 // What the server registered.

@@ -2,6 +2,8 @@
 
 #include "tf_pesagemdesossadetalhe.h"
 
+#include <QSet>
+
 // What one confirmation of the station carries from its checks to the registration of its pieces.
 struct TF_PesagemDesossaDetalhe::Confirmacao {
     bool pelaBalanca = false;    // run by the packet of a scale of the request protocol
@@ -12,6 +14,7 @@ struct TF_PesagemDesossaDetalhe::Confirmacao {
     QVariant sequencialProduto;
     bool quarteioAutomatico = false;
     bool registrou = false;      // pieces were registered (and committed)
+    QSet<qint64> lotesConsumidos; // the units its pieces consumed
 };
 
 // A refusal inside the registration of the pieces: the operator was already told why.

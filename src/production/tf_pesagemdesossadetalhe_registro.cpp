@@ -245,6 +245,11 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
     if (c.quarteioAutomatico)
         p.idEnderecoAlmoxarifado = linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
 
+    if (!p.idLoteEntrada.isNull()) {
+        const qint64 lote = p.idLoteEntrada.toLongLong();
+        p.consomeLoteEntrada = !c.lotesConsumidos.contains(lote);
+        c.lotesConsumidos.insert(lote);
+    }
     GravaPesagemDesossa(p);
 }
 

@@ -327,10 +327,10 @@ void GravaLogPesagem(const QVariant &idPesagemDesossa, const QString &usuario, c
     Consulta(QStringLiteral(
                  "insert into varno_pec.pesagem_desossa_log (id_pesagem_desossa_log, id_pesagem_desossa, data,"
                  "  username, descricao, liberacao, id_ordem_producao)"
-                 " values (nextval('varno_pec.sq_pesagem_desossa_log'), :id_pesagem_desossa, :data, :username,"
+                 " values (nextval('varno_pec.sq_pesagem_desossa_log'), :id_pesagem_desossa,"
+                 "  clock_timestamp()::timestamp(0), :username,"
                  "  :descricao, 1, :id_ordem_producao)"))
         .bind(QStringLiteral(":id_pesagem_desossa"), idPesagemDesossa.isNull() ? QVariant(0) : idPesagemDesossa)
-        .bind(QStringLiteral(":data"), QDateTime::currentDateTime())
         .bind(QStringLiteral(":username"), usuario)
         .bind(QStringLiteral(":descricao"), descricao.left(250))
         .bind(QStringLiteral(":id_ordem_producao"), idOrdemProducao)

@@ -243,6 +243,8 @@ private:
     // Runs the rest after the request protocol's wait (a timer), or at once without it.
     void aguardaProtocolo(std::function<void()> depois);
     void terminaConfirmacao();
+    // A column of the station's production parameters (Q_Parametros); null without a row.
+    QVariant parametroEstacao(const QString &campo) const;
 
     TF_PesagemDesossa *m_quadro;
     TDispositivosEstacao *m_dispositivos;

@@ -58,6 +58,11 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(bool pelaBalanca)
     }
 }
 
+QVariant TF_PesagemDesossaDetalhe::parametroEstacao(const QString &campo) const
+{
+    return Q_Parametros->active() && !Q_Parametros->isEmpty() ? Q_Parametros->fieldValue(campo) : QVariant();
+}
+
 void TF_PesagemDesossaDetalhe::terminaConfirmacao()
 {
     m_confirmando = false;
@@ -205,10 +210,8 @@ void TF_PesagemDesossaDetalhe::TestaNumeracaoPecas()
         AtualizaSituacaoOrdem(Q_Principal->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")), QStringLiteral("P"));
         AtualizouOrdem = true;
     }
-    for (QComboBox *c : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3}) {
-        c->setEditable(false);
+    for (QComboBox *c : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3})
         c->setEnabled(true);
-    }
 }
 
 // ---- algorithm A ----
@@ -261,8 +264,7 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
         return etapasFinais(c);
     }
     if (forma == FormaLeitorBalanca && !LeuEtiquetaRastreabilidade && !LeuProdutoCompostoBalanca
-        && parametroQuadro(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA")).toInt() == 0
-        && Q_Parametros->fieldValue(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA")).toInt() == 0) {
+        && parametroEstacao(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA")).toInt() == 0) {
         recusa(tr("É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!"), 27,
                false);
         return etapasFinais(c);
@@ -351,8 +353,8 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
     }
 
     const LimitesPeso limites = CalculaLimites(LePesoMedioProduto(c.codigoProduto),
-                                               Q_Parametros->fieldValue(QStringLiteral("LIMITE_PESO_MINIMO")),
-                                               Q_Parametros->fieldValue(QStringLiteral("LIMITE_PESO_MAXIMO")));
+                                               parametroEstacao(QStringLiteral("LIMITE_PESO_MINIMO")),
+                                               parametroEstacao(QStringLiteral("LIMITE_PESO_MAXIMO")));
     PesoMedioProduto = limites.medio;
     PesoMinimo = limites.minimo;
     PesoMinimoBalanca = limites.minimo;

@@ -117,8 +117,8 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
     p.insereQuarteio = quarteios.isEmpty() && c.quarteioAutomatico && vFormaMovimentacao != QLatin1String("S");
     if (p.insereQuarteio) {
         p.numeroCaixa = GeraNumeroCaixa(codigoEmpresa(), linha(QStringLiteral("ID_LINHA_PRODUCAO")));
-        p.tipoMovimento = Q_Parametros->fieldValue(QStringLiteral("TIPO_MOV_QUARTEIO_ENTRADA"));
-        p.especieMovimento = Q_Parametros->fieldValue(QStringLiteral("ESPECIE_RELACIONADA_QUARTEIO"));
+        p.tipoMovimento = parametroEstacao(QStringLiteral("TIPO_MOV_QUARTEIO_ENTRADA"));
+        p.especieMovimento = parametroEstacao(QStringLiteral("ESPECIE_RELACIONADA_QUARTEIO"));
         const int dias = BuscaCampo(QStringLiteral("VARNO_VEN.PRODUTO"), QStringLiteral("DIAS_VALIDADE"),
                                     QStringLiteral("SEQUENCIAL_PRODUTO"), c.sequencialProduto)
                              .toInt();
@@ -219,8 +219,8 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
                 erroEtqGancheira = true;
             throw RecusaRegistro{};
         }
-        const QString inicioDia = Q_Parametros->fieldValue(QStringLiteral("HORA_INICIO_DIA")).toString();
-        p.diaAnterior = !inicioDia.isEmpty() && Q_Parametros->fieldValue(QStringLiteral("HORA_TRANSACAO")).toString() < inicioDia;
+        const QString inicioDia = parametroEstacao(QStringLiteral("HORA_INICIO_DIA")).toString();
+        p.diaAnterior = !inicioDia.isEmpty() && parametroEstacao(QStringLiteral("HORA_TRANSACAO")).toString() < inicioDia;
         p.idParametroLote = id_parametro_lote;
     }
     p.nomeTerminal = nomeTerminal;

@@ -88,6 +88,10 @@ void TstEstacaoBalancas::initTestCase()
                                     "  pesagem_desossa_manual, pesagem_desossa_leitor) "
                                     "values (61, 'OPERADOR DE TESTE', '%1', 1, 1, 1, 1)")
                          .arg(BancoTeste::operador()));
+    // The product weighed belongs to the order's family, so each confirmation registers a piece.
+    m_banco->executa(QStringLiteral("update varno_ven.produto set codigo_material = 6101 where sequencial_produto = 6101;"
+                                    "insert into varno_pcp.familia_materia_prima (id_familia, codigo_material)"
+                                    " values (61, 6101)"));
     ligaPortas();
 }
 
@@ -130,9 +134,8 @@ Cenario TstEstacaoBalancas::abre()
     c.estacao->activateWindow();
     if (!QTest::qWaitForWindowActive(c.estacao.get()))
         qFatal("the station did not become the active window");
-    // The confirmation registers the piece, which closes the new weighing.
-    TF_PesagemDesossaDetalhe *e = c.estacao.get();
-    connect(e->B_Confirma, &QPushButton::clicked, e, [e] { e->Nova_Pesagem = false; });
+    // Each confirmation registers a piece of the product, which closes the new weighing.
+    c.estacao->Edit3->setText(QStringLiteral("61"));
     return c;
 }
 
@@ -184,6 +187,11 @@ void TstEstacaoBalancas::modelos()
     TF_PesagemDesossaDetalhe &e = *c.estacao;
     QVERIFY(e.CheckBox1->isChecked()); // automatic weighing
     QSignalSpy confirmacoes(e.B_Confirma, &QPushButton::clicked);
+    const auto pesagens = [this] {
+        return m_banco->valor(QStringLiteral("select count(*) from varno_pec.pesagem_desossa where id_ordem_producao = 6102"))
+            .toInt();
+    };
+    const int antes = pesagens();
     QCOMPARE(e.NumEdit1->peso(), *Peso::deTexto(u"3.3"));
     e.SpeedButton10->click();
     QVERIFY(e.Pesando);
@@ -197,6 +205,7 @@ void TstEstacaoBalancas::modelos()
     QCOMPARE(e.Label8->text(), QStringLiteral("12.340"));
     QCOMPARE(confirmacoes.count(), 1);
     QCOMPARE(e.Edit2->peso(), *Peso::deTexto(u"9.04"));
+    QCOMPARE(pesagens(), antes + 1);
 
     // The same piece with a damaged status byte in between: not confirmed again.
     envia(e, modelo.ruido12);
@@ -245,6 +254,7 @@ void TstEstacaoBalancas::modelos()
     quadro = modelo.estavel12;
     QTRY_COMPARE(confirmacoes.count(), 3);
     repete.stop();
+    QCOMPARE(pesagens(), antes + 3);
     QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 Peso kg(const char *texto)
 {
-    return *Peso::deTexto(QLatin1String(texto));
+    return *Peso::deTexto(QString::fromLatin1(texto));
 }
 
 PecaPesagem pecaSimples(int ordem, const char *peso, QVariant lote = {})

@@ -74,6 +74,17 @@ public:
     bool ValidandoPallet = false;      // a pallet's labels are being checked
     Peso PesoMedioProduto;             // the product's average weight
     Peso PesoMinimo;                   // the product's minimum weight (percent of the average)
+    // The read label's stock unit and carcass (0 = none): the consumed lot entry, the slaughter
+    // record, the carcass weighing (1 stands for a received carcass without a weighing of its
+    // own), the side (1 = A, 2 = B, other values none), the piece type (1 to 3, 0 none) and the
+    // carcass's age class in months.
+    qint64 id_lote_entrada = 0;
+    qint64 id_registro_abate = 0;
+    qint64 id_carcaca_pesagem = 0;
+    int banda = 0;
+    int tipo_peca = 0;
+    int minimoMesesCronologia = 0;
+    int maximoMesesCronologia = 0;
 
     // One reading or entry of the station (a label, a product, a lot) from start to end.
     // Nested ones belong to the outermost, which starts and ends with erroUSB cleared.

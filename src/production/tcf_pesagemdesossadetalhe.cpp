@@ -1,6 +1,7 @@
 #include "tcf_pesagemdesossadetalhe.h"
 
 #include "estacaopesagem.h"
+#include "leituraetiqueta.h"
 
 #include "forms/formbase.h"
 #include "forms/modeloquery.h"
@@ -171,6 +172,8 @@ void TCF_PesagemDesossaDetalhe::criaConsultas()
     Q_Total = consulta("Q_Total", SqlTotal());
     Q_RecipienteIndustrial = consulta("Q_RecipienteIndustrial", SqlRecipienteIndustrial());
     Q_VerificaDestino = consulta("Q_VerificaDestino", SqlVerificaDestino());
+    Q_LoteEntrada = consulta("Q_LoteEntrada", SqlLoteEntrada());
+    Q_RegistroAbate = consulta("Q_RegistroAbate", SqlRegistroAbate());
 }
 
 void TCF_PesagemDesossaDetalhe::criaBarra()

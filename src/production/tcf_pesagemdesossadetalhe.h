@@ -155,6 +155,8 @@ public:
     TQuery *Q_Total;
     TQuery *Q_RecipienteIndustrial;
     TQuery *Q_VerificaDestino;
+    TQuery *Q_LoteEntrada;
+    TQuery *Q_RegistroAbate;
     ModeloQuery *DS_Principal;
 
 protected:

@@ -77,14 +77,20 @@ public:
     bool ValidandoPallet = false;      // a pallet's labels are being checked
     Peso PesoMedioProduto;             // the product's average weight
     Peso PesoMinimo;                   // the product's minimum weight (percent of the average)
-    // The confirmation's state: what the read label gave (0 = none) and its outcome.
-    double id_lote_entrada = 0;
-    double id_registro_abate = 0;
-    double id_carcaca_pesagem = 0;
+    // The read label's stock unit and carcass (0 = none): the consumed lot entry, the slaughter
+    // record, the carcass weighing (1 stands for a received carcass without a weighing of its
+    // own), the side (1 = A, 2 = B, other values none), the piece type (1 to 3, 0 none) and the
+    // carcass's age class in months.
+    qint64 id_lote_entrada = 0;
+    qint64 id_registro_abate = 0;
+    qint64 id_carcaca_pesagem = 0;
+    int banda = 0;
+    int tipo_peca = 0;
+    int minimoMesesCronologia = 0;
+    int maximoMesesCronologia = 0;
+    // The confirmation's state: where the piece goes and the outcome.
     double id_endereco_almoxarifado = 0;
     double id_tabela_pcp_tendal = 0;
-    double banda = 0;                  // carcass side: 1 or 2, other values none
-    int tipo_peca = 0;
     bool LeuEtiquetaRastreabilidade = false;
     bool LeuProdutoCompostoBalanca = false;
     bool erroEtqGancheira = false;
@@ -245,6 +251,8 @@ private:
     void terminaConfirmacao();
     // A column of the station's production parameters (Q_Parametros); null without a row.
     QVariant parametroEstacao(const QString &campo) const;
+    // The read label's stock lot (Q_LoteEntrada) is open with a row.
+    bool temLoteEntrada() const;
 
     TF_PesagemDesossa *m_quadro;
     TDispositivosEstacao *m_dispositivos;

@@ -58,6 +58,11 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(bool pelaBalanca)
     }
 }
 
+bool TF_PesagemDesossaDetalhe::temLoteEntrada() const
+{
+    return Q_LoteEntrada->active() && !Q_LoteEntrada->isEmpty();
+}
+
 QVariant TF_PesagemDesossaDetalhe::parametroEstacao(const QString &campo) const
 {
     return Q_Parametros->active() && !Q_Parametros->isEmpty() ? Q_Parametros->fieldValue(campo) : QVariant();
@@ -350,6 +355,10 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
             return recusaLote(tr("Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro "
                                  "de Lote!!!"),
                               12);
+        if (forma != FormaLeitor && Q_LoteEntrada->active()) {
+            Q_LoteEntrada->close();
+            Q_LoteEntrada->open();
+        }
     }
 
     const LimitesPeso limites = CalculaLimites(LePesoMedioProduto(c.codigoProduto),
@@ -473,6 +482,10 @@ void TF_PesagemDesossaDetalhe::imprimeEtiquetas()
     e.dataProducao = m_quadro->dataDesossa();
     e.dataAbate = ordem(QStringLiteral("DATA_ABATE"));
     e.idOrdemProducao = ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"));
+    if (Q_RegistroAbate->active() && !Q_RegistroAbate->isEmpty()) {
+        e.lote = Q_RegistroAbate->fieldValue(QStringLiteral("LOTE_ETIQUETA")).toString();
+        e.dia = Q_RegistroAbate->fieldValue(QStringLiteral("DIA")).toString();
+    }
     e.leituraManualUsb = leitorUsbManual();
     SinalizacaoEtiqueta sinais;
     try {

@@ -111,7 +111,9 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
     // The unit the piece consumes: the read label's, or an open box of its quarter.
     const QList<qint64> quarteios = QuarteiosAbertos(id_registro_abate, tipo_peca, banda, CodBarra);
     if (id_lote_entrada == 0 && !quarteios.isEmpty())
-        id_lote_entrada = double(quarteios.first());
+        id_lote_entrada = quarteios.first();
+    if (id_lote_entrada == 0 && temLoteEntrada())
+        id_lote_entrada = Q_LoteEntrada->fieldValue(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong();
 
     PecaPesagem p;
     p.insereQuarteio = quarteios.isEmpty() && c.quarteioAutomatico && vFormaMovimentacao != QLatin1String("S");
@@ -209,6 +211,7 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
             }
         } else if (!ordem(QStringLiteral("ID_FAMILIA")).isNull() && ordem(QStringLiteral("OPERACAO")).toString() != QLatin1String("R")
                    && vFormaMovimentacao != QLatin1String("S")
+                   && (!temLoteEntrada() || Q_LoteEntrada->fieldValue(QStringLiteral("ID_ITEM_TABELA_PCP")).isNull())
                    && !ProdutoDaFamilia(c.codigoProduto, ordem(QStringLiteral("ID_FAMILIA")))) {
             if (!m_f1Abre)
                 pressionaF1();
@@ -226,7 +229,10 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
     p.nomeTerminal = nomeTerminal;
 
     if (id_registro_abate != 0
-        && EtiquetaJaExpedida(id_registro_abate, banda, tipo_peca, QVariant(0), codigoEmpresa())) {
+        && EtiquetaJaExpedida(id_registro_abate, banda, tipo_peca,
+                              leitura && temLoteEntrada() ? Q_LoteEntrada->fieldValue(QStringLiteral("ID_LOTE_ENTRADA"))
+                                                           : QVariant(0),
+                              codigoEmpresa())) {
         caixaPainel(tr("Esta etiqueta ja foi expedida no sistema!!"), 20);
         regraErroUsb();
         if (lendo_gancheira)

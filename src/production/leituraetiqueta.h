@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+// The statements of label reading: the stock lot of a read label and the slaughter record of
+// its carcass. Each is a list of lines with named parameters (":NAME"), opened by the station
+// in a TQuery on Data_Base; the column names below are the ones the station reads.
+
+// Q_LoteEntrada: the lot entries in stock (not cancelled, not shipped, not tied to an order
+// item) with a box number, in a warehouse of the company, newest first. Parameters
+// :CODIGO_EMPRESA, :NUMERO_CAIXA. Columns: the lot's stock columns (ID_LOTE_ENTRADA,
+// NUMERO_CAIXA, DATA_PRODUCAO, SEQUENCIAL_PRODUTO, PESO, TARA_TOTAL, TIPO_MOVIMENTO,
+// ESPECIE_MOVIMENTO, DATA_VALIDADE, LIBERADO, CODIGO_ALMOXARIFADO, ID_ENDERECO_ALMOXARIFADO,
+// ID_PARAMETRO_LOTE, ID_TABELA_PCP, ID_PALLET, ID_ITEM_RECEPCAO_PRODUTO, ID_ITEM_TABELA_PCP,
+// DATA_ABATE, CODIGO_SIF, QUARTEIO, ID_RASTREIO_ORIGEM, PROCEDENCIA, NOME_TERMINAL,
+// USUARIO_CRIACAO, CANCELADO, EXPEDIDO, ID_ITEM_PEDIDO_LOTE), QUANTIDADE (the lot's quantity
+// when the product counts shipped quantities, else 1), BLOQUEADO (0 when null),
+// PRODUTO_COMPOSTO (1 when the receiving item names an origin product), DESMONTAR_AUTOMATICO
+// (the pallet's, 0 without one), the product's TIPO_CLASSIFICACAO, CODIGO_PRODUTO,
+// DESC_PRODUTO, APURACAO_QUANTIDADE_EXPEDIDA, FORMA_MOVIMENTACAO, MOVIMENTACAO_PRODUCAO, the
+// quarter's ID_QUARTEIO and the receiving's ID_RECEPCAO_PRODUTO.
+QStringList SqlLoteEntrada();
+
+// Q_RegistroAbate: the slaughter record of a carcass weighing (:ID_CARCACA_PESAGEM) united with
+// the one of the quarter that became a lot entry (:ID_LOTE_ENTRADA, or null), for a side
+// (:BANDA, "A" or "B"; null counts as "A"). Columns: every column of the record, and
+// ID_DESTINO_PROCEDENCIA (the lot's own provenance, else the side's final provenance, else the
+// slaughter lot's destination, else, for the quarter's record, the destination of the
+// receiving that brought the lot in), NUMERO_LOTE and SEQUENCIA of the slaughter lot,
+// LOTE_ETIQUETA (the slaughter sequence as "0000"), DIA (the day number, else the ear tag),
+// IDADE_MINIMA and IDADE_MAXIMA (months of the age class, 0 without one).
+QStringList SqlRegistroAbate();
+
+// Q_ParametoCodigoBarras: the items of the barcode layout of a label length (:CAMPO_CHAVE) that
+// locate a field (:COLUNA_RELACIONADA; empty = every item). Columns ID_PARAMETRO_CODIGO_BARRAS,
+// CAMPO_CHAVE, ID_ITEM_PARAMETRO_CODIGO_BARRAS, COLUNA_RELACIONADA, POSICAO, QTD_DIGITOS.
+QStringList SqlParametroCodigoBarras();
+
+// Where a field lies in a label: first character (from 1) and length; none without an item.
+struct PosicaoCampo {
+    int posicao = 0;
+    int digitos = 0;
+};
+// The box number of a box label: the part of the trimmed label at the box-number field,
+// lengthened by the plant-code field's length when the company prints the plant code. Empty
+// without a box-number field.
+QString CortaNumeroCaixa(const QString &etiqueta, const std::optional<PosicaoCampo> &numeroCaixa,
+                         const std::optional<PosicaoCampo> &codigoFabrica, bool imprimeEmpresa);
+// The same with the layout read from the plant database for the label's length and the
+// company's label numbering. A traceability label ("R...") is its own box number.
+QString NumeroCaixaEtiqueta(const QVariant &codigoEmpresa, const QString &etiqueta);
+
+// What the checks read of a slaughter record: its slaughter date and sequence.
+struct DadosRegistroAbate {
+    bool encontrado = false;
+    QDate dataAbate;
+    QString sequenciaAbate;
+};
+DadosRegistroAbate LeRegistroAbate(qint64 idRegistroAbate);

@@ -324,7 +324,7 @@ void TstConfirmacao::recusaDentroDoRegistro()
     QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("Esta etiqueta ja foi expedida no sistema!!")});
     QVERIFY(!m_sons.contains(0));
     QVERIFY(e.v_erro);
-    QVERIFY(!e.Nova_Pesagem);
+    QVERIFY(e.Nova_Pesagem); // form "Manual": the weight typed was not registered
 }
 
 void TstConfirmacao::unidadeConsumidaPorOutraEstacao()

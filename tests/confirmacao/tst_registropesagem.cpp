@@ -385,7 +385,7 @@ private slots:
                  registradas.load());
         QCOMPARE(valor("select max(numero) from varno_pec.pesagem_desossa where id_ordem_producao = 8102").toInt(),
                  registradas.load());
-        QCOMPARE(valor("select coalesce(sum(peso), 0) * 1000 from varno_pec.pesagem_desossa where id_ordem_producao = 8102")
+        QCOMPARE(valor("select (coalesce(sum(peso), 0) * 1000)::bigint from varno_pec.pesagem_desossa where id_ordem_producao = 8102")
                      .toLongLong(),
                  gramas.load());
         QCOMPARE(valor("select count(*) from (select id_lote_entrada from varno_pec.pesagem_desossa"

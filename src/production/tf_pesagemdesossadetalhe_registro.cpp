@@ -84,8 +84,10 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
         // Error finish: nothing of this confirmation stays; the station is cleared for the next
         // reading. A typed weight was not registered, so it may be confirmed again.
         const int forma = cxRadioGroup1->itemIndex();
-        if (forma == FormaManual || forma == FormaLeitor)
+        if (forma == FormaManual || forma == FormaLeitor) {
+            B_Confirma->setEnabled(true);
             Nova_Pesagem = true;
+        }
         if (ChkPesagemManual->isChecked() && leitor_usb) {
             Edit6->setEnabled(true);
             focaSePossivel(Edit6);

@@ -749,6 +749,8 @@ void TstEstacao::sessaoTerminada()
     ApresentadorGravador apresentador;
     const Cenario c = abre(6102);
     TF_PesagemDesossaDetalhe &e = *c.estacao;
+    // The operator confirms by hand: the weight below is only shown.
+    e.CheckBox1->setChecked(false);
     const auto pidSessao = [this] {
         return Consulta::valorUnico(m_modulo->Database1, QStringLiteral("select pg_backend_pid()")).toInt();
     };

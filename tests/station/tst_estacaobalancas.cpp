@@ -202,10 +202,13 @@ void TstEstacaoBalancas::modelos()
     QVERIFY(!e.B_Confirma->isEnabled());
     envia(e, modelo.estavel12);
     envia(e, modelo.estavel12);
+    QCOMPARE(confirmacoes.count(), 1);
+    QCOMPARE(pesagens(), antes + 1);
+    // The confirmation cleared the displays; the scale goes on sending the piece still on it.
+    envia(e, modelo.estavel12);
     QCOMPARE(e.Label8->text(), QStringLiteral("12.340"));
     QCOMPARE(confirmacoes.count(), 1);
     QCOMPARE(e.Edit2->peso(), *Peso::deTexto(u"9.04"));
-    QCOMPARE(pesagens(), antes + 1);
 
     // The same piece with a damaged status byte in between: not confirmed again.
     envia(e, modelo.ruido12);
@@ -232,8 +235,10 @@ void TstEstacaoBalancas::modelos()
     QTest::qWait(20);
     envia(e, modelo.estavel15.mid(4));
     envia(e, modelo.estavel15 + modelo.estavel15, 2);
+    envia(e, modelo.estavel15);
     QCOMPARE(e.Label8->text(), QStringLiteral("15.000"));
     QCOMPARE(confirmacoes.count(), 2);
+    QCOMPARE(pesagens(), antes + 2);
     QCOMPARE(e.Edit2->peso(), *Peso::deTexto(u"11.7"));
 
     // The scale goes silent: disconnected, nothing stale to confirm.
@@ -288,6 +293,7 @@ void TstEstacaoBalancas::outraBalancaDaListaPorTcp()
         QTRY_COMPARE(leitura.pacotesDecodificados(), antes + 1);
     };
     escreve(balanca, "\x02" "180000100000000\r");
+    escreve(balanca, "\x02" "100002000000000\r");
     escreve(balanca, "\x02" "100002000000000\r");
     escreve(balanca, "\x02" "100002000000000\r");
     QCOMPARE(e.Label8->text(), QStringLiteral("20.000"));

@@ -192,21 +192,18 @@ bool EtiquetaJaExpedida(const QVariant &idRegistroAbate, const QVariant &banda, 
     return c.proximo();
 }
 
-std::optional<ChaveProduto> LeChaveProduto(const QString &codigoProduto)
+std::optional<ProdutoConfirmacao> LeProdutoConfirmacao(const QString &codigoProduto)
 {
-    Consulta c(QStringLiteral("select sequencial_produto, descricao, codigo_produto from varno_ven.produto"
-                              " where trim(codigo_produto) = trim(:codigo_produto)"));
+    Consulta c(QStringLiteral(
+        "select p.sequencial_produto, p.descricao, p.peso_bruto,"
+        "       (select varno_pcp.pkg_regra_quarteio_automatico__produto_quarteio_automatico(p.sequencial_produto)"
+        "          from varno.config_varno k where k.gerar_estoque_abate = 'X' limit 1) as quarteio_automatico"
+        "  from varno_ven.produto p"
+        " where trim(p.codigo_produto) = trim(:codigo_produto)"));
     c.bind(QStringLiteral(":codigo_produto"), codigoProduto).executa();
     if (!c.proximo())
         return std::nullopt;
-    return ChaveProduto{c.valor(0), c.valor(1).toString()};
-}
-
-Peso LePesoMedioProduto(const QString &codigoProduto)
-{
-    return Peso::deVariant(Consulta::valorUnico(
-        modulo(), QStringLiteral("select peso_bruto from varno_ven.produto where trim(codigo_produto) = trim(:produto)"),
-        {{QStringLiteral(":produto"), codigoProduto}}));
+    return ProdutoConfirmacao{c.valor(0), c.valor(1).toString(), Peso::deVariant(c.valor(2)), c.valor(3).toInt() == 1};
 }
 
 bool QuarteioAutomatico(const QVariant &sequencialProduto)

@@ -56,14 +56,17 @@ bool CaixaSemQuarteio(const QString &numeroCaixa);
 // shipped and not cancelled, in a warehouse of the company (idLoteEntrada 0 = any lot entry).
 bool EtiquetaJaExpedida(const QVariant &idRegistroAbate, const QVariant &banda, const QVariant &tipoPeca,
                         const QVariant &idLoteEntrada, const QVariant &codigoEmpresa);
-// The product's key and description by its code; nullopt when there is none.
-struct ChaveProduto {
+// What the confirmation reads of a product by its code, in one statement: its key and
+// description, its average weight (PESO_BRUTO, 0 when unknown) and whether it is quartered
+// automatically (only when the plant generates slaughter stock, GERAR_ESTOQUE_ABATE = 'X');
+// nullopt when there is no such product.
+struct ProdutoConfirmacao {
     QVariant sequencialProduto;
     QString descricao;
+    Peso pesoMedio;
+    bool quarteioAutomatico = false;
 };
-std::optional<ChaveProduto> LeChaveProduto(const QString &codigoProduto);
-// The product's average weight (PESO_BRUTO); 0 when unknown.
-Peso LePesoMedioProduto(const QString &codigoProduto);
+std::optional<ProdutoConfirmacao> LeProdutoConfirmacao(const QString &codigoProduto);
 // Whether the product is quartered automatically (only when the plant generates slaughter
 // stock, GERAR_ESTOQUE_ABATE = 'X').
 bool QuarteioAutomatico(const QVariant &sequencialProduto);

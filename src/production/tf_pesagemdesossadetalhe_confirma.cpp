@@ -361,13 +361,17 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
         }
     }
 
-    const LimitesPeso limites = CalculaLimites(LePesoMedioProduto(c.codigoProduto),
+    const std::optional<ProdutoConfirmacao> produto = LeProdutoConfirmacao(c.codigoProduto);
+    if (produto) {
+        c.sequencialProduto = produto->sequencialProduto;
+        c.quarteioAutomatico = produto->quarteioAutomatico;
+    }
+    const LimitesPeso limites = CalculaLimites(produto ? produto->pesoMedio : Peso(),
                                                parametroEstacao(QStringLiteral("LIMITE_PESO_MINIMO")),
                                                parametroEstacao(QStringLiteral("LIMITE_PESO_MAXIMO")));
     PesoMedioProduto = limites.medio;
     PesoMinimo = limites.minimo;
     PesoMinimoBalanca = limites.minimo;
-    c.idPesagem = ProximoSequencial(QStringLiteral("VARNO_PEC.SQ_PESAGEM_DESOSSA"));
 
     const bool confereLimites = (forma == FormaBalanca || forma == FormaLeitorBalanca)
         && !(cbGancheira->isChecked() && SpinGancheira->value() != 1);
@@ -378,6 +382,8 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
             ? tr("Peso Inválido !!! %1 acima do peso máximo %2").arg(TextoLimite(c.porPeca), TextoLimite(limites.maximo))
             : tr("Peso Inválido !!! %1 abaixo do peso mínimo %2").arg(TextoLimite(c.porPeca), TextoLimite(PesoMinimo));
         v_erro = true;
+        // The weighing id of the log text; a registration draws its own.
+        c.idPesagem = ProximoSequencial(QStringLiteral("VARNO_PEC.SQ_PESAGEM_DESOSSA"));
         PermiteGravar = avisoPesagem(texto, 16,
                                      TextoLog(c.idPesagem, numero_carcaca, c.porPeca, QStringLiteral("PESO INVÁLIDO - ")));
     } else {
@@ -398,7 +404,9 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
 
 void TF_PesagemDesossaDetalhe::semRegistro(Confirmacao &c)
 {
-    AtualizaNumeroCarcaca();
+    // After a registration the server gave the number; otherwise it is read again.
+    if (!c.registrou)
+        AtualizaNumeroCarcaca();
     Peso_Gravar = Peso();
     const int forma = cxRadioGroup1->itemIndex();
     if (c.registrou)

@@ -9,7 +9,7 @@ struct TF_PesagemDesossaDetalhe::Confirmacao {
     bool pelaBalanca = false;    // run by the packet of a scale of the request protocol
     int pecas = 1;
     Peso porPeca;                // the per-piece weight, whole grams
-    double idPesagem = 0;        // the weighing id drawn for the first piece
+    double idPesagem = 0;        // the weighing id drawn for the first piece (0: not yet)
     QString codigoProduto;
     QVariant sequencialProduto;
     bool quarteioAutomatico = false;

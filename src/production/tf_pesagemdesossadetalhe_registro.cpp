@@ -47,11 +47,8 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
     Nova_Pesagem = false;
     B_Confirma->setEnabled(ChkPesagemManual->isChecked() || protocoloPedido());
     try {
-        const std::optional<ChaveProduto> produto = LeChaveProduto(c.codigoProduto);
-        if (!produto)
+        if (c.sequencialProduto.isNull())
             throw Erro(tr("Produto %1 não cadastrado!").arg(c.codigoProduto));
-        c.sequencialProduto = produto->sequencialProduto;
-        c.quarteioAutomatico = QuarteioAutomatico(c.sequencialProduto);
         const QList<Peso> pesos = DividePeso(Peso_Gravar, c.pecas);
         for (int i = 0; i < pesos.size(); ++i)
             registraPeca(c, i + 1, pesos.at(i));
@@ -114,7 +111,10 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
     const bool leitura = forma == FormaLeitor || forma == FormaLeitorBalanca;
 
     // The unit the piece consumes: the read label's, or an open box of its quarter.
-    const QList<qint64> quarteios = QuarteiosAbertos(id_registro_abate, tipo_peca, banda, CodBarra);
+    // Without a carcass or a box read, no quarter is open for the piece.
+    const QList<qint64> quarteios = id_registro_abate == 0 && CodBarra.isEmpty()
+        ? QList<qint64>()
+        : QuarteiosAbertos(id_registro_abate, tipo_peca, banda, CodBarra);
     if (id_lote_entrada == 0 && !quarteios.isEmpty())
         id_lote_entrada = quarteios.first();
     if (id_lote_entrada == 0 && temLoteEntrada())
@@ -151,7 +151,7 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
     }
 
     p.sequencialProduto = c.sequencialProduto;
-    p.idPesagemDesossa = i == 1 ? QVariant(qint64(c.idPesagem)) : QVariant();
+    p.idPesagemDesossa = i == 1 && c.idPesagem != 0 ? QVariant(qint64(c.idPesagem)) : QVariant();
     p.idOrdemProducao = ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"));
     p.formaEntrada = forma >= 0 ? QString(ValorFormaEntrada(forma)) : QString();
 

@@ -48,6 +48,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -249,6 +250,7 @@ int main(int argc, char *argv[])
     estacao.NumEdit1->setPeso(Peso());
 
     int unidade = 200000 + estacoes * segundos;
+    const int etiquetasPorConfirmacao = 1;
     long long idas = 0;
     const auto confirma = [&](std::vector<double> *retorno, std::vector<double> *etiqueta) {
         const long long recebidas = impressora.conexoes.load();
@@ -256,9 +258,13 @@ int main(int argc, char *argv[])
         estacao.id_lote_entrada = ++unidade;
         QElapsedTimer relogio;
         relogio.start();
+        const long long inicio = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count();
         estacao.B_Confirma->click();
         const double volta = double(relogio.nsecsElapsed()) / 1e6;
-        while (impressora.conexoes.load() == recebidas) {
+        // The labels of a confirmation: the destination's and the line's.
+        while (impressora.conexoes.load() < recebidas + etiquetasPorConfirmacao) {
             if (relogio.elapsed() > 10000) {
                 std::fprintf(stderr, "bench-confirmacao: no label in 10 s; messages: %s; errors: %s\n",
                              qPrintable(apresentador.textos.join(u'|')), qPrintable(erros.join(u'|')));
@@ -268,7 +274,7 @@ int main(int argc, char *argv[])
         }
         if (retorno) {
             retorno->push_back(volta);
-            etiqueta->push_back(double(relogio.nsecsElapsed()) / 1e6);
+            etiqueta->push_back(double(impressora.ultimaLeitura.load() - inicio) / 1e6);
         }
     };
     for (int i = 0; i < 10; ++i)
@@ -291,9 +297,9 @@ int main(int argc, char *argv[])
                 "127.0.0.1:%d, %lld bytes received):\n",
                 vezes, impressora.porta(), impressora.bytes.load());
     std::printf("%-52s %9s %9s %8s\n", "", "p50 ms", "p99 ms", "p99/ref");
-    std::printf("%-52s %9.3f %9.3f %8.2f\n", "press -> committed, label sent (click returns)", percentil(retornos, 0.5),
+    std::printf("%-52s %9.3f %9.3f %8.2f\n", "press -> click returns (grid and totals refreshed)", percentil(retornos, 0.5),
                 percentil(retornos, 0.99), percentil(retornos, 0.99) / referencia.mediana);
-    std::printf("%-52s %9.3f %9.3f %8.2f\n", "press -> label's last byte read by the printer", percentil(etiquetas, 0.5),
+    std::printf("%-52s %9.3f %9.3f %8.2f\n", "press -> committed -> label's last byte at printer", percentil(etiquetas, 0.5),
                 percentil(etiquetas, 0.99), percentil(etiquetas, 0.99) / referencia.mediana);
     std::printf("Round trips of one confirmation: %lld statements (savepoints of statements inside the unit "
                 "included) + BEGIN and COMMIT of the unit = %lld\n",

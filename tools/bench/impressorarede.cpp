@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <chrono>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -26,6 +28,9 @@ ImpressoraRede::ImpressoraRede()
             for (ssize_t n; (n = ::read(c, buffer, sizeof buffer)) > 0;)
                 bytes += n;
             ::close(c);
+            ultimaLeitura = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::steady_clock::now().time_since_epoch())
+                                .count();
             ++conexoes;
         }
     });

@@ -15,6 +15,8 @@ public:
     int porta() const { return m_porta; }
     std::atomic<long long> bytes{0};
     std::atomic<long long> conexoes{0}; // connections read to their end
+    // When the last connection was read to its end (steady clock, ns since its epoch).
+    std::atomic<long long> ultimaLeitura{0};
 
 private:
     int m_fd = -1;

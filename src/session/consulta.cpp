@@ -255,7 +255,7 @@ Consulta &Consulta::executa()
     m_campos = QSqlRecord();
     m_indices.clear();
     m_linha = -1;
-    const bool protegerComSavepoint = emTransacao(m_banco);
+    const bool protegerComSavepoint = !m_semSavepoint && emTransacao(m_banco);
     if (protegerComSavepoint)
         comando(conexao, QStringLiteral("savepoint desossa_comando"));
 

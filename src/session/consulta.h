@@ -44,6 +44,13 @@ public:
     void setSql(const QString &sql) { m_sql = sql; }
     const QString &sql() const { return m_sql; }
     Consulta &bind(const QString &nome, const QVariant &valor);
+    // Inside a transaction the statement runs without a savepoint of its own: for a statement
+    // whose failure undoes the caller's whole unit of work anyway (one round trip, not three).
+    Consulta &semSavepoint()
+    {
+        m_semSavepoint = true;
+        return *this;
+    }
 
     // Runs the statement; returns *this so that a caller may chain proximo().
     Consulta &executa();
@@ -74,6 +81,7 @@ private:
 
     QSqlDatabase m_banco;
     QString m_sql;
+    bool m_semSavepoint = false;
     QVariantMap m_valores;
     std::shared_ptr<pg_result> m_resultado;
     QSqlRecord m_campos;

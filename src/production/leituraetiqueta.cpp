@@ -1,8 +1,13 @@
 #include "leituraetiqueta.h"
 
+#include "estacaopesagem.h"
+#include "quadropesagem.h"
+
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/tquery.h"
+
+#include <QCoreApplication>
 
 QStringList SqlLoteEntrada()
 {
@@ -151,4 +156,177 @@ DadosRegistroAbate LeRegistroAbate(qint64 idRegistroAbate)
         dados.sequenciaAbate = q.valor(1).toString();
     }
     return dados;
+}
+
+TipoEtiqueta TipoDaEtiqueta(const QString &etiqueta)
+{
+    const QString texto = etiqueta.trimmed();
+    if (texto.isEmpty())
+        return TipoEtiqueta::Vazia;
+    if (texto.startsWith(QLatin1String("OP")) || texto.startsWith(QLatin1String("RP")))
+        return TipoEtiqueta::LoteAgrupado;
+    switch (texto.at(0).unicode()) {
+    case u'R': return TipoEtiqueta::Rastreabilidade;
+    case u'P': return TipoEtiqueta::Pallet;
+    case u'G': return TipoEtiqueta::Gancheira;
+    default: return TipoEtiqueta::Caixa;
+    }
+}
+
+namespace {
+
+bool soDigitos(QStringView texto)
+{
+    if (texto.isEmpty())
+        return false;
+    for (const QChar c : texto)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<EtiquetaRastreabilidade> LeEtiquetaRastreabilidade(const QString &etiqueta)
+{
+    const QString texto = etiqueta.trimmed();
+    if (TipoDaEtiqueta(texto) != TipoEtiqueta::Rastreabilidade || texto.size() < 14)
+        return std::nullopt;
+    const QStringView registro = QStringView(texto).mid(1, 13);
+    if (!soDigitos(registro))
+        return std::nullopt;
+    EtiquetaRastreabilidade r;
+    r.idRegistroAbate = registro.toLongLong();
+    r.lado = texto.mid(14, 1);
+    if (r.lado == QLatin1String("1") || r.lado == QLatin1String("A"))
+        r.banda = 1;
+    else if (r.lado == QLatin1String("2") || r.lado == QLatin1String("B"))
+        r.banda = 2;
+    r.tipoPeca = texto.mid(15, 1).toInt();
+    return r;
+}
+
+std::optional<EtiquetaLoteAgrupado> LeEtiquetaLoteAgrupado(const QString &etiqueta)
+{
+    const QString texto = etiqueta.trimmed();
+    if (TipoDaEtiqueta(texto) != TipoEtiqueta::LoteAgrupado || texto.size() != 19)
+        return std::nullopt;
+    const QStringView chave = QStringView(texto).mid(2, 9);
+    const QStringView produto = QStringView(texto).mid(11, 8);
+    if (!soDigitos(chave) || !soDigitos(produto))
+        return std::nullopt;
+    return EtiquetaLoteAgrupado{texto.left(2), chave.toLongLong(), produto.toLongLong()};
+}
+
+QStringList SqlOrdensMateriaPrima()
+{
+    QStringList sql{QStringLiteral("select z.id_ordem_producao, z.id_tabela_pcp, z.codigo_produto,"),
+                    QStringLiteral("       'O.P: ' || z.id_tabela_pcp || ' - ' || coalesce(t.descricao, '')"),
+                    QStringLiteral("       || ', Matéria-Prima: ' || coalesce(pr.descricao, '') as descricao"),
+                    QStringLiteral("  from (")};
+    for (const QString &linha : SqlOrdemProducaoEstacao())
+        sql << QStringLiteral("        ") + linha;
+    sql << QStringList{
+        QStringLiteral("       ) z"),
+        QStringLiteral("  join varno_pcp.tabela_pcp t on t.id_tabela_pcp = z.id_tabela_pcp"),
+        QStringLiteral("  left join varno_ven.produto pr on pr.sequencial_produto = z.sequencial_produto"),
+        QStringLiteral(" where z.sequencial_produto = :SEQUENCIAL_PRODUTO"),
+        QStringLiteral(" order by z.id_ordem_producao"),
+    };
+    return sql;
+}
+
+QStringList SqlOrdemTendal()
+{
+    return {
+        QStringLiteral("select distinct h.id_tabela_pcp"),
+        QStringLiteral("  from varno_pcp.historico_horas_tabela_pcp h"),
+        QStringLiteral("  join varno_pcp.tabela_pcp t on t.id_tabela_pcp = h.id_tabela_pcp"),
+        QStringLiteral("  join varno_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao"),
+        QStringLiteral(" where h.situacao = 'A'"),
+        QStringLiteral("   and h.data_fim is null"),
+        QStringLiteral("   and t.origem = 'T'"),
+        QStringLiteral("   and l.codigo_empresa = :CODIGO_EMPRESA"),
+        QStringLiteral(" order by h.id_tabela_pcp desc"),
+    };
+}
+
+QStringList SqlOrdemLoteAbate()
+{
+    QStringList sql{
+        QStringLiteral("select o.id_ordem_producao, pr.codigo_produto"),
+        QStringLiteral("  from varno_pcp.ordem_producao o"),
+        QStringLiteral("  left join varno_ven.produto pr on pr.sequencial_produto = o.sequencial_produto"),
+        QStringLiteral("  join varno_pcp.ordem_producao_lote opl on opl.id_ordem_producao = o.id_ordem_producao"),
+        QStringLiteral("  join varno_pec.registro_abate ra on ra.id_lote_abate = opl.id_lote_abate"),
+        QStringLiteral(" where ra.id_registro_abate = :ID_REGISTRO_ABATE"),
+        QStringLiteral("   and o.sequencial_produto = :SEQUENCIAL_PRODUTO"),
+        QStringLiteral("   and o.data = :DATA_DESOSSA"),
+    };
+    for (const QString &linha : SqlFiltroProcessoTerminal(QStringLiteral("o")).mid(1))
+        sql << QStringLiteral("   ") + linha;
+    sql << QStringLiteral(" order by o.id_ordem_producao");
+    return sql;
+}
+
+QStringList SqlVerificaQuarteioAutomatico()
+{
+    return {
+        QStringLiteral("select varno_pcp.pkg_regra_quarteio_automatico__produto_quarteio_automatico(pr.sequencial_produto)"),
+        QStringLiteral("         as quarteio_automatico,"),
+        QStringLiteral("       pr.sequencial_produto, pr.codigo_produto"),
+        QStringLiteral("  from varno_ven.produto pr"),
+        QStringLiteral(" where trim(pr.codigo_produto) = trim(cast(:CODIGO_PRODUTO as text))"),
+        QStringLiteral("   and exists (select 1 from varno.config_varno c where c.gerar_estoque_abate = 'X')"),
+        QStringLiteral(" order by pr.sequencial_produto"),
+        QStringLiteral(" limit 1"),
+    };
+}
+
+QStringList SqlPesquisaLoteAgrupado()
+{
+    // Lots in stock of a product moved by lot that no weighing took yet, by planning table and by
+    // product receiving.
+    return {
+        QStringLiteral("select le.id_tabela_pcp as \"OP/RP\", le.data_producao as \"Data Produção\","),
+        QStringLiteral("       trim(to_char(sum(le.peso), 'FM999G999D000')) as \"Peso\","),
+        QStringLiteral("       'OP' || trim(to_char(le.id_tabela_pcp, '000000000'))"),
+        QStringLiteral("            || trim(to_char(cast(pr.codigo_produto as bigint), '00000000')) as \"Etiqueta\""),
+        QStringLiteral("  from varno_pcp.lote_entrada le"),
+        QStringLiteral("  join varno_ven.produto pr on pr.sequencial_produto = le.sequencial_produto"),
+        QStringLiteral(" where trim(pr.codigo_produto) = trim(cast(:CODIGO_PRODUTO as text))"),
+        QStringLiteral("   and le.id_tabela_pcp is not null"),
+        QStringLiteral("   and le.id_item_pedido_lote is null and le.cancelado = 0 and le.expedido = 0"),
+        QStringLiteral("   and pr.forma_movimentacao = 'L'"),
+        QStringLiteral("   and not exists (select 1 from varno_pec.pesagem_desossa pd where pd.id_lote_entrada = le.id_lote_entrada)"),
+        QStringLiteral(" group by le.id_tabela_pcp, le.data_producao, pr.codigo_produto"),
+        QStringLiteral("union all"),
+        QStringLiteral("select irp.id_recepcao_produto, le.data_producao,"),
+        QStringLiteral("       trim(to_char(sum(le.peso), 'FM999G999D000')),"),
+        QStringLiteral("       'RP' || trim(to_char(irp.id_recepcao_produto, '000000000'))"),
+        QStringLiteral("            || trim(to_char(cast(pr.codigo_produto as bigint), '00000000'))"),
+        QStringLiteral("  from varno_pcp.lote_entrada le"),
+        QStringLiteral("  join varno_ven.produto pr on pr.sequencial_produto = le.sequencial_produto"),
+        QStringLiteral("  join varno_ven.item_recepcao_produto irp on irp.id_item_recepcao_produto = le.id_item_recepcao_produto"),
+        QStringLiteral(" where trim(pr.codigo_produto) = trim(cast(:CODIGO_PRODUTO as text))"),
+        QStringLiteral("   and le.id_item_pedido_lote is null and le.cancelado = 0 and le.expedido = 0"),
+        QStringLiteral("   and pr.forma_movimentacao = 'L'"),
+        QStringLiteral("   and not exists (select 1 from varno_pec.pesagem_desossa pd where pd.id_lote_entrada = le.id_lote_entrada)"),
+        QStringLiteral(" group by irp.id_recepcao_produto, le.data_producao, pr.codigo_produto"),
+        QStringLiteral(" order by 1, 2"),
+    };
+}
+
+QString ListaProcedencias(const QStringList &siglas)
+{
+    if (siglas.isEmpty())
+        return QCoreApplication::translate("TF_PesagemDesossaDetalhe",
+                                           "Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, "
+                                           "verifique.");
+    QStringList itens;
+    for (const QString &sigla : siglas) {
+        const bool aspas = sigla.contains(u' ') || sigla.contains(u',') || sigla.contains(u'"');
+        itens << (aspas ? u'"' + QString(sigla).replace(u'"', QStringLiteral("\"\"")) + u'"' : sigla);
+    }
+    return itens.join(u',');
 }

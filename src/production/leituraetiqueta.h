@@ -62,3 +62,54 @@ struct DadosRegistroAbate {
     QString sequenciaAbate;
 };
 DadosRegistroAbate LeRegistroAbate(qint64 idRegistroAbate);
+
+// The kinds of a read label, by its first characters (the text trimmed): "OP" or "RP" a
+// grouped lot, "R" a carcass traceability label, "P" a pallet, "G" a hook trolley, anything
+// else a box label.
+enum class TipoEtiqueta { Vazia, Rastreabilidade, LoteAgrupado, Pallet, Gancheira, Caixa };
+TipoEtiqueta TipoDaEtiqueta(const QString &etiqueta);
+
+// A traceability label: "R", the 13-digit slaughter record, the side ("1" or "A" side A = 1,
+// "2" or "B" side B = 2, "0" none = 0) and the piece type. Nothing when the record is not 13
+// digits.
+struct EtiquetaRastreabilidade {
+    qint64 idRegistroAbate = 0;
+    int banda = 0;
+    QString lado; // the side's character as printed
+    int tipoPeca = 0;
+};
+std::optional<EtiquetaRastreabilidade> LeEtiquetaRastreabilidade(const QString &etiqueta);
+
+// A grouped-lot label: "OP" (lots of a planning table) or "RP" (lots of a product receiving),
+// the 9-digit key and the 8-digit product code. Nothing unless it has that form.
+struct EtiquetaLoteAgrupado {
+    QString tipo;
+    qint64 chave = 0;
+    qint64 codigoProduto = 0;
+};
+std::optional<EtiquetaLoteAgrupado> LeEtiquetaLoteAgrupado(const QString &etiqueta);
+
+// The started orders of the station's list (the parameters of Q_OrdemProducao) whose raw
+// material is a product (:SEQUENCIAL_PRODUTO): columns ID_ORDEM_PRODUCAO, ID_TABELA_PCP,
+// CODIGO_PRODUTO and DESCRICAO ("O.P: <table> - <table description>, Matéria-Prima: <product>"),
+// ordered by order.
+QStringList SqlOrdensMateriaPrima();
+// The active hanging-rail planning tables of a company (:CODIGO_EMPRESA), highest first:
+// column ID_TABELA_PCP.
+QStringList SqlOrdemTendal();
+// The order of a date (:DATA_DESOSSA) that takes a product (:SEQUENCIAL_PRODUTO) from the
+// slaughter lot of a record (:ID_REGISTRO_ABATE), for this workstation when production is
+// controlled by terminal (:CONTROLA_PRODUCAO_TERMINAL, :TERMINAL): columns ID_ORDEM_PRODUCAO,
+// CODIGO_PRODUTO.
+QStringList SqlOrdemLoteAbate();
+// Q_VerificaQuarteioAutomatico: whether the product of a code (:CODIGO_PRODUTO) is quartered
+// automatically, only where the plant generates stock at slaughter: columns
+// QUARTEIO_AUTOMATICO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO.
+QStringList SqlVerificaQuarteioAutomatico();
+// The grouped-lot labels of a product code (:CODIGO_PRODUTO) whose lots are in stock and not
+// yet weighed: columns "OP/RP", "Data Produção", "Peso", "Etiqueta".
+QStringList SqlPesquisaLoteAgrupado();
+
+// The provenance codes allowed for an order, comma-separated, an item with a blank, comma or
+// double quote enclosed in double quotes; the plant's notice when there is none.
+QString ListaProcedencias(const QStringList &siglas);

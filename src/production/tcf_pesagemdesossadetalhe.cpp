@@ -2,6 +2,7 @@
 
 #include "estacaopesagem.h"
 #include "leituraetiqueta.h"
+#include "mercadodestino.h"
 
 #include "forms/formbase.h"
 #include "forms/modeloquery.h"
@@ -174,6 +175,11 @@ void TCF_PesagemDesossaDetalhe::criaConsultas()
     Q_VerificaDestino = consulta("Q_VerificaDestino", SqlVerificaDestino());
     Q_LoteEntrada = consulta("Q_LoteEntrada", SqlLoteEntrada());
     Q_RegistroAbate = consulta("Q_RegistroAbate", SqlRegistroAbate());
+    Q_ClassificacaoChile = consulta("Q_ClassificacaoChile", SqlClassificacaoChile());
+    Q_VerificaPH = consulta("Q_VerificaPH", SqlVerificaPH());
+    Q_VerificaDesclassificacao = consulta("Q_VerificaDesclassificacao", SqlVerificaDesclassificacao());
+    Q_VerificaQuarteioAutomatico = consulta("Q_VerificaQuarteioAutomatico", SqlVerificaQuarteioAutomatico());
+    Q_ParametoCodigoBarras = consulta("Q_ParametoCodigoBarras", SqlParametroCodigoBarras());
 }
 
 void TCF_PesagemDesossaDetalhe::criaBarra()

@@ -157,6 +157,11 @@ public:
     TQuery *Q_VerificaDestino;
     TQuery *Q_LoteEntrada;
     TQuery *Q_RegistroAbate;
+    TQuery *Q_ClassificacaoChile;
+    TQuery *Q_VerificaPH;
+    TQuery *Q_VerificaDesclassificacao;
+    TQuery *Q_VerificaQuarteioAutomatico;
+    TQuery *Q_ParametoCodigoBarras;
     ModeloQuery *DS_Principal;
 
 protected:

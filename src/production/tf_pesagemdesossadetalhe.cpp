@@ -144,6 +144,7 @@ void TF_PesagemDesossaDetalhe::conecta()
         Timer1->stop();
     });
     conectaProduto();
+    conectaLeitura();
 }
 
 // ---- the board and the station's order ----
@@ -331,10 +332,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
 
     m_impressora->carregaPortaEstacao();
 
-    habilitadoUE = BuscaCampo(QStringLiteral("VARNO_PEC.PARAMETROS"), QStringLiteral("HABILITADO_UE"),
-                              QStringLiteral("CODIGO_EMPRESA"), empresa)
-                       .toInt()
-        == 1;
+    habilitadoUE = verifica_habilitado_ue();
 
     SpeedButton4Click();
     cxRadioGroup1Click();
@@ -600,6 +598,8 @@ bool TF_PesagemDesossaDetalhe::FormKeyPress(QKeyEvent *tecla)
             return executa([this] { Edit3KeyDown(Qt::Key_F3); });
         if (mod == Qt::NoModifier && focusWidget() == Edit4)
             return executa([this] { Edit4KeyDown(Qt::Key_F3); });
+        if (mod == Qt::NoModifier && focusWidget() == Edit6)
+            return executa([this] { Edit6KeyDown(Qt::Key_F3); });
         return clica(SpeedButton6);
     case Qt::Key_F4:
         return mod == Qt::NoModifier && clica(SpeedButton7);
@@ -625,6 +625,10 @@ bool TF_PesagemDesossaDetalhe::FormKeyPress(QKeyEvent *tecla)
         if (CheckBox2->isEnabled())
             CheckBox2->click();
         return true;
+    case Qt::Key_E:
+        if (mod == (Qt::ShiftModifier | Qt::ControlModifier))
+            return executa([this] { entradaCodigoBarras(); });
+        return TCF_PesagemDesossaDetalhe::FormKeyPress(tecla);
     default:
         return TCF_PesagemDesossaDetalhe::FormKeyPress(tecla);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "estacaopesagem.h"
+#include "leituraetiqueta.h"
+#include "mercadodestino.h"
 #include "produtoestacao.h"
 #include "tcf_pesagemdesossadetalhe.h"
 
@@ -17,6 +19,7 @@ struct PecaPesagem;
 class TDispositivosEstacao;
 class TF_PesagemDesossa;
 class TF_PesagemQuarteioImpressora;
+class TF_PesagemDesossaLeituraEtiqueta;
 
 // The weighing station of one production order, opened by the board for its selected order.
 // While it is open it reads the board's current line, order row, parameters, date and terminal
@@ -88,12 +91,24 @@ public:
     int tipo_peca = 0;
     int minimoMesesCronologia = 0;
     int maximoMesesCronologia = 0;
+    bool erroEtqGancheira = false;     // a box of the hook trolley being read failed
+    int id_tabela_pcp_tendal = 0;      // planning table of the active hanging-rail order (0 none)
+
+    // What the last reading identified and handed on: the label's kind and text, its stock lot
+    // (0 none), the order chosen for it and the product in the product field.
+    struct LeituraIdentificada {
+        TipoEtiqueta tipo = TipoEtiqueta::Vazia;
+        QString etiqueta;
+        qint64 idLoteEntrada = 0;
+        qint64 idOrdemProducao = 0;
+        QString codigoProduto;
+    };
+    LeituraIdentificada ultimaLeitura;
+    QString v_mensagens_motivos;       // the disqualification reasons of the last refusal
     // The confirmation's state: where the piece goes and the outcome.
     double id_endereco_almoxarifado = 0;
-    double id_tabela_pcp_tendal = 0;
     bool LeuEtiquetaRastreabilidade = false;
     bool LeuProdutoCompostoBalanca = false;
-    bool erroEtqGancheira = false;
     QString Mensagem;                  // the text GravaLog writes
     QString vUltimoCodigoBarraConfirmado;
     bool AtualizouOrdem = false;       // the order was set to 'P' since the station opened
@@ -143,9 +158,46 @@ public:
     // A confirmation is under way (from its start to its last wait): no second one starts.
     bool confirmando() const { return m_confirmando; }
 
+    // The destination markets of the order against the carcass in the station state (side "1"
+    // or "A", "2" or "B"), or against a given label (a box of a pallet) with its slaughter record
+    // and carcass weighing. False after telling the operator the failing requirement.
+    bool ValidaMercadoDestino(const QString &banda);
+    bool ValidaMercadoDestinoEtiqueta(const QString &etiqueta, qint64 idRegistroAbate, const QString &banda,
+                                      qint64 idCarcacaPesagem);
+    // The markets of the order for which a slaughter lot is disqualified; empty when none.
+    QString DesclassificacaoLote(const QVariant &idLoteAbate, const QVariant &idOrdemProducao);
+    // The company is enabled for the European Union (stricter provenance and pH rules).
+    bool verifica_habilitado_ue();
+    // "F12 - Manual " is ticked with a reading form of entry and a keyboard reader.
+    bool leitorTecladoManual() const;
+
+    // Label reading. Every path ends in DataPacketLeitorPacket (Sender: the packet splitter, or
+    // null when called directly).
+    void DataPacketLeitorPacket(QObject *Sender, const QString &Str);
+    void LerCodigoBarraAcumulado(const QString &StringLida);
+    void LocalizaParametros(int campo_chave, const QString &coluna_relacionada);
+    void IniciaLeituraLeitor();
+    void FinalizaLeituraLeitor();
+    bool ProcedenciaNaoPermitida();
+    bool ProcedenciaPermitida(const QVariant &id_ordem_producao, const QVariant &id_destino_abate);
+    QString ProcedenciasPermitidas(const QVariant &id_ordem_producao);
+    QString SiglaDestinoAbate(const QVariant &id_destino_abate);
+    bool LinhaValidaProcedencia(const QVariant &id_linha_producao);
+    bool LocalizaOrdemTendal();
+    void ValidaDataAbateLote(const QVariant &sequencial_produto, qint64 id_registro_abate_lido);
+    QDate DataAbateRegistro(qint64 idRegistroAbate);
+    bool ExigeDataAbateDestino();
+    void LocalizaOrdemMateriaPrima();
+    void ConcluiLeituraGancheira();
+    // The accumulated-reading dialog of a hook trolley, created on first use and owned here.
+    TF_PesagemDesossaLeituraEtiqueta *leituraEtiqueta();
+    bool leituraAcumuladaAberta() const;
+
 signals:
     // The station's own activity (a confirmation), for the production-stop control.
     void atividade();
+    // A label passed the first checks: what it is, its lot and the order chosen for it.
+    void etiquetaIdentificada(const TF_PesagemDesossaDetalhe::LeituraIdentificada &leitura);
 
 public slots:
     void cxRadioGroup1Click();
@@ -171,6 +223,11 @@ public slots:
     // F5, the scale's automatic weighing, a left manual weight, a label reading: the
     // confirmation. pelaBalanca: run by the packet of a scale of the request protocol.
     void B_ConfirmaClick(bool pelaBalanca = false);
+    void Edit6Exit();
+    void Edit6KeyDown(int tecla);
+    void CheckBox2Click();
+    void btnOpClick();
+    void SpinGancheiraChange();
 
 protected:
     void FormShow() override;
@@ -253,6 +310,31 @@ private:
     QVariant parametroEstacao(const QString &campo) const;
     // The read label's stock lot (Q_LoteEntrada) is open with a row.
     bool temLoteEntrada() const;
+    // Destination-market checks.
+    struct EtiquetaMercado {
+        QString texto;
+        qint64 idRegistroAbate = 0;
+        qint64 idCarcacaPesagem = 0;
+    };
+    bool verificaMercado(const QString &banda, const std::optional<EtiquetaMercado> &etiqueta);
+    std::optional<RecusaMercado> verificaProcedencia(const QVariant &ordemProducao, const QVariant &procedencia,
+                                                     const QString &classificacao);
+    QList<LeituraPh> leiturasPh(qint64 idRegistroAbate);
+    bool falhaMercado(const RecusaMercado &recusa);
+    // Label reading.
+    void conectaLeitura();
+    void leEtiqueta(const QString &Str);
+    bool verificaEtiqueta(TipoEtiqueta tipo);
+    bool verificaRastreabilidade();
+    bool recusaMovimentacao();
+    // Refuses the reading: the message (none when empty), the label field emptied and enabled,
+    // the entry cleared, v_erro set.
+    void recusaLeitura(const QString &mensagem, int tamanhoFonte);
+    QVariant loteLido(const char *campo) const;
+    void abreLoteEntrada(const QString &numeroCaixa);
+    bool selecionaOrdemDaLeitura(qint64 idOrdemProducao, const QString &codigoProduto);
+    // Shift+Ctrl+E: a label typed in an input box.
+    void entradaCodigoBarras();
 
     TF_PesagemDesossa *m_quadro;
     TDispositivosEstacao *m_dispositivos;
@@ -267,6 +349,10 @@ private:
     bool m_verificandoCampo = false; // the product or lot field is being checked
     bool m_confirmando = false;      // a confirmation is under way
     QTimer *m_esperaProtocolo = nullptr; // the request protocol's wait after a confirmation
+    bool m_lendoEtiqueta = false;    // a label is being read
+    QStringList m_etiquetasPendentes; // labels that arrived during a reading, in order
+    bool m_mudandoGancheira = false;
+    TF_PesagemDesossaLeituraEtiqueta *m_leituraEtiqueta = nullptr;
 };
 
 // The station while it exists (one at a time); the weighing warning dialog reaches it here.

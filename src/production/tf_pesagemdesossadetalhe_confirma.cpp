@@ -192,7 +192,22 @@ bool TF_PesagemDesossaDetalhe::VerificaFamiliaProduto(const QString &codigoProdu
 
 bool TF_PesagemDesossaDetalhe::VerificaDataAbateLote()
 {
-    return true;
+    const QVariant dataOrdem = ordem(QStringLiteral("DATA_ABATE"));
+    if (dataOrdem.isNull() || !temLoteEntrada())
+        return true;
+    const QVariant dataLote = Q_LoteEntrada->fieldValue(QStringLiteral("DATA_ABATE"));
+    if (dataLote.isNull() || !CaixaSemQuarteio(Q_LoteEntrada->fieldValue(QStringLiteral("NUMERO_CAIXA")).toString())
+        || !ExigeDataAbateDestino() || dataLote.toDate() == dataOrdem.toDate())
+        return true;
+    caixaPainel(tr("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!")
+                    .arg(dataLote.toDate().toString(QStringLiteral("dd/MM/yyyy"))),
+                15);
+    regraErroUsb();
+    if (lendo_gancheira)
+        erroEtqGancheira = true;
+    if (CheckBox2->isChecked())
+        rearmaEtiqueta();
+    return false;
 }
 
 void TF_PesagemDesossaDetalhe::GravaLog()
@@ -290,6 +305,10 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
     }
     if (forma < 0) {
         MostraMensagem(tr("Informe a \"Forma de Entrada\" para continuar !"), 20);
+        v_erro = true;
+        return etapasFinais(c);
+    }
+    if (leitura && !ValidaMercadoDestino(banda == 1 || banda == 2 ? QString::number(banda) : QString())) {
         v_erro = true;
         return etapasFinais(c);
     }

@@ -266,6 +266,11 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
 
 void TF_PesagemDesossaDetalhe::GravaPesagemDesossa(const PecaPesagem &peca)
 {
+    // A piece refused by its label's destination markets ends the whole confirmation (the check
+    // told the operator why).
+    if (!ValidaMercadoDestinoEtiqueta(peca.etiquetaRastreabilidade, peca.idRegistroAbate.toLongLong(),
+                                      peca.banda.isNull() ? QString() : peca.banda.toString(), id_carcaca_pesagem))
+        throw RecusaRegistro{};
     const PesagemRegistrada r = RegistraPeca(peca);
     numero_carcaca = r.numero + 1;
 }

@@ -159,6 +159,14 @@ void TF_PesagemDesossaDetalhe::cbGancheiraClick()
     if (alterandoGancheira)
         return;
     const QScopedValueRollback alterando(alterandoGancheira, true);
+    // The hook trolley stays as it is while its labels are being read.
+    if (leituraAcumuladaAberta()) {
+        MostraMensagem(tr("Está iniciado a leitura de Etiquetas da Rastreabilidade!") + u'\n'
+                           + tr("Termine esse processo para poder alterar a gancheira!"),
+                       25);
+        cbGancheira->setChecked(!cbGancheira->isChecked());
+        return;
+    }
     const bool marcada = cbGancheira->isChecked();
     lblGancheira->setVisible(marcada);
     edtTaraGancheira->setVisible(marcada);

@@ -95,11 +95,12 @@ insert into varno_pec.destino_abate (id_destino_abate, descricao, sigla, tipo_de
 insert into varno_ven.ordem_venda (id_ordem_venda, id_destino_abate) values (1321, 1321), (1322, 1322);
 insert into varno_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, id_ordem_venda) values
   (1301, 1301, 1301, 1321);
-insert into varno_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, data, data_abate, quantidade,
-                                      situacao, codigo_unidade_medida, sequencial_produto)
+insert into varno_pcp.procedencia (id_procedencia, descricao) values (1301, 'FAZENDA LEITURA');
+insert into varno_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, id_procedencia, data, data_abate,
+                                      quantidade, situacao, codigo_unidade_medida, sequencial_produto)
 values
-  (1301, 1, 1301, current_date, null, 100, 'P', 'UN', 1301),
-  (1302, 1, 1301, current_date, null, 100, 'P', 'UN', 1302);
+  (1301, 1, 1301, 1301, current_date, null, 100, 'P', 'UN', 1301),
+  (1302, 1, 1301, 1301, current_date, null, 100, 'P', 'UN', 1302);
 insert into varno_pec.parametros (codigo_empresa, habilitado_ue) values (1, 0)
 on conflict (codigo_empresa) do update set habilitado_ue = excluded.habilitado_ue;
 
@@ -127,3 +128,8 @@ insert into varno_pec.motivo_desclassificacao (id_motivo_desclassificacao, descr
   (1301, 'HEMATOMA'), (1302, 'CONTUSAO'), (1303, 'ABSCESSO');
 insert into varno_pec.destino_abate_motivo (id_destino_abate, id_motivo_desclassificacao, desclassifica) values
   (1321, 1301, 1), (1321, 1302, 1), (1321, 1303, 0);
+
+-- A quarter returned from the line whose return is still open.
+insert into varno_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso, quantidade,
+                                    codigo_almoxarifado, cancelado, expedido, especie_movimento, liberado)
+values (1310, 'R100000000130311', date '2030-06-13', 1301, 49.0, 1, 1301, 0, 0, 'DEV', 0);

@@ -139,7 +139,7 @@ void TstLeituraDados::colunasLoteEntrada()
     if (esperado.isNull())
         QVERIFY2(valor.isNull(), qPrintable(valor.toString()));
     else if (esperado.typeId() == QMetaType::Int)
-        QCOMPARE(valor.toInt(), esperado.toInt());
+        QCOMPARE(valor.toString().toDouble(), esperado.toDouble());
     else if (esperado.typeId() == QMetaType::QDate)
         QCOMPARE(valor.toDate(), esperado.toDate());
     else

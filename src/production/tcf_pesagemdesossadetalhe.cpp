@@ -169,6 +169,9 @@ void TCF_PesagemDesossaDetalhe::criaConsultas()
     Q_QualidadeCarcaca = consulta("Q_QualidadeCarcaca", SqlQualidadeCarcaca());
     Q_Principal = consulta("Q_Principal", SqlPrincipal());
     Q_Total = consulta("Q_Total", SqlTotal());
+    // Read again after every weighing: prepared once per session.
+    Q_Principal->Preparada = true;
+    Q_Total->Preparada = true;
     Q_RecipienteIndustrial = consulta("Q_RecipienteIndustrial", SqlRecipienteIndustrial());
     Q_VerificaDestino = consulta("Q_VerificaDestino", SqlVerificaDestino());
 }

@@ -358,8 +358,12 @@ std::shared_ptr<PGresult> executaPreparada(PGconn *conexao, const QByteArray &te
         const qsizetype preparo = prepara ? envios.size() : -1;
         if (prepara)
             envios << [&] { return PQsendPrepare(conexao, nome.constData(), texto.constData(), 0, nullptr); };
+        // Its generic plan, planned once: the setting lasts for this statement alone (a failure
+        // undoes it with the statement's transaction or savepoint).
+        envios << [&] { return enviaSimples(conexao, "set plan_cache_mode = force_generic_plan"); };
         const qsizetype principal = envios.size();
         envios << [&] { return executaNome(nome); };
+        envios << [&] { return enviaSimples(conexao, "reset plan_cache_mode"); };
         if (protegerComSavepoint)
             envios << [&] { return enviaSimples(conexao, "release savepoint desossa_comando"); };
         bool preparou = false;

@@ -44,10 +44,10 @@ public:
     void setSql(const QString &sql) { m_sql = sql; }
     const QString &sql() const { return m_sql; }
     Consulta &bind(const QString &nome, const QVariant &valor);
-    // A statement with values that runs again and again (a screen's search, its grid): prepared
-    // on the session under a name the first time, in the same round trip, and run by that name
-    // afterwards, so that the server parses it once per session and, once it settles on a
-    // generic plan, plans it once.
+    // A statement with values that runs again and again (a screen's search, its grid), whose best
+    // plan does not depend on the values bound: prepared on the session under a name the first
+    // time, in the same round trip, and run by that name afterwards on its generic plan, so
+    // that the server parses and plans it once per session.
     Consulta &preparada()
     {
         m_preparada = true;

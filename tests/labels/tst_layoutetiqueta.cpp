@@ -15,6 +15,7 @@
 #include "session/transacao.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -240,6 +241,7 @@ private slots:
         const QString soma = QStringLiteral("select $1::integer + 1 as \"N\"");
         QStringList idas;
         Consulta::aoExecutar = [&idas](const QString &sql) { idas << sql; };
+        const auto semEscuta = qScopeGuard([] { Consulta::aoExecutar = nullptr; });
         {
             ExecutorSqlLayout executor(banco());
             QCOMPARE(executor.descreve(soma, {ValorSqlDe(41)}).size(), 1);
@@ -249,7 +251,8 @@ private slots:
             QCOMPARE(executor.executa(soma, {ValorSqlDe(41)}).linhas.first().first().toString(), QStringLiteral("42"));
             QVERIFY(!emTransacao(banco()));
         }
-        QCOMPARE(idas.size(), 4); // describe, the refused insert and its undoing, run
+        // describe; the refused insert (a text without values: savepoint, statement) and its undoing; run
+        QVERIFY2(idas.size() == 5, qPrintable(idas.join(QLatin1String(" | "))));
         idas.clear();
         {
             ExecutorSqlLayout executor(banco());

@@ -8,6 +8,7 @@
 #include "session/erros.h"
 #include "session/transacao.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 class TstConsulta : public QObject {
@@ -94,6 +95,7 @@ private slots:
     {
         QStringList idas;
         Consulta::aoExecutar = [&idas](const QString &sql) { idas << sql; };
+        const auto semEscuta = qScopeGuard([] { Consulta::aoExecutar = nullptr; });
         Consulta::valorUnico(modulo->Database1, QStringLiteral("select :A::integer + 1"), {{QStringLiteral("A"), 1}});
         QCOMPARE(idas.size(), 1);
         idas.clear();
@@ -150,12 +152,18 @@ private slots:
         Consulta(QStringLiteral("insert into prep values (1, 'a'), (2, 'b'), (3, 'c')")).executa();
         QStringList idas;
         Consulta::aoExecutar = [&idas](const QString &texto) { idas << texto; };
+        const auto semEscuta = qScopeGuard([] { Consulta::aoExecutar = nullptr; });
         QCOMPARE(le(2), QStringLiteral("2/b,3/c"));
         QCOMPARE(le(1), QStringLiteral("1/a,2/b,3/c"));
         QCOMPARE(idas.size(), 2);
+        // Planned once, generically; the plan setting lasts for the statement alone.
         QCOMPARE(Consulta::valorUnico(modulo->Database1,
-                                      QStringLiteral("select count(*)::integer from pg_prepared_statements"
-                                                     " where statement like '%from prep where%'")).toInt(), 1);
+                                      QStringLiteral("select count(*)::integer || '/' || sum(generic_plans) || '/'"
+                                                     "       || sum(custom_plans) from pg_prepared_statements"
+                                                     " where statement like '%from prep where%'")).toString(),
+                 QStringLiteral("1/2/0"));
+        QCOMPARE(Consulta::valorUnico(modulo->Database1, QStringLiteral("select current_setting('plan_cache_mode')"))
+                     .toString(), QStringLiteral("auto"));
         idas.clear();
         {
             Transacao t(modulo->Database1);
@@ -167,6 +175,8 @@ private slots:
                                                     .bind(QStringLiteral("K"), 2).preparada().executa());
             QVERIFY(emTransacao(modulo->Database1));
             QCOMPARE(le(4), QStringLiteral("4/d"));
+            QCOMPARE(Consulta::valorUnico(modulo->Database1, QStringLiteral("select current_setting('plan_cache_mode')"))
+                         .toString(), QStringLiteral("auto"));
             t.commit();
         }
         Consulta::aoExecutar = nullptr;

@@ -217,7 +217,9 @@ Parametro parametro(const QVariant &valor)
 // The error of a failed statement, as the toolkit's driver words it.
 QSqlError erroDe(PGconn *conexao, const PGresult *resultado)
 {
-    QString mensagem = QString::fromUtf8(PQerrorMessage(conexao));
+    // The result's own message: after a pipeline the connection's is that of its last command.
+    const char *doResultado = resultado ? PQresultErrorMessage(resultado) : "";
+    QString mensagem = QString::fromUtf8(*doResultado ? doResultado : PQerrorMessage(conexao));
     QString codigo;
     if (resultado) {
         const char *estado = PQresultErrorField(resultado, PG_DIAG_SQLSTATE);

@@ -247,7 +247,7 @@ private slots:
             QCOMPARE(executor.descreve(soma, {ValorSqlDe(41)}).size(), 1);
             QVERIFY(emTransacao(banco()));
             QVERIFY_THROWS_EXCEPTION(ErroBanco, Consulta(banco(), QStringLiteral(
-                "insert into varno.clausula_in (chave, numero) values (1001, 1)")).executa());
+                "insert into varno.clausula_in (chave, numero) values (1003, 1)")).executa());
             QCOMPARE(executor.executa(soma, {ValorSqlDe(41)}).linhas.first().first().toString(), QStringLiteral("42"));
             QVERIFY(!emTransacao(banco()));
         }
@@ -271,11 +271,11 @@ private slots:
                 executor.descreve(soma, {ValorSqlDe(1)});
                 QVERIFY_THROWS_EXCEPTION(Erro, executor.executa(QStringLiteral("select 1 / 0"), {}));
             }
-            Consulta(banco(), QStringLiteral("insert into varno.clausula_in (chave, numero) values (1001, 2)")).executa();
+            Consulta(banco(), QStringLiteral("insert into varno.clausula_in (chave, numero) values (1003, 2)")).executa();
             t.commit();
         }
         Consulta::aoExecutar = nullptr;
-        QCOMPARE(linhas(QStringLiteral("varno.clausula_in where chave = 1001")), 1);
+        QCOMPARE(linhas(QStringLiteral("varno.clausula_in where chave = 1003")), 1);
     }
 
     // A layout's lines for a data query, by the station's variant, as the printer gets them.

@@ -109,9 +109,17 @@ private slots:
             const QStringList falhas = {QStringLiteral("insert into idas values (:K)"),
                                         QStringLiteral("insert into idas values (:K"),
                                         QStringLiteral("insert into nao_existe values (:K)")};
-            for (const QString &sql : falhas) {
+            const QStringList mensagens = {QStringLiteral("duplicate key"), QStringLiteral("syntax error"),
+                                           QStringLiteral("nao_existe")};
+            for (qsizetype i = 0; i < falhas.size(); ++i) {
                 idas.clear();
-                QVERIFY_THROWS_EXCEPTION(ErroBanco, Consulta(sql).bind(QStringLiteral("K"), 1).executa());
+                try {
+                    Consulta(falhas[i]).bind(QStringLiteral("K"), 1).executa();
+                    QFAIL("no error");
+                } catch (const ErroBanco &e) {
+                    // The statement's own message, as the server gave it.
+                    QVERIFY2(e.mensagem().contains(mensagens[i]), qPrintable(e.mensagem()));
+                }
                 QCOMPARE(idas.size(), 2);
                 QVERIFY(emTransacao(modulo->Database1));
             }

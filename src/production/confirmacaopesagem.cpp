@@ -420,8 +420,7 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
     b("id_tabela_pcp", peca.idTabelaPcp);
     b("consome_lote_entrada", peca.consomeLoteEntrada ? 1 : 0);
     try {
-        // A failure undoes the whole confirmation: no savepoint of the statement's own.
-        c.semSavepoint().executa();
+        c.executa();
     } catch (const ErroConexao &) {
         throw;
     } catch (const ErroBanco &e) {

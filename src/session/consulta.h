@@ -44,11 +44,13 @@ public:
     void setSql(const QString &sql) { m_sql = sql; }
     const QString &sql() const { return m_sql; }
     Consulta &bind(const QString &nome, const QVariant &valor);
-    // Inside a transaction the statement runs without a savepoint of its own: for a statement
-    // whose failure undoes the caller's whole unit of work anyway (one round trip, not three).
-    Consulta &semSavepoint()
+    // A statement with values that runs again and again (a screen's search, its grid), whose best
+    // plan does not depend on the values bound: prepared on the session under a name the first
+    // time, in the same round trip, and run by that name afterwards on its generic plan, so
+    // that the server parses and plans it once per session.
+    Consulta &preparada()
     {
-        m_semSavepoint = true;
+        m_preparada = true;
         return *this;
     }
 
@@ -81,12 +83,12 @@ private:
 
     QSqlDatabase m_banco;
     QString m_sql;
-    bool m_semSavepoint = false;
     QVariantMap m_valores;
     std::shared_ptr<pg_result> m_resultado;
     QSqlRecord m_campos;
     mutable QHash<QString, int> m_indices; // lower-case name -> column, built on the first look-up
     int m_linha = -1;
+    bool m_preparada = false;
 };
 
 // The libpq connection under a connection of the QPSQL driver; nullptr for any other.

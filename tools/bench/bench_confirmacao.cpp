@@ -154,8 +154,10 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
             peca.sequencialProduto = 8101;
             peca.peso = Peso::deGramas(10000 + estacao * 7 + s);
             peca.formaEntrada = QStringLiteral("L");
-            // Neighbouring stations read overlapping units: some reach a unit already consumed.
-            peca.idLoteEntrada = 200001 + (estacao * segundos + s * 3) % unidades;
+            // Each station reads units of its own; one reading in ten is of a unit the next
+            // station reads in the same second, which one of the two consumes first.
+            const int dona = s % 10 == 9 ? (estacao + 1) % (unidades / segundos) : estacao;
+            peca.idLoteEntrada = 200001 + (dona * segundos + s) % unidades;
             peca.nomeTerminal = nome;
             QElapsedTimer relogio;
             relogio.start();

@@ -37,9 +37,9 @@ create or replace function varno_pec.pkg_pesagem_desossa__registra_pesagem(
   -- the composite supplier's box
   p_produto_composto numeric,
   p_id_lote_entrada_composto numeric,
-  p_especie_movimento_composicao numeric,
+  p_especie_movimento_composicao varchar,
   p_peso_composicao numeric,
-  p_tipo_movimento_composicao numeric,
+  p_tipo_movimento_composicao varchar,
   p_numero_caixa_composicao varchar,
   p_id_parametro_lote_composicao numeric,
   p_quantidade_composicao numeric,
@@ -48,8 +48,8 @@ create or replace function varno_pec.pkg_pesagem_desossa__registra_pesagem(
   -- automatic quartering
   p_insere_quarteio numeric,
   p_numero_caixa varchar,
-  p_tipo_movimento numeric,
-  p_especie_movimento numeric,
+  p_tipo_movimento varchar,
+  p_especie_movimento varchar,
   p_data_validade date,
   p_tara_total numeric,
   p_tara_embalagem numeric,

@@ -270,7 +270,7 @@ returns void language plpgsql as $$
 begin
   if p_id_registro_abate is not null and exists (
        select 1 from varno_pcp.quarteio q
-        where q.id_registro_abate = cast(p_id_registro_abate as integer)
+        where q.id_registro_abate = cast(p_id_registro_abate as bigint)
           and q.banda is not distinct from p_banda
           and q.sequencial_produto = cast(p_sequencial_produto as integer)
           and q.id_quarteio <> cast(p_id_quarteio as integer)

@@ -130,6 +130,7 @@ public slots:
     void cbGancheiraClick();
     void chkBalancimClick();
     void b_ImpressoraClick();
+    void B_CarregarGRFClick();
     void b_pararClick();
 
 protected:

@@ -326,5 +326,53 @@
         <source>Valor da tara gancheira não pode ser menor que zero!</source>
         <translation>The hook trolley tare cannot be less than zero!</translation>
     </message>
+    <message>
+        <source> não está cadastrado como Matéria-Prima na OP </source>
+        <translation> is not registered as Raw Material in PO </translation>
+    </message>
+    <message>
+        <source> ou não é o produto selecionado na Ordem de Produção!</source>
+        <translation> or is not the product selected in the Production Order!</translation>
+    </message>
+    <message>
+        <source>! Verifique!</source>
+        <translation>! Please check!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família </source>
+        <translation>This Lot does not belong to Family </translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima na OP </source>
+        <translation>This Product is not registered as Raw Material in PO </translation>
+    </message>
+    <message>
+        <source>Este Produto não pertence à Família </source>
+        <translation>This Product does not belong to Family </translation>
+    </message>
+    <message>
+        <source>Lote &quot;%1&quot; inválido! Informe o número do lote (somente números).</source>
+        <translation>Invalid lot &quot;%1&quot;! Enter the lot number (digits only).</translation>
+    </message>
+    <message>
+        <source>Lote %1 não cadastrado!</source>
+        <translation>Lot %1 not registered!</translation>
+    </message>
+    <message>
+        <source>Não existe faixa cadastrada para a espécie selecionada! Cadastre antes de dar continuidade ao processo!</source>
+        <translation>No range is registered for the selected species! Register one before going on with the process!</translation>
+    </message>
+    <message>
+        <source>O Produto </source>
+        <translation>Product </translation>
+    </message>
+    <message>
+        <source>Produto &quot;%1&quot; inválido! Informe o código do produto (somente números).</source>
+        <translation>Invalid product &quot;%1&quot;! Enter the product code (digits only).</translation>
+    </message>
 </context>
 </TS>

@@ -326,5 +326,53 @@
         <source>Valor da tara gancheira não pode ser menor que zero!</source>
         <translation>¡El valor de la tara del gancho no puede ser menor que cero!</translation>
     </message>
+    <message>
+        <source> não está cadastrado como Matéria-Prima na OP </source>
+        <translation> no está registrado como Materia Prima en la OP </translation>
+    </message>
+    <message>
+        <source> ou não é o produto selecionado na Ordem de Produção!</source>
+        <translation> o no es el producto seleccionado en la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>! Verifique!</source>
+        <translation>! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família </source>
+        <translation>Este Lote no pertenece a la Familia </translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima na OP </source>
+        <translation>Este Producto no está registrado como Materia Prima en la OP </translation>
+    </message>
+    <message>
+        <source>Este Produto não pertence à Família </source>
+        <translation>Este Producto no pertenece a la Familia </translation>
+    </message>
+    <message>
+        <source>Lote &quot;%1&quot; inválido! Informe o número do lote (somente números).</source>
+        <translation>¡Lote &quot;%1&quot; no válido! Informe el número del lote (solo números).</translation>
+    </message>
+    <message>
+        <source>Lote %1 não cadastrado!</source>
+        <translation>¡Lote %1 no registrado!</translation>
+    </message>
+    <message>
+        <source>Não existe faixa cadastrada para a espécie selecionada! Cadastre antes de dar continuidade ao processo!</source>
+        <translation>¡No existe un rango registrado para la especie seleccionada! ¡Regístrelo antes de continuar con el proceso!</translation>
+    </message>
+    <message>
+        <source>O Produto </source>
+        <translation>El Producto </translation>
+    </message>
+    <message>
+        <source>Produto &quot;%1&quot; inválido! Informe o código do produto (somente números).</source>
+        <translation>¡Producto &quot;%1&quot; no válido! Informe el código del producto (solo números).</translation>
+    </message>
 </context>
 </TS>

@@ -274,4 +274,34 @@
         <translation>&amp;Cancel</translation>
     </message>
 </context>
+<context>
+    <name>CamposTexto</name>
+    <message>
+        <source>O texto tinha caracteres de controle (como quebras de linha), que foram removidos.</source>
+        <translation>The text had control characters (such as line breaks), which were removed.</translation>
+    </message>
+</context>
+<context>
+    <name>TNumEdit</name>
+    <message>
+        <source>Este campo aceita no máximo %1 casas decimais.</source>
+        <translation>This field accepts at most %1 decimal places.</translation>
+    </message>
+    <message>
+        <source>Este campo não aceita casas decimais.</source>
+        <translation>This field does not accept decimal places.</translation>
+    </message>
+    <message>
+        <source>O texto colado não é um número.</source>
+        <translation>The pasted text is not a number.</translation>
+    </message>
+    <message>
+        <source>Valor fora da faixa deste campo (de %1 a %2).</source>
+        <translation>Value outside this field&#x27;s range (%1 to %2).</translation>
+    </message>
+    <message>
+        <source>Valor grande demais para este campo.</source>
+        <translation>Value too large for this field.</translation>
+    </message>
+</context>
 </TS>

@@ -274,4 +274,34 @@
         <translation>&amp;Cancela</translation>
     </message>
 </context>
+<context>
+    <name>CamposTexto</name>
+    <message>
+        <source>O texto tinha caracteres de controle (como quebras de linha), que foram removidos.</source>
+        <translation>El texto tenía caracteres de control (como saltos de línea), que se eliminaron.</translation>
+    </message>
+</context>
+<context>
+    <name>TNumEdit</name>
+    <message>
+        <source>Este campo aceita no máximo %1 casas decimais.</source>
+        <translation>Este campo acepta como máximo %1 decimales.</translation>
+    </message>
+    <message>
+        <source>Este campo não aceita casas decimais.</source>
+        <translation>Este campo no acepta decimales.</translation>
+    </message>
+    <message>
+        <source>O texto colado não é um número.</source>
+        <translation>El texto pegado no es un número.</translation>
+    </message>
+    <message>
+        <source>Valor fora da faixa deste campo (de %1 a %2).</source>
+        <translation>Valor fuera del rango de este campo (de %1 a %2).</translation>
+    </message>
+    <message>
+        <source>Valor grande demais para este campo.</source>
+        <translation>Valor demasiado grande para este campo.</translation>
+    </message>
+</context>
 </TS>

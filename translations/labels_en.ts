@@ -18,6 +18,10 @@
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write the file %1: %2</translation>
     </message>
+    <message>
+        <source>Valor inválido para %1: quebras de linha e outros caracteres de controle não são aceitos.</source>
+        <translation>Invalid value for %1: line breaks and other control characters are not accepted.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Impressao2Via</name>

@@ -18,6 +18,10 @@
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
+    <message>
+        <source>Valor inválido para %1: quebras de linha e outros caracteres de controle não são aceitos.</source>
+        <translation>Valor no válido para %1: no se aceptan saltos de línea ni otros caracteres de control.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Impressao2Via</name>

@@ -38,6 +38,12 @@ QTableView *novaGrade(QWidget *pai, const QString &nome, QStandardItemModel *mod
     return grade;
 }
 
+// The tick box column is as narrow as its box.
+void colunaMarca(QTableView *grade)
+{
+    grade->setColumnWidth(0, 28);
+}
+
 QStandardItem *itemMarca()
 {
     auto *item = new QStandardItem;
@@ -91,6 +97,7 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(const QList<qint6
     PageControl1->addTab(tabLayoutsUtilizados, QString());
 
     grdGRF = novaGrade(tabPacotes, QStringLiteral("grdGRF"), Q_Grf);
+    colunaMarca(grdGRF);
     // A click on the tick box changes it at once.
     connect(grdGRF, &QTableView::clicked, this, [this](const QModelIndex &indice) {
         if (indice.column() == PacoteSelecionado)

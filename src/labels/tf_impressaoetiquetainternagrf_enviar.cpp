@@ -34,6 +34,7 @@ TF_ImpressaoEtiquetaInternaGRF_Enviar::TF_ImpressaoEtiquetaInternaGRF_Enviar(QWi
     grdGRFItem->horizontalHeader()->setStretchLastSection(true);
     if (F_ImpressaoEtiquetaInternaGRF) {
         grdGRFItem->setModel(F_ImpressaoEtiquetaInternaGRF->Q_GrfItem);
+        grdGRFItem->setColumnWidth(TF_ImpressaoEtiquetaInternaGRF::ArquivoSelecionado, 28);
         connect(grdGRFItem, &QTableView::clicked, this, [](const QModelIndex &indice) {
             TF_ImpressaoEtiquetaInternaGRF *selecao = F_ImpressaoEtiquetaInternaGRF;
             if (selecao && indice.column() == TF_ImpressaoEtiquetaInternaGRF::ArquivoSelecionado)

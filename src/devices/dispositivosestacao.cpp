@@ -91,9 +91,14 @@ bool TDispositivosEstacao::CriaListaBalancas(int codigoEmpresa, const QString &n
     q.executa();
     while (q.proximo()) {
         const int indice = q.valor(0).toInt();
-        // Loaded apart, so that the station's own record stays the scale it chose.
+        // Loaded apart, so that the station's own record stays the scale it chose; the item the
+        // station has already loaded is not read again.
+        const int idItem = q.valor(2).toString().toInt();
         TParametrizacaoPeriferico item;
-        LeParametrosBalanca(codigoEmpresa, nomeEstacao, q.valor(2).toString().toInt(), item);
+        if (parametroPeriferico.Parametrizado && parametroPeriferico.id_parametro_balanca_item.toInt() == idItem)
+            item = parametroPeriferico;
+        else
+            LeParametrosBalanca(codigoEmpresa, nomeEstacao, idItem, item);
         QObject *porta;
         if (item.balancaComunicacao == QLatin1String("I")) {
             porta = new QTcpSocket(this);

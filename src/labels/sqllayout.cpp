@@ -122,79 +122,98 @@ QByteArray textoValor(const ValorSql &v)
     }
 }
 
-// One read-only block around the statements of a call: a transaction of its own, or a
-// savepoint when the caller's transaction is open; whatever the statements did is undone.
-class BlocoSomenteLeitura {
-public:
-    explicit BlocoSomenteLeitura(PGconn *c) : m_c(c)
-    {
-        const int limite = plataforma::configuracao(QStringLiteral("etiquetas/tempo_limite_sql"),
-                                                    QStringLiteral("10000")).toInt();
-        const QByteArray tempo = QByteArray::number(limite > 0 ? limite : 10000);
-        m_savepoint = PQtransactionStatus(c) != PQTRANS_IDLE;
-        const QByteArray inicio = m_savepoint
-            ? "savepoint desossa_layout; set local transaction_read_only = on; set local statement_timeout = " + tempo
-            : "begin read only; set local statement_timeout = " + tempo;
-        Resultado r(PQexec(c, inicio.constData()));
-        if (!ok(r.get())) {
-            const QString erro = erroResultado(r.get(), c);
-            if (!m_savepoint)
-                Resultado(PQexec(c, "rollback"));
-            throw Erro(erro);
+// The commands that open the read-only block: a transaction of its own, or a savepoint when the
+// caller's transaction is open. Each is one statement, so that they travel pipelined.
+QList<QByteArray> inicioBloco(bool savepoint)
+{
+    const int limite = plataforma::configuracao(QStringLiteral("etiquetas/tempo_limite_sql"),
+                                                QStringLiteral("10000")).toInt();
+    const QByteArray tempo = "set local statement_timeout = " + QByteArray::number(limite > 0 ? limite : 10000);
+    if (savepoint)
+        return {"savepoint desossa_layout", "set local transaction_read_only = on", tempo};
+    return {"begin read only", tempo};
+}
+
+// The commands that end it; whatever the statements did is undone.
+QList<QByteArray> fimBloco(bool savepoint)
+{
+    if (savepoint)
+        return {"rollback to savepoint desossa_layout", "release savepoint desossa_layout"};
+    return {"rollback"};
+}
+
+// One statement with its bound values, in text.
+struct Comando {
+    QByteArray sql;
+    std::vector<Oid> tipos;
+    std::vector<const char *> valores;
+};
+
+// Sends the commands before, the statement and the commands after in one pipeline (one round
+// trip) and returns the statement's result, or the first failure among them (the server skips
+// what follows a failure).
+Resultado pipeline(PGconn *c, const QList<QByteArray> &antes, const Comando &comando, const QList<QByteArray> &depois)
+{
+    if (Consulta::aoExecutar)
+        Consulta::aoExecutar(QString::fromUtf8(comando.sql));
+    const auto simples = [c](const QByteArray &sql) {
+        return PQsendQueryParams(c, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 0;
+    };
+    bool enviado = PQenterPipelineMode(c) != 0;
+    for (const QByteArray &sql : antes)
+        enviado = enviado && simples(sql);
+    enviado = enviado
+              && PQsendQueryParams(c, comando.sql.constData(), int(comando.tipos.size()), comando.tipos.data(),
+                                   comando.valores.data(), nullptr, nullptr, 0);
+    for (const QByteArray &sql : depois)
+        enviado = enviado && simples(sql);
+    enviado = enviado && PQpipelineSync(c);
+    if (!enviado) {
+        const QString erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        PQexitPipelineMode(c);
+        throw Erro(erro);
+    }
+    Resultado falha;
+    Resultado doComando;
+    const qsizetype total = antes.size() + 1 + depois.size();
+    for (qsizetype i = 0; i < total && PQstatus(c) != CONNECTION_BAD; ++i) {
+        for (PGresult *r; (r = PQgetResult(c)) != nullptr;) {
+            Resultado atual(r);
+            if (PQresultStatus(r) == PGRES_FATAL_ERROR && !falha)
+                falha = std::move(atual);
+            else if (i == antes.size())
+                doComando = std::move(atual);
         }
     }
-    ~BlocoSomenteLeitura()
-    {
-        Resultado(PQexec(m_c, m_savepoint
-                                  ? "rollback to savepoint desossa_layout; release savepoint desossa_layout"
-                                  : "rollback"));
+    for (PGresult *r; PQstatus(c) != CONNECTION_BAD && (r = PQgetResult(c)) != nullptr;) {
+        const bool fim = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (fim)
+            break;
     }
-
-private:
-    PGconn *m_c;
-    bool m_savepoint;
-};
+    PQexitPipelineMode(c);
+    if (falha)
+        return falha;
+    if (!doComando)
+        return Resultado(PQmakeEmptyPGresult(c, PGRES_FATAL_ERROR));
+    return doComando;
+}
 
 // Statements whose untyped text parameters the server could not type: they are sent as text
 // from the first try on.
 QMutex mutexTipados;
 QSet<QByteArray> textoTipado;
 
-// Runs the statement (or only describes it); an untyped text parameter whose type the server
-// cannot tell from its place (a bare ":NAME" in the select list) is sent as text.
-Resultado roda(PGconn *c, const QString &posicional, const QList<ValorSql> &valores, bool somenteDescreve)
+bool jaTipado(const QByteArray &sql)
 {
-    const QByteArray sql = posicional.toUtf8();
-    std::vector<QByteArray> textos;
-    std::vector<const char *> ponteiros;
-    for (const ValorSql &v : valores)
-        textos.push_back(v.valor.isNull() ? QByteArray() : textoValor(v));
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        ponteiros.push_back(valores[i].valor.isNull() ? nullptr : textos[i].constData());
-    bool jaTipado;
-    {
-        QMutexLocker trava(&mutexTipados);
-        jaTipado = textoTipado.contains(sql);
-    }
-    for (bool tipado : {jaTipado, true}) {
-        std::vector<Oid> tipos;
-        for (const ValorSql &v : valores)
-            tipos.push_back(oidDe(v.tipo, tipado));
-        BlocoSomenteLeitura bloco(c);
-        Resultado r;
-        // Describing is running the statement for no row: one trip, the columns as it returns them.
-        const QByteArray texto = somenteDescreve ? "select * from (\n" + sql + "\n) dados limit 0" : sql;
-        r.reset(PQexecParams(c, texto.constData(), int(tipos.size()), tipos.data(), ponteiros.data(),
-                             nullptr, nullptr, 0));
-        if (ok(r.get()))
-            return r;
-        const char *estado = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
-        if (tipado || qstrcmp(estado, "42P18") != 0)
-            throw Erro(erroResultado(r.get(), c));
-        QMutexLocker trava(&mutexTipados);
-        textoTipado.insert(sql);
-    }
-    return {};
+    QMutexLocker trava(&mutexTipados);
+    return textoTipado.contains(sql);
+}
+
+void lembraTipado(const QByteArray &sql)
+{
+    QMutexLocker trava(&mutexTipados);
+    textoTipado.insert(sql);
 }
 
 PGconn *conexao(const QSqlDatabase &banco)
@@ -329,10 +348,64 @@ ValorSql ValorSqlDe(const QVariant &valor)
 
 ExecutorSqlLayout::ExecutorSqlLayout(const QSqlDatabase &banco) : m_banco(banco) {}
 
+ExecutorSqlLayout::~ExecutorSqlLayout()
+{
+    if (m_aberto)
+        encerraBloco();
+}
+
+void ExecutorSqlLayout::encerraBloco()
+{
+    m_aberto = false;
+    QByteArray fim;
+    for (const QByteArray &sql : fimBloco(m_savepoint))
+        fim += sql + ';';
+    if (Consulta::aoExecutar)
+        Consulta::aoExecutar(QString::fromUtf8(fim));
+    Resultado(PQexec(m_conexao, fim.constData()));
+}
+
+PGresult *ExecutorSqlLayout::roda(const QString &posicional, const QList<ValorSql> &valores, bool somenteDescreve)
+{
+    // Describing is running the statement for no row: the columns as it returns them.
+    const QByteArray sql = posicional.toUtf8();
+    Comando comando;
+    comando.sql = somenteDescreve ? "select * from (\n" + sql + "\n) dados limit 0" : sql;
+    std::vector<QByteArray> textos;
+    for (const ValorSql &v : valores)
+        textos.push_back(v.valor.isNull() ? QByteArray() : textoValor(v));
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        comando.valores.push_back(valores[i].valor.isNull() ? nullptr : textos[i].constData());
+    for (bool tipado : {jaTipado(sql), true}) {
+        comando.tipos.clear();
+        for (const ValorSql &v : valores)
+            comando.tipos.push_back(oidDe(v.tipo, tipado));
+        if (!m_aberto) {
+            m_conexao = conexao(m_banco);
+            m_savepoint = PQtransactionStatus(m_conexao) != PQTRANS_IDLE;
+        }
+        const QList<QByteArray> antes = m_aberto ? QList<QByteArray>() : inicioBloco(m_savepoint);
+        const QList<QByteArray> depois = somenteDescreve ? QList<QByteArray>() : fimBloco(m_savepoint);
+        m_aberto = true;
+        Resultado r = pipeline(m_conexao, antes, comando, depois);
+        if (ok(r.get())) {
+            m_aberto = somenteDescreve;
+            return r.release();
+        }
+        // The block is left in error: it is undone before anything else.
+        const QString erro = erroResultado(r.get(), m_conexao);
+        const bool semTipo = qstrcmp(PQresultErrorField(r.get(), PG_DIAG_SQLSTATE), "42P18") == 0;
+        encerraBloco();
+        if (tipado || !semTipo)
+            throw Erro(erro);
+        lembraTipado(sql);
+    }
+    return nullptr;
+}
+
 QList<ColunaLayout> ExecutorSqlLayout::descreve(const QString &posicional, const QList<ValorSql> &valores)
 {
-    PGconn *c = conexao(m_banco);
-    Resultado r = roda(c, posicional, valores, true);
+    const Resultado r(roda(posicional, valores, true));
     QList<ColunaLayout> colunas;
     for (int i = 0; i < PQnfields(r.get()); ++i)
         colunas.append({QString::fromUtf8(PQfname(r.get(), i)), tipoDoOid(PQftype(r.get(), i)), PQftype(r.get(), i)});
@@ -341,8 +414,7 @@ QList<ColunaLayout> ExecutorSqlLayout::descreve(const QString &posicional, const
 
 ResultadoLayout ExecutorSqlLayout::executa(const QString &posicional, const QList<ValorSql> &valores)
 {
-    PGconn *c = conexao(m_banco);
-    Resultado r = roda(c, posicional, valores, false);
+    const Resultado r(roda(posicional, valores, false));
     ResultadoLayout resultado;
     const int colunas = PQnfields(r.get());
     for (int i = 0; i < colunas; ++i)

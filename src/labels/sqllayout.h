@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QVariant>
 
+struct pg_conn;
+struct pg_result;
+
 // The data query of a label layout is SQL written by the plant's administrators. It runs here
 // only as one SELECT (or WITH ... SELECT), in a read-only transaction (a read-only savepoint
 // inside an open transaction), under a statement timeout, with its ":NAME" parameters bound.
@@ -54,9 +57,16 @@ struct ResultadoLayout {
 
 // Runs layout SQL on a connection of the QPSQL driver, read-only. The statement timeout comes
 // from the module's setting "etiquetas/tempo_limite_sql" (milliseconds, default 10000).
+// The read-only block that descreve() opens stays open for the executa() that follows, so that
+// describing and running a layout cost one round trip each; the block opens and closes in the
+// same trip as the statements. Whatever the statements did is undone when the block ends.
 class ExecutorSqlLayout {
 public:
     explicit ExecutorSqlLayout(const QSqlDatabase &banco);
+    // Ends a block that descreve() left open.
+    ~ExecutorSqlLayout();
+    ExecutorSqlLayout(const ExecutorSqlLayout &) = delete;
+    ExecutorSqlLayout &operator=(const ExecutorSqlLayout &) = delete;
 
     // The columns that the statement would return, without running it.
     QList<ColunaLayout> descreve(const QString &posicional, const QList<ValorSql> &valores);
@@ -64,7 +74,13 @@ public:
     ResultadoLayout executa(const QString &posicional, const QList<ValorSql> &valores);
 
 private:
+    pg_result *roda(const QString &posicional, const QList<ValorSql> &valores, bool somenteDescreve);
+    void encerraBloco();
+
     QSqlDatabase m_banco;
+    pg_conn *m_conexao = nullptr;
+    bool m_savepoint = false; // the block is a savepoint in the caller's transaction
+    bool m_aberto = false;    // a read-only block is open on m_conexao
 };
 
 // A column value as text the way the layouts print it: numbers with "." and without trailing

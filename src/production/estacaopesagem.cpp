@@ -21,7 +21,7 @@ QStringList SqlOrdemProducaoEstacao()
         QStringLiteral("                                      else coalesce(t.descricao, '') end, 1, 200) as descricao_op,"),
         QStringLiteral("                       ordp.id_tabela_pcp, ordp.sequencial_produto, ordp.id_ordem_producao,"),
     };
-    for (const QString &linha : SqlSituacaoServidor(QStringLiteral("ordp.id_tabela_pcp")))
+    for (const QString &linha : SqlSituacaoServidor())
         sql << QStringLiteral("                       ") + linha + u',';
     sql << QStringList{
         QStringLiteral("                       pr.codigo_produto, ordp.id_recepcao_produto, pr.codigo_unidade_medida,"),
@@ -31,6 +31,7 @@ QStringList SqlOrdemProducaoEstacao()
         QStringLiteral("                  join varno_pcp.tabela_pcp t on t.id_tabela_pcp = ordp.id_tabela_pcp"),
         QStringLiteral("                  join varno_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao"),
         QStringLiteral("                  left join varno_ven.produto pr on pr.sequencial_produto = ordp.sequencial_produto"),
+        QStringLiteral("                  ") + SqlJuncaoSituacao(QStringLiteral("ordp.id_tabela_pcp")),
         QStringLiteral("                 where (l.tipo_processo <> 'T' or t.operacao = 'R')"),
         QStringLiteral("                   and l.id_linha_producao = :ID_LINHA_PRODUCAO"),
         QStringLiteral("                   and ordp.data = :DATA_DESOSSA"),
@@ -38,7 +39,7 @@ QStringList SqlOrdemProducaoEstacao()
     for (const QString &linha : SqlFiltroProcessoTerminal(QStringLiteral("ordp")))
         sql << QStringLiteral("                   ") + linha;
     sql << QStringList{
-        // Not merged into the outer queries: each server routine runs once per order, not once
+        // Not merged into the outer queries: each situation is read once per order, not once
         // for every place its column is used.
         QStringLiteral("                offset 0) x) y"),
         QStringLiteral(" where y.situacao_tabela_pcp = 'Iniciada'"),

@@ -93,14 +93,18 @@ QString SqlRegraSituacaoTabelaPcp(const QString &d, const QString &h)
         .arg(d, h);
 }
 
-QStringList SqlSituacaoServidor(const QString &idTabelaPcp)
+QStringList SqlSituacaoServidor()
 {
     return {
-        QStringLiteral("substr(varno_pcp.pkg_historico_horas_tabela_pcp__situacao_tabela_pcp(%1), 1, 30)"
-                       " as d_situacao_tabela_pcp").arg(idTabelaPcp),
-        QStringLiteral("substr(varno_pcp.pkg_historico_horas_tabela_pcp__situacao_historico(%1), 1, 1)"
-                       " as situacao_historico").arg(idTabelaPcp),
+        QStringLiteral("substr(sit.situacao_tabela_pcp, 1, 30) as d_situacao_tabela_pcp"),
+        QStringLiteral("substr(sit.situacao_historico, 1, 1) as situacao_historico"),
     };
+}
+
+QString SqlJuncaoSituacao(const QString &idTabelaPcp)
+{
+    // One row for every order (null situations without a table): the server inlines it.
+    return QStringLiteral("cross join lateral varno_pcp.situacao_plano(%1) sit").arg(idTabelaPcp);
 }
 
 QStringList SqlFiltroProcessoTerminal(const QString &ordem)
@@ -141,7 +145,7 @@ QStringList SqlPesagemDesossa()
         QStringLiteral("                            then lp.id_local_producao || ' - ' || lp.descricao"),
         QStringLiteral("                            else proc.descricao end as descricao_local,"),
     };
-    for (const QString &linha : SqlSituacaoServidor(QStringLiteral("ordp.id_tabela_pcp")))
+    for (const QString &linha : SqlSituacaoServidor())
         sql << QStringLiteral("                       ") + linha + u',';
     sql << QStringList{
         QStringLiteral("                       t.id_familia, f.descricao as desc_familia, t.descricao as descricao_tabela_pcp,"),
@@ -161,6 +165,7 @@ QStringList SqlPesagemDesossa()
         QStringLiteral("                  left join varno_pcp.local_producao lp on lp.id_local_producao = :ID_LOCAL_PRODUCAO"),
         QStringLiteral("                  left join varno_ven.produto pr on pr.sequencial_produto = ordp.sequencial_produto"),
         QStringLiteral("                  left join varno_pcp.parametro_lote pl on pl.id_parametro_lote = ordp.id_parametro_lote"),
+        QStringLiteral("                  ") + SqlJuncaoSituacao(QStringLiteral("ordp.id_tabela_pcp")),
         // Weighings of other production locations are not counted; a kilogram order counts
         // weight, any other order the number of weighings.
         QStringLiteral("                  left join lateral (select sum(case when coalesce(ordp.codigo_unidade_medida, 'UN') = 'KG'"),
@@ -177,7 +182,7 @@ QStringList SqlPesagemDesossa()
     for (const QString &linha : SqlFiltroProcessoTerminal(QStringLiteral("ordp")))
         sql << QStringLiteral("                   ") + linha;
     sql << QStringList{
-        // Not merged into the outer queries: each server routine runs once per order, not once
+        // Not merged into the outer queries: each situation is read once per order, not once
         // for every place its column is used.
         QStringLiteral("                offset 0) x) y"),
         QStringLiteral(" where :FILTRA_SITUACAO = 0"),

@@ -29,9 +29,11 @@ QStringList SqlPesagemDesossa();
 // SITUACAO_TABELA_PCP from the two server texts (SQL expressions d and h): a table started by
 // production control counts as started only while its history is active.
 QString SqlRegraSituacaoTabelaPcp(const QString &d, const QString &h);
-// The columns D_SITUACAO_TABELA_PCP and SITUACAO_HISTORICO of a planning table (expression),
-// one line each, without separating commas.
-QStringList SqlSituacaoServidor(const QString &idTabelaPcp);
+// The columns D_SITUACAO_TABELA_PCP and SITUACAO_HISTORICO of the planning table joined by
+// SqlJuncaoSituacao(), one line each, without separating commas.
+QStringList SqlSituacaoServidor();
+// The lateral join that gives an order's planning table (expression) its situations.
+QString SqlJuncaoSituacao(const QString &idTabelaPcp);
 // The process step (:ID_PROCESSO, 0 = every step) and workstation (:TERMINAL,
 // :CONTROLA_PRODUCAO_TERMINAL) conditions of an order (alias of ORDEM_PRODUCAO), each line
 // starting with "and".

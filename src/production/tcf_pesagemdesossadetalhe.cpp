@@ -169,6 +169,9 @@ void TCF_PesagemDesossaDetalhe::criaConsultas()
     Q_QualidadeCarcaca = consulta("Q_QualidadeCarcaca", SqlQualidadeCarcaca());
     Q_Principal = consulta("Q_Principal", SqlPrincipal());
     Q_Total = consulta("Q_Total", SqlTotal());
+    // Read again after every weighing: prepared once per session. (Not the grid: its best plan
+    // depends on how many weighings the order has.)
+    Q_Total->Preparada = true;
     Q_RecipienteIndustrial = consulta("Q_RecipienteIndustrial", SqlRecipienteIndustrial());
     Q_VerificaDestino = consulta("Q_VerificaDestino", SqlVerificaDestino());
 }

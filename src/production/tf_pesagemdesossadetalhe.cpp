@@ -457,24 +457,23 @@ void TF_PesagemDesossaDetalhe::mostraTotais()
     mostra(QStringLiteral("DIA"), txtQtdeRegistradaDia, txtKgRegistradoDia, txtQtdeRestanteDia, txtKgRestanteDia);
 
     for (QGroupBox *g : {pnlTotalOP, pnlTotalProduto, pnlTotalDia}) {
-        g->show();
         const QString sufixo = g->objectName().mid(8);
         for (const char *nome : {"lblUnidadeRegistrado", "lblUnidadeRestante"})
             g->findChild<QLabel *>(QLatin1String(nome) + sufixo)->setText(QStringLiteral("KG"));
     }
-    for (QLabel *q : {txtQtdeRegistradaProduto, txtQtdeRestanteProduto})
-        q->show();
+    // Each panel set once to what the order shows: hiding a panel just shown would lay the
+    // station out again on every refresh.
     const QString origem = ordem(QStringLiteral("ORIGEM")).toString();
-    if (origem == QLatin1String("I")) {
-        pnlTotalOP->hide();
-        pnlTotalDia->hide();
-        txtQtdeRegistradaProduto->hide();
-        txtQtdeRestanteProduto->hide();
+    const bool industrializado = origem == QLatin1String("I");
+    pnlTotalOP->setVisible(!industrializado);
+    pnlTotalProduto->setVisible(true);
+    pnlTotalDia->setVisible(origem == QLatin1String("P"));
+    txtQtdeRegistradaProduto->setVisible(!industrializado);
+    txtQtdeRestanteProduto->setVisible(!industrializado);
+    if (industrializado) {
         const QString unidade = grupos.value(QStringLiteral("PRODUTO")).unidade.toString();
         lblUnidadeRegistradoProduto->setText(unidade);
         lblUnidadeRestanteProduto->setText(unidade);
-    } else if (origem != QLatin1String("P")) {
-        pnlTotalDia->hide();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "plataforma.h"
 
 #include <QLocale>
+#include <QMutex>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -216,7 +217,9 @@ Parametro parametro(const QVariant &valor)
 // The error of a failed statement, as the toolkit's driver words it.
 QSqlError erroDe(PGconn *conexao, const PGresult *resultado)
 {
-    QString mensagem = QString::fromUtf8(PQerrorMessage(conexao));
+    // The result's own message: after a pipeline the connection's is that of its last command.
+    const char *doResultado = resultado ? PQresultErrorMessage(resultado) : "";
+    QString mensagem = QString::fromUtf8(*doResultado ? doResultado : PQerrorMessage(conexao));
     QString codigo;
     if (resultado) {
         const char *estado = PQresultErrorField(resultado, PG_DIAG_SQLSTATE);
@@ -241,6 +244,151 @@ std::shared_ptr<PGresult> comando(PGconn *conexao, const QString &sql)
     return resultado;
 }
 
+using Envio = std::function<int()>;
+
+int enviaSimples(PGconn *conexao, const char *sql)
+{
+    return PQsendQueryParams(conexao, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
+}
+
+// Sends the commands (each one statement of the extended protocol) in one pipeline, one round
+// trip, and returns the result of command `principal`, or the first failure among them: the
+// server skips what follows a failure. preparou tells whether a command `preparo` (a statement
+// prepared under a name) succeeded.
+std::shared_ptr<PGresult> emPipeline(PGconn *conexao, const QList<Envio> &envios, qsizetype principal,
+                                     qsizetype preparo = -1, bool *preparou = nullptr)
+{
+    const auto falhaEnvio = [conexao] {
+        const QSqlError erro = erroDe(conexao, nullptr);
+        PQexitPipelineMode(conexao);
+        throw ErroConexao(erro);
+    };
+    if (!PQenterPipelineMode(conexao))
+        falhaEnvio();
+    for (const Envio &envia : envios)
+        if (!envia())
+            falhaEnvio();
+    if (!PQpipelineSync(conexao))
+        falhaEnvio();
+    // Each command's results are followed by a null; the end of the pipeline comes last.
+    std::shared_ptr<PGresult> doPrincipal;
+    std::shared_ptr<PGresult> falha;
+    for (qsizetype i = 0; i < envios.size() && PQstatus(conexao) != CONNECTION_BAD; ++i) {
+        for (PGresult *r; (r = PQgetResult(conexao)) != nullptr;) {
+            std::shared_ptr<PGresult> atual(r, PQclear);
+            const ExecStatusType estado = PQresultStatus(r);
+            if (estado == PGRES_FATAL_ERROR && !falha)
+                falha = atual;
+            if (i == preparo && preparou)
+                *preparou = estado == PGRES_COMMAND_OK;
+            if (i == principal)
+                doPrincipal = std::move(atual);
+        }
+    }
+    for (PGresult *r; PQstatus(conexao) != CONNECTION_BAD && (r = PQgetResult(conexao)) != nullptr;) {
+        const bool fim = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (fim)
+            break;
+    }
+    PQexitPipelineMode(conexao);
+    if (falha)
+        return falha;
+    if (!doPrincipal)
+        return std::shared_ptr<PGresult>(PQmakeEmptyPGresult(conexao, PGRES_FATAL_ERROR), PQclear);
+    return doPrincipal;
+}
+
+// The statements prepared on each session: by connection and server process (a connection
+// opened again is a new session), the name of each text.
+QMutex mutexPreparadas;
+QHash<QByteArray, QHash<QByteArray, QByteArray>> preparadas;
+quint64 ultimaPreparada = 0;
+
+QByteArray chaveSessao(PGconn *conexao)
+{
+    return QByteArray::number(quintptr(conexao), 16) + ':' + QByteArray::number(PQbackendPID(conexao));
+}
+
+QByteArray nomePreparada(PGconn *conexao, const QByteArray &sql)
+{
+    QMutexLocker trava(&mutexPreparadas);
+    return preparadas.value(chaveSessao(conexao)).value(sql);
+}
+
+QByteArray novaPreparada()
+{
+    QMutexLocker trava(&mutexPreparadas);
+    return "desossa_" + QByteArray::number(++ultimaPreparada);
+}
+
+void lembraPreparada(PGconn *conexao, const QByteArray &sql, const QByteArray &nome)
+{
+    QMutexLocker trava(&mutexPreparadas);
+    preparadas[chaveSessao(conexao)].insert(sql, nome);
+}
+
+void esquecePreparada(PGconn *conexao, const QByteArray &sql)
+{
+    QMutexLocker trava(&mutexPreparadas);
+    preparadas[chaveSessao(conexao)].remove(sql);
+}
+
+// A prepared statement that its session no longer has (deallocated, or its plan's columns
+// changed): it is prepared again.
+bool preparadaPerdida(const PGresult *resultado)
+{
+    const char *estado = PQresultErrorField(resultado, PG_DIAG_SQLSTATE);
+    return qstrcmp(estado, "26000") == 0 || qstrcmp(estado, "0A000") == 0;
+}
+
+void desfazSavepoint(PGconn *conexao);
+
+// Runs a statement prepared under a name on the session, preparing it in the same round trip
+// the first time; inside a transaction under the savepoint, as any statement.
+std::shared_ptr<PGresult> executaPreparada(PGconn *conexao, const QByteArray &texto, bool protegerComSavepoint,
+                                           const std::function<int(const QByteArray &)> &executaNome)
+{
+    for (int tentativa = 0;; ++tentativa) {
+        QByteArray nome = nomePreparada(conexao, texto);
+        const bool prepara = nome.isEmpty();
+        if (prepara)
+            nome = novaPreparada();
+        QList<Envio> envios;
+        if (protegerComSavepoint)
+            envios << [&] { return enviaSimples(conexao, "savepoint desossa_comando"); };
+        const qsizetype preparo = prepara ? envios.size() : -1;
+        if (prepara)
+            envios << [&] { return PQsendPrepare(conexao, nome.constData(), texto.constData(), 0, nullptr); };
+        // Its generic plan, planned once: the setting lasts for this statement alone (a failure
+        // undoes it with the statement's transaction or savepoint).
+        envios << [&] { return enviaSimples(conexao, "set plan_cache_mode = force_generic_plan"); };
+        const qsizetype principal = envios.size();
+        envios << [&] { return executaNome(nome); };
+        envios << [&] { return enviaSimples(conexao, "reset plan_cache_mode"); };
+        if (protegerComSavepoint)
+            envios << [&] { return enviaSimples(conexao, "release savepoint desossa_comando"); };
+        bool preparou = false;
+        std::shared_ptr<PGresult> resultado = emPipeline(conexao, envios, principal, preparo, &preparou);
+        if (preparou)
+            lembraPreparada(conexao, texto, nome);
+        const ExecStatusType estado = PQresultStatus(resultado.get());
+        if (estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK || prepara || tentativa > 0
+            || !preparadaPerdida(resultado.get()))
+            return resultado;
+        esquecePreparada(conexao, texto);
+        if (protegerComSavepoint)
+            desfazSavepoint(conexao);
+        if (qstrcmp(PQresultErrorField(resultado.get(), PG_DIAG_SQLSTATE), "0A000") == 0)
+            comando(conexao, QStringLiteral("deallocate ") + QString::fromLatin1(nome));
+    }
+}
+
+void desfazSavepoint(PGconn *conexao)
+{
+    comando(conexao, QStringLiteral("rollback to savepoint desossa_comando; release savepoint desossa_comando"));
+}
+
 } // namespace
 
 Consulta &Consulta::executa()
@@ -256,13 +404,14 @@ Consulta &Consulta::executa()
     m_indices.clear();
     m_linha = -1;
     const bool protegerComSavepoint = emTransacao(m_banco);
-    if (protegerComSavepoint)
-        comando(conexao, QStringLiteral("savepoint desossa_comando"));
-
-    if (aoExecutar)
-        aoExecutar(m_sql);
     std::shared_ptr<PGresult> resultado;
     if (m_valores.isEmpty()) {
+        // Text of its own (it may hold several statements): the savepoint goes first, in a trip
+        // of its own, so that even a statement the server cannot parse is undone alone.
+        if (protegerComSavepoint)
+            comando(conexao, QStringLiteral("savepoint desossa_comando"));
+        if (aoExecutar)
+            aoExecutar(m_sql);
         resultado.reset(PQexec(conexao, m_sql.toUtf8().constData()), PQclear);
     } else {
         const SqlPosicional posicional = ParametrosPosicionais(m_sql);
@@ -285,9 +434,29 @@ Consulta &Consulta::executa()
             tamanhos[i] = int(parametros.at(i).dados.size());
             formatos[i] = parametros.at(i).binario ? 1 : 0;
         }
-        resultado.reset(PQexecParams(conexao, posicional.sql.toUtf8().constData(), int(n), nullptr, valores.constData(),
-                                     tamanhos.constData(), formatos.constData(), 0),
-                        PQclear);
+        if (aoExecutar)
+            aoExecutar(m_sql);
+        const QByteArray texto = posicional.sql.toUtf8();
+        const auto executaTexto = [&] {
+            return PQsendQueryParams(conexao, texto.constData(), int(n), nullptr, valores.constData(),
+                                     tamanhos.constData(), formatos.constData(), 0);
+        };
+        if (m_preparada) {
+            resultado = executaPreparada(conexao, texto, protegerComSavepoint, [&](const QByteArray &nome) {
+                return PQsendQueryPrepared(conexao, nome.constData(), int(n), valores.constData(), tamanhos.constData(),
+                                           formatos.constData(), 0);
+            });
+        } else if (protegerComSavepoint) {
+            // One statement: savepoint, statement and release travel together, one round trip.
+            resultado = emPipeline(conexao,
+                                   {[&] { return enviaSimples(conexao, "savepoint desossa_comando"); }, executaTexto,
+                                    [&] { return enviaSimples(conexao, "release savepoint desossa_comando"); }},
+                                   1);
+        } else {
+            resultado.reset(PQexecParams(conexao, texto.constData(), int(n), nullptr, valores.constData(),
+                                         tamanhos.constData(), formatos.constData(), 0),
+                            PQclear);
+        }
     }
     const ExecStatusType estado = PQresultStatus(resultado.get());
     if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
@@ -295,8 +464,7 @@ Consulta &Consulta::executa()
         const QSqlError erro = erroDe(conexao, resultado.get());
         if (protegerComSavepoint && !falhaDeConexao(conexao, erro)) {
             try {
-                comando(conexao, QStringLiteral("rollback to savepoint desossa_comando"));
-                comando(conexao, QStringLiteral("release savepoint desossa_comando"));
+                desfazSavepoint(conexao);
             } catch (const ErroBanco &) {
             }
         }
@@ -304,7 +472,7 @@ Consulta &Consulta::executa()
             throw ErroConexao(erro);
         throw ErroBanco(erro);
     }
-    if (protegerComSavepoint)
+    if (protegerComSavepoint && m_valores.isEmpty())
         comando(conexao, QStringLiteral("release savepoint desossa_comando"));
     m_resultado = std::move(resultado);
     for (int coluna = 0; coluna < PQnfields(m_resultado.get()); ++coluna)

@@ -44,6 +44,15 @@ public:
     void setSql(const QString &sql) { m_sql = sql; }
     const QString &sql() const { return m_sql; }
     Consulta &bind(const QString &nome, const QVariant &valor);
+    // A statement with values that runs again and again (a screen's search, its grid), whose best
+    // plan does not depend on the values bound: prepared on the session under a name the first
+    // time, in the same round trip, and run by that name afterwards on its generic plan, so
+    // that the server parses and plans it once per session.
+    Consulta &preparada()
+    {
+        m_preparada = true;
+        return *this;
+    }
 
     // Runs the statement; returns *this so that a caller may chain proximo().
     Consulta &executa();
@@ -79,6 +88,7 @@ private:
     QSqlRecord m_campos;
     mutable QHash<QString, int> m_indices; // lower-case name -> column, built on the first look-up
     int m_linha = -1;
+    bool m_preparada = false;
 };
 
 // The libpq connection under a connection of the QPSQL driver; nullptr for any other.

@@ -30,6 +30,8 @@ void TQuery::open()
     Consulta c(banco(), SQL.join(u'\n'));
     for (auto it = Params.cbegin(); it != Params.cend(); ++it)
         c.bind(it.key(), it.value());
+    if (Preparada)
+        c.preparada();
     c.executa();
     m_campos = c.registro();
     m_campos.clearValues();

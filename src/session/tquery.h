@@ -27,6 +27,9 @@ public:
 
     QStringList SQL;
     QVariantMap Params;
+    // Run as a statement prepared on the session, on its generic plan (Consulta::preparada): for
+    // a data set that is reopened again and again with other values.
+    bool Preparada = false;
     bool CachedUpdates = false;
     // Where applyUpdates() writes: a table and the fields that identify a row.
     QString TabelaAtualizacao;

@@ -15,6 +15,7 @@
 #include "session/transacao.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -230,6 +231,51 @@ private slots:
         }
         defineConfiguracao(QStringLiteral("etiquetas/tempo_limite_sql"), {});
         QCOMPARE(executor.executa(QStringLiteral("select 1"), {}).linhas.size(), 1);
+    }
+
+    // Describing and running a layout share one read-only block, opened and closed in the same
+    // round trips as the statements: open between them, ended by the run, or by the executor
+    // when no run comes; the caller's transaction stays usable and writable either way.
+    void blocoDescreveRoda()
+    {
+        const QString soma = QStringLiteral("select $1::integer + 1 as \"N\"");
+        QStringList idas;
+        Consulta::aoExecutar = [&idas](const QString &sql) { idas << sql; };
+        const auto semEscuta = qScopeGuard([] { Consulta::aoExecutar = nullptr; });
+        {
+            ExecutorSqlLayout executor(banco());
+            QCOMPARE(executor.descreve(soma, {ValorSqlDe(41)}).size(), 1);
+            QVERIFY(emTransacao(banco()));
+            QVERIFY_THROWS_EXCEPTION(ErroBanco, Consulta(banco(), QStringLiteral(
+                "insert into varno.clausula_in (chave, numero) values (1003, 1)")).executa());
+            QCOMPARE(executor.executa(soma, {ValorSqlDe(41)}).linhas.first().first().toString(), QStringLiteral("42"));
+            QVERIFY(!emTransacao(banco()));
+        }
+        // describe; the refused insert (a text without values: savepoint, statement) and its undoing; run
+        QVERIFY2(idas.size() == 5, qPrintable(idas.join(QLatin1String(" | "))));
+        idas.clear();
+        {
+            ExecutorSqlLayout executor(banco());
+            executor.descreve(soma, {ValorSqlDe(1)});
+        }
+        QCOMPARE(idas.size(), 2); // describe, and the end of the block
+        QVERIFY(!emTransacao(banco()));
+        {
+            Transacao t(banco());
+            {
+                ExecutorSqlLayout executor(banco());
+                executor.descreve(soma, {ValorSqlDe(1)});
+            }
+            {
+                ExecutorSqlLayout executor(banco());
+                executor.descreve(soma, {ValorSqlDe(1)});
+                QVERIFY_THROWS_EXCEPTION(Erro, executor.executa(QStringLiteral("select 1 / 0"), {}));
+            }
+            Consulta(banco(), QStringLiteral("insert into varno.clausula_in (chave, numero) values (1003, 2)")).executa();
+            t.commit();
+        }
+        Consulta::aoExecutar = nullptr;
+        QCOMPARE(linhas(QStringLiteral("varno.clausula_in where chave = 1003")), 1);
     }
 
     // A layout's lines for a data query, by the station's variant, as the printer gets them.

@@ -8,6 +8,7 @@
 #include "session/erros.h"
 #include "session/transacao.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 class TstConsulta : public QObject {
@@ -86,28 +87,122 @@ private slots:
         QVERIFY(!c.proximo());
     }
 
-    // One round trip per statement; inside a transaction a failed statement is undone alone.
+    // One round trip per statement with values, also inside a transaction, where its savepoint
+    // travels with it; a failed statement is undone alone (one more trip) and the transaction
+    // goes on, whatever made it fail: a broken key, a text the server cannot parse, a missing
+    // table.
     void idasAoServidor()
     {
         QStringList idas;
         Consulta::aoExecutar = [&idas](const QString &sql) { idas << sql; };
+        const auto semEscuta = qScopeGuard([] { Consulta::aoExecutar = nullptr; });
         Consulta::valorUnico(modulo->Database1, QStringLiteral("select :A::integer + 1"), {{QStringLiteral("A"), 1}});
         QCOMPARE(idas.size(), 1);
         idas.clear();
         {
             Transacao t(modulo->Database1);
             Consulta(QStringLiteral("create temporary table idas (k integer primary key)")).executa();
+            QCOMPARE(idas.size(), 3); // a text without values: savepoint, statement, release
+            idas.clear();
             Consulta(QStringLiteral("insert into idas values (:K)")).bind(QStringLiteral("K"), 1).executa();
-            QVERIFY_THROWS_EXCEPTION(ErroBanco, Consulta(QStringLiteral("insert into idas values (:K)")).bind(QStringLiteral("K"), 1).executa());
-            Consulta(QStringLiteral("insert into idas values (:K)")).bind(QStringLiteral("K"), 2).executa();
+            QCOMPARE(idas.size(), 1);
+            const QStringList falhas = {QStringLiteral("insert into idas values (:K)"),
+                                        QStringLiteral("insert into idas values (:K"),
+                                        QStringLiteral("insert into nao_existe values (:K)")};
+            const QStringList mensagens = {QStringLiteral("duplicate key"), QStringLiteral("syntax error"),
+                                           QStringLiteral("nao_existe")};
+            for (qsizetype i = 0; i < falhas.size(); ++i) {
+                idas.clear();
+                try {
+                    Consulta(falhas[i]).bind(QStringLiteral("K"), 1).executa();
+                    QFAIL("no error");
+                } catch (const ErroBanco &e) {
+                    // The statement's own message, as the server gave it.
+                    QVERIFY2(e.mensagem().contains(mensagens[i]), qPrintable(e.mensagem()));
+                }
+                QCOMPARE(idas.size(), 2);
+                QVERIFY(emTransacao(modulo->Database1));
+            }
+            idas.clear();
+            Consulta leitura(QStringLiteral("insert into idas values (:K) returning k * 10"));
+            leitura.bind(QStringLiteral("K"), 2).executa();
+            QCOMPARE(idas.size(), 1);
+            QVERIFY(leitura.proximo());
+            QCOMPARE(leitura.valor(0).toInt(), 20);
+            QCOMPARE(leitura.linhasAfetadas(), 1);
             t.commit();
         }
         Consulta::aoExecutar = nullptr;
-        // savepoint, statement, release; the failed one: savepoint, statement, rollback to, release.
-        QCOMPARE(idas.size(), 3 + 3 + 4 + 3);
         QCOMPARE(Consulta::valorUnico(modulo->Database1, QStringLiteral("select string_agg(k::text, ',' order by k) from idas")),
                  QVariant(QStringLiteral("1,2")));
         Consulta(QStringLiteral("drop table idas")).executa();
+    }
+
+    // A prepared statement: prepared on the session the first time, in the same round trip as
+    // its first run, and run by name afterwards, also inside a transaction; prepared again when
+    // the session lost it or its columns changed.
+    void preparada()
+    {
+        Consulta(QStringLiteral("create temporary table prep (k integer primary key, t text)")).executa();
+        const QString sql = QStringLiteral("select * from prep where k >= :K order by k");
+        const auto le = [&sql](int k) {
+            Consulta c(sql);
+            c.bind(QStringLiteral("K"), k).preparada().executa();
+            QStringList linhas;
+            while (c.proximo()) {
+                QStringList valores;
+                for (int i = 0; i < c.registro().count(); ++i)
+                    valores << c.valor(i).toString();
+                linhas << valores.join(u'/');
+            }
+            return linhas.join(u',');
+        };
+        Consulta(QStringLiteral("insert into prep values (1, 'a'), (2, 'b'), (3, 'c')")).executa();
+        QStringList idas;
+        Consulta::aoExecutar = [&idas](const QString &texto) { idas << texto; };
+        const auto semEscuta = qScopeGuard([] { Consulta::aoExecutar = nullptr; });
+        QCOMPARE(le(2), QStringLiteral("2/b,3/c"));
+        QCOMPARE(le(1), QStringLiteral("1/a,2/b,3/c"));
+        QCOMPARE(idas.size(), 2);
+        // Planned once, generically; the plan setting lasts for the statement alone.
+        QCOMPARE(Consulta::valorUnico(modulo->Database1,
+                                      QStringLiteral("select count(*)::integer || '/' || sum(generic_plans) || '/'"
+                                                     "       || sum(custom_plans) from pg_prepared_statements"
+                                                     " where statement like '%from prep where%'")).toString(),
+                 QStringLiteral("1/2/0"));
+        QCOMPARE(Consulta::valorUnico(modulo->Database1, QStringLiteral("select current_setting('plan_cache_mode')"))
+                     .toString(), QStringLiteral("auto"));
+        idas.clear();
+        {
+            Transacao t(modulo->Database1);
+            Consulta(QStringLiteral("insert into prep values (:K, 'd')")).bind(QStringLiteral("K"), 4).executa();
+            idas.clear();
+            QCOMPARE(le(3), QStringLiteral("3/c,4/d"));
+            QCOMPARE(idas.size(), 1);
+            QVERIFY_THROWS_EXCEPTION(ErroBanco, Consulta(QStringLiteral("select 1 / (k - :K) from prep"))
+                                                    .bind(QStringLiteral("K"), 2).preparada().executa());
+            QVERIFY(emTransacao(modulo->Database1));
+            QCOMPARE(le(4), QStringLiteral("4/d"));
+            QCOMPARE(Consulta::valorUnico(modulo->Database1, QStringLiteral("select current_setting('plan_cache_mode')"))
+                         .toString(), QStringLiteral("auto"));
+            t.commit();
+        }
+        Consulta::aoExecutar = nullptr;
+        // The session lost it; the table's columns changed.
+        Consulta(QStringLiteral("deallocate all")).executa();
+        QCOMPARE(le(3), QStringLiteral("3/c,4/d"));
+        Consulta(QStringLiteral("alter table prep add column n integer default 7")).executa();
+        QCOMPARE(le(4), QStringLiteral("4/d/7"));
+        {
+            Transacao t(modulo->Database1);
+            Consulta(QStringLiteral("alter table prep drop column n")).executa();
+            QCOMPARE(le(4), QStringLiteral("4/d"));
+            t.commit();
+        }
+        QCOMPARE(Consulta::valorUnico(modulo->Database1,
+                                      QStringLiteral("select count(*)::integer from pg_prepared_statements"
+                                                     " where statement like '%from prep where%'")).toInt(), 1);
+        Consulta(QStringLiteral("drop table prep")).executa();
     }
 
     void erro()

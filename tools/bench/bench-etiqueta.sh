@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Times one label: starts a throwaway PostgreSQL cluster that commits durably (fsync and
-# synchronous commit on, as a plant's server), builds the test plant (migrations and
+# Times one label: starts a throwaway PostgreSQL cluster that commits durably (fsync,
+# full_page_writes and synchronous commit on, as a plant's server), builds the test plant (migrations and
 # tests/fixture, which hold a record layout and a template layout) and runs bench-etiqueta.
 # Extra arguments go to bench-etiqueta (e.g. --labels 2000).
 set -euo pipefail
@@ -17,7 +17,7 @@ port=$(pg_free_port)
 cleanup() { pg_stop "$tmp/pg"; rm -rf "$tmp"; }
 trap cleanup EXIT
 pg_init "$tmp/pg"
-pg_start "$tmp/pg" "$tmp/sock" "$port"
+pg_start "$tmp/pg" "$tmp/sock" "$port" -c fsync=on -c full_page_writes=on -c synchronous_commit=on
 plant_db "$tmp/sock" "$port" desossa_bench "$(random_secret 29)" "$top/tests/fixture" >/dev/null
 QT_QPA_PLATFORM=offscreen "${DESOSSA_BUILD:-$top/build}/bin/bench-etiqueta" \
   --host "$tmp/sock" --port "$port" --dbname desossa_bench "$@"

@@ -3,12 +3,15 @@
 // bytes written to a network printer) and a template layout (data query run, template filled,
 // sent, the layout's use marked), each inside an open transaction as the weighing's
 // confirmation runs them, rolled back after each label. The reference is one bare INSERT and a
-// durable COMMIT on the same server in the same run.
+// durable COMMIT (autocommit, one round trip) on the same server in the same run, measured
+// before and after the labels. The round trips of one label of each kind are counted and listed.
 //
 //   bench-etiqueta --host SOCKET_DIR --port PORT --dbname DB [--user postgres] [--labels N]
 //
 // The database holds the migrations and tests/fixture (tools/bench/bench-etiqueta.sh builds it
 // on a cluster that commits durably).
+#include "plantabench.h"
+
 #include "labels/etiquetaestacao.h"
 #include "labels/etiquetazpl.h"
 #include "session/consulta.h"
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -98,11 +102,6 @@ Medida mede(int vezes, F f)
     return {tempos[tempos.size() / 2], soma / double(tempos.size())};
 }
 
-void exec(const QSqlDatabase &banco, const QString &sql)
-{
-    Consulta(banco, sql).executa();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -138,10 +137,6 @@ int main(int argc, char **argv)
     modulo.adotaConexao(banco);
 
     try {
-        exec(banco, QStringLiteral("create table public.bench_commit (id bigserial primary key, texto text)"));
-        const QString durabilidade = Consulta::valorUnico(
-            banco, QStringLiteral("select current_setting('fsync') || '/' || current_setting('synchronous_commit')")).toString();
-
         EtiquetaEstacao destino;
         destino.porta = QStringLiteral("ZEBRA");
         destino.layoutDestino = 1000;
@@ -165,32 +160,39 @@ int main(int argc, char **argv)
             ImprimeEtiquetaZPL(parametros, QStringLiteral("ZEBRA"), {}, 1001, banco);
             banco.rollback();
         };
-        auto insercao = [&] {
-            banco.transaction();
-            exec(banco, QStringLiteral("insert into public.bench_commit (texto) values ('etiqueta')"));
-            banco.commit();
-        };
         for (int i = 0; i < 20; ++i) {
             registro();
             modelo();
-            insercao();
         }
-        const Medida base = mede(vezes, insercao);
+        const planta::Referencia base = planta::insercaoDuravel(banco, vezes);
         const Medida r = mede(vezes, registro);
         const Medida m = mede(vezes, modelo);
-        const Medida base2 = mede(vezes, insercao);
+        const planta::Referencia base2 = planta::insercaoDuravel(banco, vezes);
         const double referencia = (base.mediana + base2.mediana) / 2;
-        std::printf("labels of each kind: %d; server fsync/synchronous_commit: %s; printer: 127.0.0.1:%d (%lld bytes)\n",
-                    vezes, qPrintable(durabilidade), impressora.porta(), impressora.bytes.load());
+        std::printf("labels of each kind: %d; printer: 127.0.0.1:%d (%lld bytes)\n", vezes, impressora.porta(),
+                    impressora.bytes.load());
+        planta::imprimeReferencia(base);
+        planta::imprimeReferencia(base2);
         std::printf("%-46s %9s %9s %8s\n", "", "median ms", "mean ms", "ratio");
-        std::printf("%-46s %9.3f %9.3f %8.2f\n", "INSERT + durable COMMIT (reference)", referencia,
-                    (base.media + base2.media) / 2, 1.0);
+        std::printf("%-46s %9.3f %9s %8.2f\n", "INSERT + durable COMMIT (reference, both runs)", referencia, "", 1.0);
         std::printf("%-46s %9.3f %9.3f %8.2f\n", "record layout label (station) to socket", r.mediana, r.media,
                     r.mediana / referencia);
         std::printf("%-46s %9.3f %9.3f %8.2f\n", "template layout label to socket", m.mediana, m.media,
                     m.mediana / referencia);
         std::printf("target: a label costs less than the reference (ratio < 1): %s\n",
                     r.mediana < referencia && m.mediana < referencia ? "met" : "MISSED");
+        for (const auto &[nome, etiqueta] : {std::pair<const char *, std::function<void()>>{"record layout", registro},
+                                             {"template layout", modelo}}) {
+            QStringList idas;
+            Consulta::aoExecutar = [&idas](const QString &sql) { idas << sql.simplified().left(110); };
+            etiqueta();
+            Consulta::aoExecutar = nullptr;
+            // The label's own trips: the transaction around it is the caller's.
+            std::printf("\nOne %s label: %lld round trips to the server besides the caller's BEGIN and ROLLBACK\n",
+                        nome, qlonglong(idas.size()));
+            for (const QString &sql : idas)
+                std::printf("  %s\n", qPrintable(sql));
+        }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench-etiqueta: %s\n", qPrintable(mensagemDe(e)));
         return 1;

@@ -59,12 +59,16 @@ double milissegundos(const QElapsedTimer &relogio)
 // station's scale row, each reopened as the board does.
 Medida mede(QSqlDatabase &banco, int buscas, int diasGerados, bool completa)
 {
+    // Prepared on the session, as the board's.
     TQuery parametros;
     parametros.SQL = SqlParametros();
+    parametros.Preparada = true;
     TQuery pesagem;
     pesagem.SQL = SqlPesagemDesossa();
+    pesagem.Preparada = true;
     TQuery balanca;
     balanca.SQL = SqlParametroBalanca();
+    balanca.Preparada = true;
     QList<double> tempos;
     QList<double> servidor;
     QList<double> planejamento;

@@ -156,6 +156,11 @@ MSG
 # The station's labels go to ZEBRA: the quartering printer reads its port from the current folder.
 cd "$data"
 [ -f PORTIMPRESSORA.INI ] || printf '[F_PesagemDesossaDetalhe]\r\nPORTIMPRESSORA=ZEBRA\r\n' > PORTIMPRESSORA.INI
+# The graphic packages ("&Carregar GRF" at the station) go to ZEBRA too: the port line of PORT.INI.
+if ! grep -qs '^\[PORTA\]' PORT.INI; then
+  { printf '[PORTA] ZEBRA\r\n'; cat PORT.INI 2>/dev/null || true; } > PORT.INI.novo
+  mv PORT.INI.novo PORT.INI
+fi
 export DESOSSA_SETTINGS=$settings
 imprime() { "$top/build/bin/imprime-etiqueta" --host "$sock" --port "$port" --dbname desossa_demo \
   --user postgres --porta ZEBRA "$@"; }
@@ -181,8 +186,11 @@ MSG
   imprime --layout 1001 --param ID_ORDEM_PRODUCAO=5001
   imprime --layout 1002 --param CODIGO_PRODUTO=1001 --param NUMERO_CAIXA=080000000005 --param PESO=21.35 \
     --param "DATA_PRODUCAO=$(date +%F)"
-  for _ in $(seq 50); do [ "$(find "$etiquetas" -name '*.prn' -newer "$shot" | wc -l)" -ge 3 ] && break; sleep 0.1; done
-  echo "Labels received:"; ls -1 "$etiquetas" | tail -3 | sed "s|^|  $etiquetas/|"
+  echo "Printing a second copy of the morning's box 080000000001 through the label worker."
+  "$top/build/bin/reimprime-etiqueta" --host "$sock" --port "$port" --dbname desossa_demo --user postgres \
+    --lote-entrada 80001 --caixa 080000000001 --motivo 1 --layout 1401 --porta ZEBRA 2>>"$log" || status=1
+  for _ in $(seq 50); do [ "$(find "$etiquetas" -name '*.prn' -newer "$shot" | wc -l)" -ge 4 ] && break; sleep 0.1; done
+  echo "Labels received:"; ls -1 "$etiquetas" | tail -4 | sed "s|^|  $etiquetas/|"
   exit $status
 fi
 echo "Starting the station (close its window to end the demo)."

@@ -4,6 +4,7 @@
 #include "session/erros.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFrame>
@@ -122,7 +123,9 @@ EstruturaFormulario montaEstruturaFormulario(QWidget *formulario, QSize tamanhoB
     return estrutura;
 }
 
-QToolButton *criaBotaoBarra(QToolBar *barra, const QString &nome, QSize tamanho)
+namespace {
+
+QToolButton *novoBotaoBarra(QToolBar *barra, const QString &nome, QSize tamanho)
 {
     auto *botao = new QToolButton(barra);
     botao->setObjectName(nome);
@@ -139,7 +142,26 @@ QToolButton *criaBotaoBarra(QToolBar *barra, const QString &nome, QSize tamanho)
     paleta.setColor(QPalette::Active, QPalette::ButtonText, QColor(0, 0, 128));
     paleta.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(0, 0, 128));
     botao->setPalette(paleta);
+    return botao;
+}
+
+} // namespace
+
+QToolButton *criaBotaoBarra(QToolBar *barra, const QString &nome, QSize tamanho)
+{
+    QToolButton *botao = novoBotaoBarra(barra, nome, tamanho);
     barra->addWidget(botao);
+    return botao;
+}
+
+QToolButton *criaBotaoBarraAntes(QToolBar *barra, const QString &nome, QSize tamanho, QWidget *seguinte)
+{
+    QToolButton *botao = novoBotaoBarra(barra, nome, tamanho);
+    QAction *antes = nullptr;
+    for (QAction *acao : barra->actions())
+        if (barra->widgetForAction(acao) == seguinte)
+            antes = acao;
+    barra->insertWidget(antes, botao);
     return botao;
 }
 

@@ -39,6 +39,8 @@ struct EstruturaFormulario {
 EstruturaFormulario montaEstruturaFormulario(QWidget *formulario, QSize tamanhoBotao, bool comSeparador);
 // A flat tool-bar button with a bold navy caption, added to the bar.
 QToolButton *criaBotaoBarra(QToolBar *barra, const QString &nome, QSize tamanho);
+// The same button placed right before another of the bar's buttons (a base form's "&Sair").
+QToolButton *criaBotaoBarraAntes(QToolBar *barra, const QString &nome, QSize tamanho, QWidget *seguinte);
 // The divider between groups of buttons.
 void criaDivisorBarra(QToolBar *barra, const QString &nome);
 // Shows or hides a button of a tool bar (a tool bar's widgets follow their actions).

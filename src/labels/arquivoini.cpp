@@ -42,6 +42,25 @@ QString valorDaLinha(const QString &linha)
     return valor;
 }
 
+bool temControle(const QString &texto)
+{
+    return std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+bool linhaPorta(const QString &linha)
+{
+    return linha.startsWith(QLatin1String("[PORTA]"), Qt::CaseInsensitive);
+}
+
+void gravaArquivo(const QString &arquivo, const QByteArray &dados)
+{
+    QSaveFile saida(arquivo);
+    saida.setDirectWriteFallback(true);
+    if (!saida.open(QIODevice::WriteOnly) || saida.write(dados) != dados.size() || !saida.commit())
+        throw Erro(QCoreApplication::translate("ArquivoIni", "Não foi possível gravar o arquivo %1: %2")
+                       .arg(QDir::toNativeSeparators(arquivo), saida.errorString()));
+}
+
 bool mesmoNome(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -76,9 +95,6 @@ QString LeValorIni(const QString &arquivo, const QString &secao, const QString &
 void GravaValorIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &valor)
 {
     // One entry is one line: a line break (or any control character) would write lines of its own.
-    const auto temControle = [](const QString &texto) {
-        return std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
-    };
     if (temControle(secao) || temControle(chave) || temControle(valor))
         throw Erro(QCoreApplication::translate("ArquivoIni", "Valor inválido para %1: quebras de linha e outros "
                                                              "caracteres de controle não são aceitos.")
@@ -123,10 +139,40 @@ void GravaValorIni(const QString &arquivo, const QString &secao, const QString &
         }
     }
 
-    QSaveFile saida(arquivo);
-    saida.setDirectWriteFallback(true);
-    const QByteArray dados = (linhas.join(fimLinha) + fimLinha).toUtf8();
-    if (!saida.open(QIODevice::WriteOnly) || saida.write(dados) != dados.size() || !saida.commit())
-        throw Erro(QCoreApplication::translate("ArquivoIni", "Não foi possível gravar o arquivo %1: %2")
-                       .arg(QDir::toNativeSeparators(arquivo), saida.errorString()));
+    gravaArquivo(arquivo, (linhas.join(fimLinha) + fimLinha).toUtf8());
+}
+
+QString ArquivoPortaImpressora()
+{
+    return ArquivoPastaAtual(QStringLiteral("PORT.INI"));
+}
+
+QString LePortaLinha(const QString &arquivo)
+{
+    QFile ini(arquivo);
+    if (!ini.open(QIODevice::ReadOnly))
+        return {};
+    QString primeira = QString::fromUtf8(ini.readLine());
+    while (primeira.endsWith(u'\n') || primeira.endsWith(u'\r'))
+        primeira.chop(1);
+    return linhaPorta(primeira) ? primeira.mid(7).trimmed() : QString();
+}
+
+void GravaPortaLinha(const QString &arquivo, const QString &porta)
+{
+    if (temControle(porta))
+        throw Erro(QCoreApplication::translate("ArquivoIni", "Valor inválido para %1: quebras de linha e outros "
+                                                             "caracteres de controle não são aceitos.")
+                       .arg(QStringLiteral("[PORTA]")));
+    QByteArray conteudo;
+    if (QFile ini(arquivo); ini.open(QIODevice::ReadOnly))
+        conteudo = ini.readAll();
+    const QString fimLinha = conteudo.contains("\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QStringList linhas = conteudo.isEmpty() ? QStringList() : QString::fromUtf8(conteudo).split(fimLinha);
+    const QString linha = QStringLiteral("[PORTA] ") + porta;
+    if (!linhas.isEmpty() && linhaPorta(linhas.constFirst()))
+        linhas[0] = linha;
+    else
+        linhas.prepend(linha);
+    gravaArquivo(arquivo, linhas.join(fimLinha).toUtf8());
 }

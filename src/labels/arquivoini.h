@@ -19,3 +19,15 @@ QString LeValorIni(const QString &arquivo, const QString &secao, const QString &
 // be written, or when the section, key or value holds a line break or another control character
 // (nothing else than the one entry is ever written).
 void GravaValorIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &valor);
+
+// The printer port file (PORT.INI) that the quartering printer's entry and the graphic packages'
+// port line share.
+QString ArquivoPortaImpressora();
+// The graphic packages' port: the file's first line when it is "[PORTA] <port>", from its
+// eighth character on, trimmed. Empty when the file or that line is missing.
+QString LePortaLinha(const QString &arquivo);
+// Writes "[PORTA] <port>" as the file's first line, replacing the port line when there is one
+// and keeping every other line (the quartering printer's entry); the line has no line end when
+// it is the file's only line. Raises Erro when the file cannot be written or the port holds a
+// control character.
+void GravaPortaLinha(const QString &arquivo, const QString &porta);

@@ -136,6 +136,27 @@ QString impressoraDoSistema()
     return {};
 }
 
+// The bytes as they are to the first spooler printer whose name holds the word.
+void spooler(const QString &palavra, const QByteArray &dados)
+{
+    QString escolhida;
+    {
+        Destinos destinos;
+        const QString procurada = palavra.toUpper();
+        for (int i = 0; i < destinos.quantidade && escolhida.isEmpty(); ++i)
+            if (QString::fromUtf8(destinos.lista[i].name).toUpper().contains(procurada))
+                escolhida = QString::fromUtf8(destinos.lista[i].name);
+    }
+    if (escolhida.isEmpty())
+        throw ErroImpressora(QStringLiteral("Nenhuma impressora do spooler corresponde a \"%1\".").arg(palavra),
+                             erroCups());
+    {
+        QMutexLocker trava(&mutexImpressora);
+        impressoraAtual = escolhida;
+    }
+    trabalhoCru(escolhida, dados);
+}
+
 } // namespace
 
 ErroImpressora::ErroImpressora(const QString &mensagem, const QString &causa)
@@ -176,7 +197,7 @@ void EnviaDestino(const DestinoImpressora &destino, const QByteArray &dados)
 {
     switch (destino.tipo) {
     case DestinoImpressora::Spooler:
-        EnviaSpooler(destino.caminho, QString::fromUtf8(dados));
+        spooler(destino.caminho, dados);
         return;
     case DestinoImpressora::Sistema: {
         const QString fila = impressoraDoSistema();
@@ -212,20 +233,5 @@ void EnviaImpressora(const QString &texto, const QString &porta)
 
 void EnviaSpooler(const QString &palavra, const QString &texto)
 {
-    QString escolhida;
-    {
-        Destinos destinos;
-        const QString procurada = palavra.toUpper();
-        for (int i = 0; i < destinos.quantidade && escolhida.isEmpty(); ++i)
-            if (QString::fromUtf8(destinos.lista[i].name).toUpper().contains(procurada))
-                escolhida = QString::fromUtf8(destinos.lista[i].name);
-    }
-    if (escolhida.isEmpty())
-        throw ErroImpressora(QStringLiteral("Nenhuma impressora do spooler corresponde a \"%1\".").arg(palavra),
-                             erroCups());
-    {
-        QMutexLocker trava(&mutexImpressora);
-        impressoraAtual = escolhida;
-    }
-    trabalhoCru(escolhida, texto.toUtf8());
+    spooler(palavra, texto.toUtf8());
 }

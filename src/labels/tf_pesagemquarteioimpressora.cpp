@@ -12,7 +12,6 @@ TF_PesagemQuarteioImpressora *F_PesagemQuarteioImpressora = nullptr;
 
 namespace {
 
-constexpr auto ArquivoPorta = "PORT.INI";
 constexpr auto ChavePorta = "PORT";
 constexpr auto ArquivoPortaEstacao = "PORTIMPRESSORA.INI";
 constexpr auto SecaoEstacao = "F_PesagemDesossaDetalhe";
@@ -47,7 +46,7 @@ TF_PesagemQuarteioImpressora::TF_PesagemQuarteioImpressora(QWidget *parent) : TF
     TF_PesagemQuarteioImpressora::traduz();
 
     ComboBox1->setCurrentIndex(0);
-    ComboBox1->setEditText(LeValorIni(ArquivoPastaAtual(QString::fromLatin1(ArquivoPorta)), objectName(),
+    ComboBox1->setEditText(LeValorIni(ArquivoPortaImpressora(), objectName(),
                                       QString::fromLatin1(ChavePorta), ComboBox1->currentText()));
     F_PesagemQuarteioImpressora = this;
 }
@@ -97,6 +96,6 @@ void TF_PesagemQuarteioImpressora::done(int resultado)
 
 void TF_PesagemQuarteioImpressora::gravaPorta()
 {
-    GravaValorIni(ArquivoPastaAtual(QString::fromLatin1(ArquivoPorta)), objectName(), QString::fromLatin1(ChavePorta),
+    GravaValorIni(ArquivoPortaImpressora(), objectName(), QString::fromLatin1(ChavePorta),
                   porta());
 }

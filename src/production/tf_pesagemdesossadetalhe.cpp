@@ -11,6 +11,8 @@
 #include "forms/mensagens.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
+#include "labels/pacotesgrf.h"
+#include "labels/tf_impressaoetiquetainternagrf.h"
 #include "labels/tf_pesagemquarteioimpressora.h"
 #include "session/erros.h"
 #include "session/rotinas.h"
@@ -92,6 +94,7 @@ void TF_PesagemDesossaDetalhe::conecta()
     pelaTecla(SpeedButton2, &TF_PesagemDesossaDetalhe::SpeedButton2Click);
     pelaTecla(SpeedButton4, &TF_PesagemDesossaDetalhe::SpeedButton4Click);
     liga(b_Impressora, &TF_PesagemDesossaDetalhe::b_ImpressoraClick);
+    liga(B_CarregarGRF, &TF_PesagemDesossaDetalhe::B_CarregarGRFClick);
     liga(b_parar, &TF_PesagemDesossaDetalhe::b_pararClick);
     connect(B_Confirma, &QPushButton::clicked, this, protegido([this](bool) { B_ConfirmaClick(); }));
     // The station's activity reaches the stop control after the confirmation's own event.
@@ -549,6 +552,15 @@ void TF_PesagemDesossaDetalhe::LimpaDados()
 void TF_PesagemDesossaDetalhe::b_ImpressoraClick()
 {
     m_impressora->Executa();
+}
+
+// The graphic packages of the layouts that the order's labels use.
+void TF_PesagemDesossaDetalhe::B_CarregarGRFClick()
+{
+    const QVariant layoutLinha = m_quadro->Q_Linha->active()
+                                     ? m_quadro->Q_Linha->fieldValue(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA"))
+                                     : QVariant();
+    MostraPacotesGrf(LayoutsEmUso(FpLayout, ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")), layoutLinha), this);
 }
 
 void TF_PesagemDesossaDetalhe::b_pararClick()

@@ -219,6 +219,7 @@ public slots:
     void cbGancheiraClick();
     void chkBalancimClick();
     void b_ImpressoraClick();
+    void B_CarregarGRFClick();
     void b_pararClick();
     // F5, the scale's automatic weighing, a left manual weight, a label reading: the
     // confirmation. pelaBalanca: run by the packet of a scale of the request protocol.

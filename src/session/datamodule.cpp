@@ -206,3 +206,27 @@ QSqlDatabase TDataModule_Library::abreConexaoParalela(const QString &nome) const
     }
     return banco;
 }
+
+QSqlDatabase TDataModule_Library::abreConexaoThread(const QString &origem, const QString &nome,
+                                                    const QVariant &empresa)
+{
+    // Cloning by name is the thread-safe form: the settings are copied, not the session.
+    QSqlDatabase banco = QSqlDatabase::cloneDatabase(origem, nome);
+    if (!banco.open()) {
+        const QSqlError erro = banco.lastError();
+        banco = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nome);
+        throw ErroConexao(erro);
+    }
+    try {
+        preparaSessao(banco);
+        if (!empresa.isNull())
+            defineEmpresa(banco, empresa.toDouble());
+    } catch (...) {
+        banco.close();
+        banco = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nome);
+        throw;
+    }
+    return banco;
+}

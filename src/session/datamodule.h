@@ -56,6 +56,11 @@ public:
     // transaction the station holds open on Database1, runs there. The caller closes it with
     // QSqlDatabase::removeDatabase after use.
     QSqlDatabase abreConexaoParalela(const QString &nome) const;
+    // A session of its own for another thread, opened and prepared on the calling thread (a
+    // connection belongs to the thread that opens it): a copy of the settings of the connection
+    // registered as origem, kept in memory only, under nome, with the company given (none:
+    // the login's default). The caller closes it with QSqlDatabase::removeDatabase after use.
+    static QSqlDatabase abreConexaoThread(const QString &origem, const QString &nome, const QVariant &empresa);
 
 public slots:
     void DataModuleCreate();

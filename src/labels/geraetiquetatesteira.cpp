@@ -1,0 +1,204 @@
+#include "geraetiquetaproducao.h"
+
+#include "forms/mensagens.h"
+#include "session/consulta.h"
+#include "session/datamodule.h"
+#include "session/erros.h"
+#include "session/transacao.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <utility>
+
+TFixCriticalSection &SecaoCriticaEtiquetas()
+{
+    static TFixCriticalSection secao;
+    return secao;
+}
+
+namespace {
+
+std::atomic<int> g_trabalhadores{0};
+
+// Holds the printing lock for a run (when asked) and marks the run ended on every way out.
+class FimExecucao {
+public:
+    FimExecucao(bool trava, std::atomic<bool> &terminado) : m_trava(trava), m_terminado(terminado)
+    {
+        if (m_trava)
+            SecaoCriticaEtiquetas().Enter();
+    }
+    ~FimExecucao()
+    {
+        m_terminado.store(true);
+        if (m_trava)
+            SecaoCriticaEtiquetas().Leave();
+    }
+
+private:
+    bool m_trava;
+    std::atomic<bool> &m_terminado;
+};
+
+} // namespace
+
+TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta &registro, bool etqInterna) : etiqueta(registro)
+{
+    if (etqInterna) {
+        etiqueta.etiquetaInterna = true;
+        quantidadeEtiquetasInternas = etiqueta.qtdEtiquetas;
+        etiqueta.qtdEtiquetas = 1;
+    } else {
+        etiqueta.parametrosAdicionais.clear();
+        etiqueta.etiquetaInterna = false;
+    }
+    dataBaseNameThread = etiqueta.dataBaseName.trimmed();
+    if (dataBaseNameThread.isEmpty())
+        dataBaseNameThread = QStringLiteral("data_base");
+    m_nomeConexao = QStringLiteral("desossa_etiqueta_%1").arg(++g_trabalhadores);
+}
+
+TGeraEtiquetaTesteira *TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta &etiqueta, bool etqInterna)
+{
+    auto *trabalhador = new TGeraEtiquetaTesteira(etiqueta, etqInterna);
+    try {
+        const QSqlDatabase origem = TDataModule_Library::banco(trabalhador->dataBaseNameThread);
+        // The worker reads on a session of its own: what the caller has not committed yet, it
+        // would not see.
+        if (emTransacao(origem))
+            throw Erro(QStringLiteral("A etiqueta só pode ser impressa depois de gravados os seus dados: "
+                                      "há uma transação aberta na conexão %1.").arg(trabalhador->dataBaseNameThread));
+        trabalhador->empresaConectada = Consulta::valorUnico(
+            origem, QStringLiteral("select varno.pkg_varno__get_empresa() as empresa"));
+        trabalhador->dataBaseNameThread = origem.connectionName();
+    } catch (...) {
+        delete trabalhador;
+        throw;
+    }
+    connect(trabalhador, &QThread::finished, trabalhador, &QObject::deleteLater);
+    trabalhador->start();
+    return trabalhador;
+}
+
+void TGeraEtiquetaTesteira::run()
+{
+    FimExecucao fim(!etiqueta.usaSpoolImpressora, m_processoTerminado);
+    try {
+        m_banco = TDataModule_Library::abreConexaoThread(dataBaseNameThread, m_nomeConexao, empresaConectada);
+        executaEtiquetas();
+    } catch (const ErroConexao &) {
+        mensagem(ErroConexao::texto(), 20, true);
+    } catch (const std::exception &e) {
+        mensagem(mensagemDe(e), 20, true);
+    }
+    if (m_banco.isValid()) {
+        m_banco.close();
+        m_banco = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_nomeConexao);
+    }
+}
+
+void TGeraEtiquetaTesteira::executaEtiquetas()
+{
+    etiqueta.iteracaoEtiquetas = 0;
+    if (etiqueta.qtdEtiquetas < 1)
+        etiqueta.qtdEtiquetas = 1;
+    for (int i = 0; i < etiqueta.qtdEtiquetas; ++i) {
+        if (isInterruptionRequested())
+            return;
+        ++etiqueta.iteracaoEtiquetas;
+        if (etiqueta.numeroCaixa.toUpper() != QLatin1String("ISENTO")
+            && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
+            etiqueta.numeroCaixa = GeraNumeroCaixa();
+        validouEtq = true;
+        etiqueta.retornoValidacaoTesteira = true;
+
+        bool impressa = true;
+        if (etiqueta.numeroCaixa.isEmpty()) {
+            mensagem(QStringLiteral("Não foi possível gerar o número da caixa da etiqueta %1 de %2!")
+                         .arg(etiqueta.iteracaoEtiquetas).arg(etiqueta.qtdEtiquetas), 20, true);
+            impressa = false;
+        } else if (etiqueta.imprimeTesteira) {
+            impressa = imprimeEtiqueta();
+            if (m_interrompeExecucao) {
+                etiqueta.retornoValidacaoTesteira = false;
+                return;
+            }
+        }
+        etiqueta.retornoValidacaoTesteira = validouEtq;
+        if (impressa)
+            QThread::msleep(800);
+        else
+            etiqueta.retornoValidacaoTesteira = false;
+    }
+}
+
+// The label's layout, then its second layout when the first printed. A second copy marks the
+// box in a transaction of the worker's session that commits only when the label printed:
+// a failure (or a session ended on the way) leaves no mark. Messages wait until the transaction
+// has ended, so no row stays locked while the operator reads them.
+bool TGeraEtiquetaTesteira::imprimeEtiqueta()
+{
+    if (!etiqueta.seta2ViaImpressa)
+        return ImprimeEtiquetaLayout(false) && ImprimeEtiquetaLayout(true);
+
+    Consulta(m_banco, QStringLiteral("insert into varno_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao)"
+                                     " values (:id_lote_entrada, :id_motivo, :estacao)"))
+        .bind(QStringLiteral("id_lote_entrada"), etiqueta.idLoteEntrada)
+        .bind(QStringLiteral("id_motivo"), etiqueta.idMotivoSegundaVia)
+        .bind(QStringLiteral("estacao"), etiqueta.nomeTerminal)
+        .executa();
+    bool impressa = false;
+    m_adiaMensagens = true;
+    try {
+        Transacao transacao(m_banco);
+        Consulta(m_banco, QStringLiteral("update varno_pcp.lote_entrada set segunda_via = 1"
+                                         " where numero_caixa = :numero_caixa"))
+            .bind(QStringLiteral("numero_caixa"), etiqueta.numeroCaixa)
+            .executa();
+        impressa = ImprimeEtiquetaLayout(false) && ImprimeEtiquetaLayout(true);
+        if (impressa)
+            transacao.commit();
+    } catch (...) {
+        mostraMensagensAdiadas();
+        throw;
+    }
+    mostraMensagensAdiadas();
+    return impressa;
+}
+
+void TGeraEtiquetaTesteira::mensagem(const QString &texto, int tamanho, bool som)
+{
+    if (m_adiaMensagens) {
+        m_mensagensAdiadas.append({texto, tamanho, som});
+        return;
+    }
+    mensagemSincronizada = texto;
+    tamanhoFonteMsg = tamanho;
+    disparaSomErro = som;
+    ExibeMensagemSincronizada();
+}
+
+void TGeraEtiquetaTesteira::mostraMensagensAdiadas()
+{
+    m_adiaMensagens = false;
+    const QList<MensagemAdiada> mensagens = std::exchange(m_mensagensAdiadas, {});
+    for (const MensagemAdiada &m : mensagens)
+        mensagem(m.texto, m.tamanho, m.som);
+}
+
+void TGeraEtiquetaTesteira::ExibeMensagemSincronizada()
+{
+    QCoreApplication *aplicacao = QCoreApplication::instance();
+    if (!aplicacao)
+        return;
+    const QString texto = mensagemSincronizada;
+    const int tamanho = tamanhoFonteMsg;
+    const bool som = disparaSomErro;
+    auto mostra = [texto, tamanho, som] { protegido([&] { ExibeMensagemPadrao(texto, tamanho, som); })(); };
+    if (QThread::currentThread() == aplicacao->thread())
+        mostra();
+    else
+        QMetaObject::invokeMethod(aplicacao, mostra, Qt::BlockingQueuedConnection);
+}

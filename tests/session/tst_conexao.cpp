@@ -7,6 +7,7 @@
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
+#include "session/plataforma.h"
 #include "session/rotinas.h"
 #include "session/transacao.h"
 
@@ -16,6 +17,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+
+#include <libpq-fe.h>
 
 class TstConexao : public QObject {
     Q_OBJECT
@@ -136,6 +139,9 @@ private slots:
     {
         const int pid = pidSessao();
         terminaSessao(pid);
+        // An idle station hears the server's goodbye long before its next action; through the
+        // relay it may arrive a moment after the server process is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(plataforma::socketLegivel(PQsocket(conexaoPg(modulo->Database1))), 20000);
         acao([&] {
             InsereClausulaIn(91, 7);
             QCOMPARE(Consulta::valorUnico(modulo->Database1,

@@ -31,10 +31,7 @@
 
 namespace {
 
-struct Cenario {
-    std::unique_ptr<TF_PesagemDesossa> quadro;
-    std::unique_ptr<TF_PesagemDesossaDetalhe> estacao;
-};
+using Cenario = CenarioEstacao;
 
 Peso kg(const QString &texto)
 {
@@ -116,21 +113,7 @@ Cenario TstConfirmacao::abre(const QString &forma, int ordem)
     m_banco->executa(QStringLiteral("update varno_pcp.linha_producao set forma_entrada_padrao = '%1'"
                                     " where id_linha_producao = 81")
                          .arg(forma));
-    Cenario c;
-    c.quadro = std::make_unique<TF_PesagemDesossa>();
-    c.quadro->show();
-    const int linha = c.quadro->DBLookupComboBox2->findText(QStringLiteral("LINHA CONFIRMA"));
-    if (linha < 0)
-        qFatal("the line is not on the board");
-    c.quadro->DBLookupComboBox2->setCurrentIndex(linha);
-    emit c.quadro->DBLookupComboBox2->activated(linha);
-    if (!c.quadro->selecionaOrdem(ordem))
-        qFatal("order %d is not on the board", ordem);
-    c.estacao = std::make_unique<TF_PesagemDesossaDetalhe>(c.quadro.get());
-    c.estacao->show();
-    c.estacao->activateWindow();
-    if (!QTest::qWaitForWindowActive(c.estacao.get()))
-        qFatal("the station did not become the active window");
+    Cenario c = abreEstacao(QStringLiteral("LINHA CONFIRMA"), ordem);
     c.estacao->Edit3->setText(QStringLiteral("81"));
     c.estacao->NumEdit1->setPeso(Peso());
     return c;

@@ -47,10 +47,7 @@ QByteArray quadroEstavel(const QString &quilos)
     return "\x02" "E" + QByteArray::number(p.gramas()).rightJustified(7, '0') + "kg\r\n";
 }
 
-struct Cenario {
-    std::unique_ptr<TF_PesagemDesossa> quadro;
-    std::unique_ptr<TF_PesagemDesossaDetalhe> estacao;
-};
+using Cenario = CenarioEstacao;
 
 } // namespace
 
@@ -147,22 +144,7 @@ void TstEstacao::permissoes(int manual, int automatica, int manualDesossa, int l
 
 Cenario TstEstacao::abre(int ordem)
 {
-    Cenario c;
-    c.quadro = std::make_unique<TF_PesagemDesossa>();
-    c.quadro->show();
-    const int linha = c.quadro->DBLookupComboBox2->findText(QStringLiteral("LINHA ESTACAO"));
-    if (linha < 0)
-        qFatal("the station's line is not on the board");
-    c.quadro->DBLookupComboBox2->setCurrentIndex(linha);
-    emit c.quadro->DBLookupComboBox2->activated(linha);
-    if (!c.quadro->selecionaOrdem(ordem))
-        qFatal("order %d is not on the board", ordem);
-    c.estacao = std::make_unique<TF_PesagemDesossaDetalhe>(c.quadro.get());
-    c.estacao->show();
-    c.estacao->activateWindow();
-    if (!QTest::qWaitForWindowActive(c.estacao.get()))
-        qFatal("the station did not become the active window");
-    return c;
+    return abreEstacao(QStringLiteral("LINHA ESTACAO"), ordem);
 }
 
 void TstEstacao::tecla(TF_PesagemDesossaDetalhe &e, Qt::Key k, Qt::KeyboardModifiers mod)

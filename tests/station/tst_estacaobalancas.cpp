@@ -45,10 +45,7 @@ struct Modelo {
     QByteArray estavel15;    // 15.000 kg stable
 };
 
-struct Cenario {
-    std::unique_ptr<TF_PesagemDesossa> quadro;
-    std::unique_ptr<TF_PesagemDesossaDetalhe> estacao;
-};
+using Cenario = CenarioEstacao;
 
 } // namespace
 
@@ -119,21 +116,7 @@ void TstEstacaoBalancas::cleanupTestCase()
 
 Cenario TstEstacaoBalancas::abre()
 {
-    Cenario c;
-    c.quadro = std::make_unique<TF_PesagemDesossa>();
-    c.quadro->show();
-    const int linha = c.quadro->DBLookupComboBox2->findText(QStringLiteral("LINHA ESTACAO"));
-    if (linha < 0)
-        qFatal("the station's line is not on the board");
-    c.quadro->DBLookupComboBox2->setCurrentIndex(linha);
-    emit c.quadro->DBLookupComboBox2->activated(linha);
-    if (!c.quadro->selecionaOrdem(6102))
-        qFatal("the order is not on the board");
-    c.estacao = std::make_unique<TF_PesagemDesossaDetalhe>(c.quadro.get());
-    c.estacao->show();
-    c.estacao->activateWindow();
-    if (!QTest::qWaitForWindowActive(c.estacao.get()))
-        qFatal("the station did not become the active window");
+    Cenario c = abreEstacao(QStringLiteral("LINHA ESTACAO"), 6102);
     // Each confirmation registers a piece of the product, which closes the new weighing.
     c.estacao->Edit3->setText(QStringLiteral("61"));
     return c;

@@ -20,10 +20,7 @@
 
 namespace {
 
-struct Cenario {
-    std::unique_ptr<TF_PesagemDesossa> quadro;
-    std::unique_ptr<TF_PesagemDesossaDetalhe> estacao;
-};
+using Cenario = CenarioEstacao;
 
 const qint64 Carcaca = 1000000001301;
 const QString QuartoA = QStringLiteral("R100000000130111");
@@ -110,17 +107,7 @@ void TstMercado::cleanupTestCase()
 
 Cenario TstMercado::abre(int ordem)
 {
-    Cenario c;
-    c.quadro = std::make_unique<TF_PesagemDesossa>();
-    c.quadro->show();
-    const int linha = c.quadro->DBLookupComboBox2->findText(QStringLiteral("LINHA LEITURA"));
-    if (linha < 0)
-        qFatal("the line is not on the board");
-    c.quadro->DBLookupComboBox2->setCurrentIndex(linha);
-    emit c.quadro->DBLookupComboBox2->activated(linha);
-    if (!c.quadro->selecionaOrdem(ordem))
-        qFatal("order %d is not on the board", ordem);
-    c.estacao = std::make_unique<TF_PesagemDesossaDetalhe>(c.quadro.get());
+    Cenario c = preparaCenario(QStringLiteral("LINHA LEITURA"), ordem);
     c.estacao->show();
     return c;
 }

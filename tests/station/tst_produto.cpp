@@ -35,10 +35,7 @@
 
 namespace {
 
-struct Cenario {
-    std::unique_ptr<TF_PesagemDesossa> quadro;
-    std::unique_ptr<TF_PesagemDesossaDetalhe> estacao;
-};
+using Cenario = CenarioEstacao;
 
 using R = RamoProduto;
 
@@ -171,22 +168,7 @@ void TstProduto::configura(int versao, const char *rendimento, int exige, int re
 
 Cenario TstProduto::abre(int ordem)
 {
-    Cenario c;
-    c.quadro = std::make_unique<TF_PesagemDesossa>();
-    c.quadro->show();
-    const int linha = c.quadro->DBLookupComboBox2->findText(QStringLiteral("LINHA PRODUTO"));
-    if (linha < 0)
-        qFatal("the line is not on the board");
-    c.quadro->DBLookupComboBox2->setCurrentIndex(linha);
-    emit c.quadro->DBLookupComboBox2->activated(linha);
-    if (!c.quadro->selecionaOrdem(ordem))
-        qFatal("order %d is not on the board", ordem);
-    c.estacao = std::make_unique<TF_PesagemDesossaDetalhe>(c.quadro.get());
-    c.estacao->show();
-    c.estacao->activateWindow();
-    if (!QTest::qWaitForWindowActive(c.estacao.get()))
-        qFatal("the station did not become the active window");
-    return c;
+    return abreEstacao(QStringLiteral("LINHA PRODUTO"), ordem);
 }
 
 // ---- the product statement ----

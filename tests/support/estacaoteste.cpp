@@ -2,7 +2,10 @@
 
 #include "session/datamodule.h"
 #include "session/erros.h"
+#include "production/tf_pesagemdesossa.h"
+#include "production/tf_pesagemdesossadetalhe.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -41,4 +44,30 @@ void EstacaoTeste::encerraEstacao()
     m_balanca.reset();
     m_leitor.reset();
     m_banco.reset();
+}
+
+CenarioEstacao preparaCenario(const QString &linha, int ordem)
+{
+    CenarioEstacao c;
+    c.quadro = std::make_unique<TF_PesagemDesossa>();
+    c.quadro->show();
+    const int indice = c.quadro->DBLookupComboBox2->findText(linha);
+    if (indice < 0)
+        qFatal("the line %s is not on the board", qPrintable(linha));
+    c.quadro->DBLookupComboBox2->setCurrentIndex(indice);
+    emit c.quadro->DBLookupComboBox2->activated(indice);
+    if (!c.quadro->selecionaOrdem(ordem))
+        qFatal("order %d is not on the board", ordem);
+    c.estacao = std::make_unique<TF_PesagemDesossaDetalhe>(c.quadro.get());
+    return c;
+}
+
+CenarioEstacao abreEstacao(const QString &linha, int ordem)
+{
+    CenarioEstacao c = preparaCenario(linha, ordem);
+    c.estacao->show();
+    c.estacao->activateWindow();
+    if (!QTest::qWaitForWindowActive(c.estacao.get()))
+        qFatal("the station did not become the active window");
+    return c;
 }

@@ -10,6 +10,18 @@
 #include <memory>
 
 class TDataModule_Library;
+class TF_PesagemDesossa;
+class TF_PesagemDesossaDetalhe;
+
+// A board showing a line with one of its orders selected, and the station of that order.
+struct CenarioEstacao {
+    std::unique_ptr<TF_PesagemDesossa> quadro;
+    std::unique_ptr<TF_PesagemDesossaDetalhe> estacao;
+};
+// Shows the board on the line, selects the order and makes its station, not yet shown.
+CenarioEstacao preparaCenario(const QString &linha, int ordem);
+// The same, with the station shown as the active window.
+CenarioEstacao abreEstacao(const QString &linha, int ordem);
 
 // The ground the station's test programs share: the workstation "ESTACAO-TESTE" in a folder of
 // its own, a clone of the plant with a plant script loaded, the module on the operator's

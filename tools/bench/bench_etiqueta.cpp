@@ -10,6 +10,7 @@
 //
 // The database holds the migrations and tests/fixture (tools/bench/bench-etiqueta.sh builds it
 // on a cluster that commits durably).
+#include "impressorarede.h"
 #include "plantabench.h"
 
 #include "labels/etiquetaestacao.h"
@@ -33,52 +34,7 @@
 #include <thread>
 #include <vector>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
-
-// A network label printer that takes every connection and reads it to its end.
-class ImpressoraRede {
-public:
-    ImpressoraRede()
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in endereco{};
-        endereco.sin_family = AF_INET;
-        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t tamanho = sizeof endereco;
-        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco) != 0
-            || ::listen(m_fd, 16) != 0 || ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&endereco), &tamanho) != 0)
-            qFatal("the printer cannot listen");
-        m_porta = ntohs(endereco.sin_port);
-        m_thread = std::thread([this] {
-            char buffer[4096];
-            for (;;) {
-                const int c = ::accept(m_fd, nullptr, nullptr);
-                if (c < 0)
-                    return;
-                for (ssize_t n; (n = ::read(c, buffer, sizeof buffer)) > 0;)
-                    bytes += n;
-                ::close(c);
-            }
-        });
-    }
-    ~ImpressoraRede()
-    {
-        ::shutdown(m_fd, SHUT_RDWR);
-        ::close(m_fd);
-        m_thread.join();
-    }
-    int porta() const { return m_porta; }
-    std::atomic<long long> bytes{0};
-
-private:
-    int m_fd = -1;
-    int m_porta = 0;
-    std::thread m_thread;
-};
 
 struct Medida {
     double mediana;

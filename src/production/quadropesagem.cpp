@@ -165,6 +165,7 @@ QStringList SqlPesagemDesossa()
         QStringLiteral("                  left join varno_pcp.local_producao lp on lp.id_local_producao = :ID_LOCAL_PRODUCAO"),
         QStringLiteral("                  left join varno_ven.produto pr on pr.sequencial_produto = ordp.sequencial_produto"),
         QStringLiteral("                  left join varno_pcp.parametro_lote pl on pl.id_parametro_lote = ordp.id_parametro_lote"),
+        QStringLiteral("                  left join varno_pcp.turno tu on tu.id_turno = t.id_turno"),
         QStringLiteral("                  ") + SqlJuncaoSituacao(QStringLiteral("ordp.id_tabela_pcp")),
         // Weighings of other production locations are not counted; a kilogram order counts
         // weight, any other order the number of weighings.
@@ -176,8 +177,10 @@ QStringList SqlPesagemDesossa()
         QStringLiteral("                 where (l.tipo_processo <> 'T' or t.operacao = 'R')"),
         QStringLiteral("                   and t.id_linha_producao = :ID_LINHA_PRODUCAO"),
         QStringLiteral("                   and t.data_programacao = :DATA_DESOSSA"),
-        QStringLiteral("                   and coalesce(varno_pcp.pkg_linha_producao__visualizaopturno(t.id_tabela_pcp,"),
-        QStringLiteral("                                l.id_linha_producao, 'M'), 1) = 1"),
+        // The shift rule of the production-entry list on the table's own shift, inlined by the
+        // server: no routine per order.
+        QStringLiteral("                   and varno_pcp.turno_em_curso(l.controla_turno_op, tu.id_turno, tu.hora_inicio,"),
+        QStringLiteral("                                                tu.hora_fim) = 1"),
     };
     for (const QString &linha : SqlFiltroProcessoTerminal(QStringLiteral("ordp")))
         sql << QStringLiteral("                   ") + linha;

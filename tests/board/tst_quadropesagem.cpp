@@ -387,32 +387,70 @@ void TstQuadroPesagem::descricaoDoLocal()
 
 void TstQuadroPesagem::turno_data()
 {
-    QTest::addColumn<bool>("controla");
-    QTest::addColumn<QString>("inicio");
-    QTest::addColumn<QString>("fim");
-    QTest::addColumn<bool>("listada");
-    QTest::newRow("line without shift control") << false << "2 hours" << "3 hours" << true;
-    QTest::newRow("current shift") << true << "-1 hours" << "1 hours" << true;
-    QTest::newRow("another shift") << true << "2 hours" << "3 hours" << false;
-    QTest::newRow("current shift across midnight") << true << "-1 hours" << "-2 hours" << true;
-    QTest::newRow("another shift across midnight") << true << "1 hours" << "-1 hours" << false;
+    // The shift of each of two planning tables of line 51 (5101: orders 5101 to 5103; 5102: order
+    // 5104) as offsets from the server's time of day; an empty start leaves the table without one.
+    QTest::addColumn<QVariant>("controla");
+    QTest::addColumn<QString>("inicio5101");
+    QTest::addColumn<QString>("fim5101");
+    QTest::addColumn<QString>("inicio5102");
+    QTest::addColumn<QString>("fim5102");
+    QTest::addColumn<QList<int>>("esperadas");
+    const QList<int> todas{5102, 5101, 5103, 5104, 5105};
+    const QList<int> sem5102{5102, 5101, 5103, 5105};
+    const QList<int> sem5101{5104, 5105};
+    QTest::newRow("line without shift control") << QVariant(0) << "2 hours" << "3 hours" << "2 hours" << "3 hours" << todas;
+    QTest::newRow("shift control unset") << QVariant() << "2 hours" << "3 hours" << "2 hours" << "3 hours" << todas;
+    QTest::newRow("current shift") << QVariant(1) << "" << "" << "-1 hours" << "1 hours" << todas;
+    QTest::newRow("another shift") << QVariant(1) << "" << "" << "2 hours" << "3 hours" << sem5102;
+    QTest::newRow("current shift across midnight") << QVariant(1) << "" << "" << "-1 hours" << "-2 hours" << todas;
+    QTest::newRow("another shift across midnight") << QVariant(1) << "" << "" << "1 hours" << "-1 hours" << sem5102;
+    QTest::newRow("a shift of no length") << QVariant(1) << "" << "" << "-1 hours" << "-1 hours" << sem5102;
+    QTest::newRow("a shift that ended") << QVariant(1) << "" << "" << "-3 hours" << "-1 hours" << sem5102;
+    QTest::newRow("both tables, the other's shift current")
+        << QVariant(1) << "-1 hours" << "1 hours" << "2 hours" << "3 hours" << sem5102;
+    QTest::newRow("both tables, each in another shift")
+        << QVariant(1) << "1 hours" << "2 hours" << "-3 hours" << "-2 hours" << QList<int>{5105};
+    QTest::newRow("both tables in the current shift")
+        << QVariant(1) << "-2 hours" << "2 hours" << "-30 minutes" << "-40 minutes" << todas;
+    QTest::newRow("only the other table in another shift")
+        << QVariant(1) << "5 hours" << "-5 hours" << "" << "" << sem5101;
 }
 
-// The current shift decides which planning tables a line that controls shifts lists.
+// The current shift decides which planning tables a line that controls shifts lists, table by
+// table, as the plant's routine for a table says.
 void TstQuadroPesagem::turno()
 {
-    QFETCH(bool, controla);
-    QFETCH(QString, inicio);
-    QFETCH(QString, fim);
-    QFETCH(bool, listada);
-    m_banco->executa(QStringLiteral("insert into varno_pcp.turno (id_turno, descricao, hora_inicio, hora_fim) "
-                                    "values (51, 'TURNO', localtime(0) + interval '%1', localtime(0) + interval '%2');"
-                                    "update varno_pcp.tabela_pcp set id_turno = 51 where id_tabela_pcp = 5102;"
-                                    "update varno_pcp.linha_producao set controla_turno_op = %3 where id_linha_producao = 51")
-                         .arg(inicio, fim)
-                         .arg(controla ? 1 : 0));
-    QCOMPARE(ordens(filtroLinha(51)).contains(5104), listada);
-    QCOMPARE(ordens(filtroLinha(51)).contains(5101), true);
+    QFETCH(QVariant, controla);
+    QFETCH(QString, inicio5101);
+    QFETCH(QString, fim5101);
+    QFETCH(QString, inicio5102);
+    QFETCH(QString, fim5102);
+    QFETCH(QList<int>, esperadas);
+    const auto turno = [this](int tabela, const QString &inicio, const QString &fim) {
+        if (inicio.isEmpty())
+            return;
+        m_banco->executa(QStringLiteral("insert into varno_pcp.turno (id_turno, descricao, hora_inicio, hora_fim) "
+                                        "values (%1, 'TURNO', localtime(0) + interval '%2', localtime(0) + interval '%3');"
+                                        "update varno_pcp.tabela_pcp set id_turno = %1 where id_tabela_pcp = %1")
+                             .arg(tabela)
+                             .arg(inicio, fim));
+    };
+    turno(5101, inicio5101, fim5101);
+    turno(5102, inicio5102, fim5102);
+    m_banco->executa(QStringLiteral("update varno_pcp.linha_producao set controla_turno_op = %1 where id_linha_producao = 51")
+                         .arg(controla.isNull() ? QStringLiteral("null") : controla.toString()));
+    QCOMPARE(ordens(filtroLinha(51)), esperadas);
+    // The same tables as the routine gives for each, one call per table.
+    for (const int tabela : {5101, 5102, 5103}) {
+        const QVariant visivel = Consulta::valorUnico(
+            TDataModule_Library::banco(),
+            QStringLiteral("select varno_pcp.pkg_linha_producao__visualizaopturno(:TABELA, 51, 'M')"),
+            {{QStringLiteral("TABELA"), tabela}});
+        const QList<int> daTabela = tabela == 5101 ? QList<int>{5101, 5102, 5103}
+                                                    : QList<int>{tabela == 5102 ? 5104 : 5105};
+        for (const int ordem : daTabela)
+            QCOMPARE(esperadas.contains(ordem), visivel.toInt() == 1);
+    }
 }
 
 void TstQuadroPesagem::producaoPorLocal()

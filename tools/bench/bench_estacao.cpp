@@ -345,6 +345,14 @@ int main(int argc, char *argv[])
     };
     const Resumo total = cronometra([&] { reabre(estacao->Q_Total); });
     const Resumo principal = cronometra([&] { reabre(estacao->Q_Principal); });
+    // The grid's statement alone through the driver, its rows received and none converted: what
+    // the data set and the grid add to it is the difference with the line above.
+    const Resumo soComando = cronometra([&] {
+        Consulta comando(banco, estacao->Q_Principal->SQL.join(u'\n'));
+        for (auto it = estacao->Q_Principal->Params.cbegin(); it != estacao->Q_Principal->Params.cend(); ++it)
+            comando.bind(it.key(), it.value());
+        comando.executa();
+    });
 
     const Resumo aberturas = resume(quadros);
     std::printf("\nWeighing station, order %d with %d weighings in the grid, %d runs (ms)\n", OrdemOcupada,
@@ -357,6 +365,7 @@ int main(int argc, char *argv[])
     imprime("AtualizaGrids()", atualiza, 0);
     imprime("  Q_Total reopened", total, 0);
     imprime("  Q_Principal reopened", principal, 0);
+    imprime("    its statement alone (no data set)", soComando, 0);
 
     // The server's own time for the two statements, with the values the station bound.
     const auto literais = [&banco](const TQuery *q) {

@@ -162,9 +162,8 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
             QElapsedTimer relogio;
             relogio.start();
             try {
-                Transacao t(banco);
+                // As the station registers one piece: its statement commits by itself.
                 RegistraPeca(banco, peca);
-                t.commit();
                 ++registradas;
                 tempos.push_back(double(relogio.nsecsElapsed()) / 1e6);
             } catch (const UnidadeJaConsumida &) {

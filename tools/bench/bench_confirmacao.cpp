@@ -154,9 +154,13 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
             peca.sequencialProduto = 8101;
             peca.peso = Peso::deGramas(10000 + estacao * 7 + s);
             peca.formaEntrada = QStringLiteral("L");
-            // Each station reads units of its own; one reading in ten is of a unit the next
-            // station reads in the same second, which one of the two consumes first.
-            const int dona = s % 10 == 9 ? (estacao + 1) % (unidades / segundos) : estacao;
+            // Each station reads units of its own; in one reading in ten an even station reads the
+            // unit that the next (odd) station reads of its own in the same second: one of the two
+            // consumes it, the other is refused. (Were every station to read its neighbour's, no
+            // two would ever meet.)
+            const int estacoesCarga = unidades / segundos;
+            const bool invade = s % 10 == 9 && estacao % 2 == 0 && estacao + 1 < estacoesCarga;
+            const int dona = invade ? estacao + 1 : estacao;
             peca.idLoteEntrada = 200001 + (dona * segundos + s) % unidades;
             peca.nomeTerminal = nome;
             QElapsedTimer relogio;

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QThread;
 class TBalanca;
 struct PecaPesagem;
 class TDispositivosEstacao;
@@ -229,6 +230,10 @@ public slots:
     void CheckBox2Click();
     void btnOpClick();
     void SpinGancheiraChange();
+    // The second copy of the label of the box that the grid's current weighing consumed (password
+    // check, permission, reason, label worker to the quartering printer's port); returns the
+    // worker started, or null. No key of the station runs it: the host program offers it.
+    QThread *SegundaViaEtiqueta();
 
 protected:
     void FormShow() override;

@@ -49,7 +49,7 @@ private:
     QStringList m_erros;
 
     // Where the printer port file is kept for the case.
-    QString portIni() const { return m_pasta->filePath(QStringLiteral("config/desossa/PORT.INI")); }
+    QString iniPorta() const { return m_pasta->filePath(QStringLiteral("config/desossa/PORT.INI")); }
 
 private slots:
     void initTestCase()
@@ -122,7 +122,7 @@ private slots:
         QFETCH(QByteArray, portIni);
         QFETCH(QString, esperado);
         if (!portIni.isNull())
-            escreve(portIni(), portIni);
+            escreve(iniPorta(), portIni);
         TF_PesagemQuarteioImpressora f;
         QCOMPARE(f.porta(), esperado);
         QCOMPARE(f.ComboBox1->currentText(), esperado);
@@ -146,7 +146,7 @@ private slots:
     {
         QFETCH(QByteArray, portImpressoraIni);
         QFETCH(QString, esperado);
-        escreve(portIni(), "[F_PesagemQuarteioImpressora]\nPORT=COM2\n");
+        escreve(iniPorta(), "[F_PesagemQuarteioImpressora]\nPORT=COM2\n");
         if (!portImpressoraIni.isNull())
             escreve(QStringLiteral("PORTIMPRESSORA.INI"), portImpressoraIni);
         TF_PesagemQuarteioImpressora f;
@@ -199,7 +199,7 @@ private slots:
         }
         QVERIFY(!f.isVisible());
         const QString esperado = modo == u"apresentador fecha" ? QStringLiteral("COM2") : QStringLiteral("  LPT1 ");
-        QCOMPARE(le(portIni()), "[F_PesagemQuarteioImpressora]\nPORT=" + esperado.toUtf8() + "\n");
+        QCOMPARE(le(iniPorta()), "[F_PesagemQuarteioImpressora]\nPORT=" + esperado.toUtf8() + "\n");
         if (modo.startsWith(u"apresentador")) {
             QCOMPARE(gravador.registros.size(), 1);
             QCOMPARE(gravador.registros.first().classe, QStringLiteral("TF_PesagemQuarteioImpressora"));
@@ -213,28 +213,28 @@ private slots:
     // survive, and storing again replaces the entry instead of adding one.
     void arquivoCompartilhado()
     {
-        escreve(portIni(), "[PORTA] LPT2");
+        escreve(iniPorta(), "[PORTA] LPT2");
         TF_PesagemQuarteioImpressora f;
         f.ComboBox1->setEditText(QStringLiteral("COM1"));
         f.done(ResultadoModal::Ok);
-        QCOMPARE(le(portIni()), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM1\n"));
+        QCOMPARE(le(iniPorta()), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM1\n"));
         f.ComboBox1->setEditText(QStringLiteral("\\\\SRV\\ZEBRA"));
         f.done(ResultadoModal::Cancel);
-        QCOMPARE(le(portIni()),
+        QCOMPARE(le(iniPorta()),
                  QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=\\\\SRV\\ZEBRA\n"));
 
-        escreve(portIni(),
+        escreve(iniPorta(),
                 "[PORTA] COM4\r\n[f_pesagemquarteioimpressora]\r\nOutra=1\r\nport=LPT3\r\n\r\n[Depois]\r\nX=2\r\n");
         TF_PesagemQuarteioImpressora g;
         QCOMPARE(g.porta(), QStringLiteral("LPT3"));
         g.ComboBox1->setCurrentIndex(1);
         g.done(ResultadoModal::Ok);
-        QCOMPARE(le(portIni()),
+        QCOMPARE(le(iniPorta()),
                  QByteArray("[PORTA] COM4\r\n[f_pesagemquarteioimpressora]\r\nOutra=1\r\nPORT=TSPRN\r\n\r\n[Depois]\r\nX=2\r\n"));
         // An entry missing from its section is added after the section's last entry.
         GravaValorIni(ArquivoPortaImpressora(), QStringLiteral("Depois"), QStringLiteral("Y"),
                       QStringLiteral("3"));
-        QCOMPARE(le(portIni()),
+        QCOMPARE(le(iniPorta()),
                  QByteArray("[PORTA] COM4\r\n[f_pesagemquarteioimpressora]\r\nOutra=1\r\nPORT=TSPRN\r\n\r\n[Depois]\r\nX=2\r\nY=3\r\n"));
     }
 
@@ -252,18 +252,18 @@ private slots:
     void portaComQuebraDeLinha()
     {
         QFETCH(QString, porta);
-        escreve(portIni(), "[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n");
+        escreve(iniPorta(), "[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n");
         TF_PesagemQuarteioImpressora f;
         f.ComboBox1->setEditText(porta);
         f.done(ResultadoModal::Ok);
-        QCOMPARE(le(portIni()), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n"));
+        QCOMPARE(le(iniPorta()), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n"));
         QCOMPARE(m_erros.size(), 1);
         QVERIFY2(m_erros.first().contains(QStringLiteral("quebras de linha")), qPrintable(m_erros.first()));
         m_erros.clear();
         const QString arquivo = ArquivoPortaImpressora();
         QVERIFY_THROWS_EXCEPTION(Erro, GravaValorIni(arquivo, QStringLiteral("A]\n[B"), QStringLiteral("X"), QStringLiteral("1")));
         QVERIFY_THROWS_EXCEPTION(Erro, GravaValorIni(arquivo, QStringLiteral("A"), QStringLiteral("X=1\nY"), QStringLiteral("1")));
-        QCOMPARE(le(portIni()), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n"));
+        QCOMPARE(le(iniPorta()), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n"));
     }
 
     // The port file lives in the user's settings folder (created when first written): the port
@@ -272,22 +272,22 @@ private slots:
     void pastaDoUsuario()
     {
         ApresentadorGravador gravador;
-        QCOMPARE(ArquivoPortaImpressora(), portIni());
-        QVERIFY(!QFileInfo::exists(portIni()));
+        QCOMPARE(ArquivoPortaImpressora(), iniPorta());
+        QVERIFY(!QFileInfo::exists(iniPorta()));
         TF_PortaImpressao porta;
         porta.ComboBox1->setEditText(QStringLiteral("ZEBRA"));
         porta.b_OKClick();
-        QCOMPARE(le(portIni()), QByteArray("[PORTA] ZEBRA"));
+        QCOMPARE(le(iniPorta()), QByteArray("[PORTA] ZEBRA"));
         TF_PesagemQuarteioImpressora f;
         f.ComboBox1->setEditText(QStringLiteral("LPT2"));
         f.done(ResultadoModal::Ok);
-        QCOMPARE(le(portIni()), QByteArray("[PORTA] ZEBRA\n[F_PesagemQuarteioImpressora]\nPORT=LPT2\n"));
+        QCOMPARE(le(iniPorta()), QByteArray("[PORTA] ZEBRA\n[F_PesagemQuarteioImpressora]\nPORT=LPT2\n"));
         TF_PortaImpressao outra;
         outra.Executa();
         QCOMPARE(outra.ComboBox1->currentText(), QStringLiteral("ZEBRA"));
         outra.ComboBox1->setEditText(QStringLiteral("COM4"));
         outra.b_OKClick();
-        QCOMPARE(le(portIni()), QByteArray("[PORTA] COM4\n[F_PesagemQuarteioImpressora]\nPORT=LPT2\n"));
+        QCOMPARE(le(iniPorta()), QByteArray("[PORTA] COM4\n[F_PesagemQuarteioImpressora]\nPORT=LPT2\n"));
         QCOMPARE(TF_PesagemQuarteioImpressora().porta(), QStringLiteral("LPT2"));
         QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
@@ -328,8 +328,8 @@ private slots:
         if (!antigo.isEmpty())
             escreve(QStringLiteral("PORT.INI"), antigo);
         if (!doUsuario.isEmpty())
-            escreve(portIni(), doUsuario);
-        QString arquivoUsuario = portIni();
+            escreve(iniPorta(), doUsuario);
+        QString arquivoUsuario = iniPorta();
         if (pastaImpossivel) {
             // A plain file where the settings folder's parent should be: no folder can be made.
             escreve(m_pasta->filePath(QStringLiteral("bloqueio")), "x");
@@ -356,7 +356,7 @@ private slots:
     // A file that cannot be written reaches the error handler; the dialog still closes.
     void arquivoSemGravacao()
     {
-        QVERIFY(QDir().mkpath(portIni()));
+        QVERIFY(QDir().mkpath(iniPorta()));
         TF_PesagemQuarteioImpressora f;
         QCOMPARE(f.porta(), QStringLiteral("PRN"));
         f.show();

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(porPesagem->idLoteEntrada.toInt(), 80001);
         QCOMPARE(porPesagem->numeroCaixa, porLote->numeroCaixa);
         // A product without a material has no layout; a weighing without a box, no row.
-        QCOMPARE(LinhaSegundaViaLoteEntrada(80004)->idLayoutExp, 0.0);
+        QCOMPARE(LinhaSegundaViaLoteEntrada(80004).value().idLayoutExp, 0.0);
         QVERIFY(!LinhaSegundaViaPesagem(180002));
         QVERIFY(!LinhaSegundaViaPesagem(999999));
         QVERIFY(!LinhaSegundaViaLoteEntrada(999999));
@@ -172,7 +172,7 @@ private slots:
         QTest::addColumn<QString>("usuario");
         QTest::addColumn<bool>("permite");
         QTest::newRow("com permissão") << BancoTeste::supervisor() << true;
-        QTest::newRow("com permissão, outra caixa e brancos") << u' ' + BancoTeste::supervisor().toLower() + u' ' << true;
+        QTest::newRow("com permissão, outra caixa e brancos") << QString(u' ' + BancoTeste::supervisor().toLower() + u' ') << true;
         QTest::newRow("sem permissão") << BancoTeste::operador() << false;
         QTest::newRow("sem funcionário") << QStringLiteral("ninguem") << false;
         QTest::newRow("curinga") << QStringLiteral("%") << false;
@@ -191,7 +191,7 @@ private slots:
     {
         responde(BancoTeste::supervisor(), BancoTeste::senhaSupervisor(), QStringLiteral("2"));
         QPointer<TGeraEtiquetaTesteira> w =
-            ImprimeSegundaVia(nullptr, *LinhaSegundaViaPesagem(180001), QStringLiteral(" ZEBRA "), 1);
+            ImprimeSegundaVia(nullptr, LinhaSegundaViaPesagem(180001).value(), QStringLiteral(" ZEBRA "), 1);
         QVERIFY(w);
         QCOMPARE(classes(), (QStringList{"TF_VerificaSenha", "TF_Impressao2Via"}));
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 60000);
@@ -208,7 +208,7 @@ private slots:
     void semPermissao()
     {
         responde(BancoTeste::operador(), BancoTeste::senhaOperador(), QStringLiteral("2"));
-        QVERIFY(!ImprimeSegundaVia(nullptr, *LinhaSegundaViaLoteEntrada(80001), QStringLiteral("ZEBRA"), 1));
+        QVERIFY(!ImprimeSegundaVia(nullptr, LinhaSegundaViaLoteEntrada(80001).value(), QStringLiteral("ZEBRA"), 1));
         QCOMPARE(classes(), (QStringList{"TF_VerificaSenha", "TF_MensagemPadrao"}));
         const Mensagem &m = m_apresentador->registros.last().mensagem;
         QCOMPARE(m.texto, SemPermissao);
@@ -265,7 +265,7 @@ private slots:
         QVERIFY(ImprimirEtiqueta(802));
         responde(BancoTeste::supervisor(), BancoTeste::senhaSupervisor(), QStringLiteral("1"));
         QPointer<TGeraEtiquetaTesteira> w =
-            ImprimeSegundaVia(nullptr, *LinhaSegundaViaLoteEntrada(80001), QStringLiteral("ZEBRA"), 1);
+            ImprimeSegundaVia(nullptr, LinhaSegundaViaLoteEntrada(80001).value(), QStringLiteral("ZEBRA"), 1);
         QVERIFY(w);
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 60000);
         QCOMPARE(m_rede->recebidos.size(), 0);

@@ -3,6 +3,7 @@
 // and line breaks. lupdate reads the sources as the release tools do; a text it cannot place in
 // a context (a tr() outside a class) is a failure too, since no translation could ever reach it.
 #include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -60,13 +64,13 @@ QMap<Texto, Traducao> leTs(const QString &arquivo, QString &erro)
         } else if (nome == u"message") {
             texto = {contexto, {}, {}};
             traducao = {};
-            numerus = xml.attributes().value(u"numerus") == u"yes";
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (nome == u"source") {
             texto.fonte = xml.readElementText();
         } else if (nome == u"comment") {
             texto.comentario = xml.readElementText();
         } else if (nome == u"translation") {
-            traducao.terminada = xml.attributes().value(u"type").isEmpty();
+            traducao.terminada = xml.attributes().value(QLatin1String("type")).isEmpty();
             if (!numerus)
                 traducao.formas << xml.readElementText();
         } else if (nome == u"numerusform") {

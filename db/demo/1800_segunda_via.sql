@@ -1,6 +1,6 @@
 -- Second copies at the demo station: the supervisor may print them, the operator may not; the
--- morning's first weighing of each order consumed a box of chilled chuck (material 1, whose box
--- label is layout 1401), so the station's last grid row has a label to copy.
+-- morning's first weighing of each order consumed a box of chuck, whose material prints the box
+-- label of layout 1401 (with its "2a VIA" mark), so the station's last grid row has a label to copy.
 update varno_rh.funcionario set permite_impressao_2_via = 1 where username = 'supervisor';
 update varno_rh.funcionario set permite_impressao_2_via = 0 where username = 'operador';
 
@@ -11,6 +11,10 @@ select 180000 + p.id_ordem_producao, '18' || lpad(p.id_ordem_producao::text, 10,
   from varno_pec.pesagem_desossa p
  where p.numero = 1
 on conflict do nothing;
+update varno_mat.material m
+   set id_layout_exp = 1401
+ where m.codigo_material = (select p.codigo_material from varno_ven.produto p where p.sequencial_produto = 501)
+   and m.id_layout_exp is null;
 update varno_pec.pesagem_desossa p
    set id_lote_entrada = 180000 + p.id_ordem_producao
  where p.numero = 1

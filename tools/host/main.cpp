@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -161,6 +162,7 @@ struct SegundaViaCaptura {
     QString senha;
     QString motivo;
     QString caixa;             // the box, as the reason dialog shows it
+    QString captura;           // PNG of the reason dialog as answered
     QSet<QString> respondidos; // each dialog is answered once; shown again, it is closed
     bool ativa = true;
     bool falhou = false;
@@ -195,7 +197,13 @@ void respondeSegundaVia(const std::shared_ptr<SegundaViaCaptura> &via)
             via->respondidos.insert(nome);
             if (auto *caixa = janela->findChild<QLabel *>(QStringLiteral("NUMERO_CAIXA")))
                 via->caixa = caixa->text();
-            janela->findChild<QLineEdit *>(QStringLiteral("edtMotivo"))->setText(via->motivo);
+            auto *motivo = janela->findChild<QLineEdit *>(QStringLiteral("edtMotivo"));
+            motivo->setText(via->motivo);
+            // Enter in the field shows the reason's description, as the operator sees it.
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(motivo, &enter);
+            if (!via->captura.isEmpty())
+                salvaJanela(janela, via->captura);
             ok->click();
         } else if (auto *dialogo = qobject_cast<QDialog *>(janela)) {
             std::fprintf(stderr, "desossa-host: second copy: %s\n", qPrintable(textoDosRotulos(janela)));
@@ -250,8 +258,11 @@ void capturaEstacaoComPeso(const QString &arquivoEstacao, const std::shared_ptr<
     if (confirmadas == ConfirmacoesCaptura && confirmado && confirmado->isVisible()) {
         if (!salvaJanela(estacao, arquivoEstacao))
             fechaTudo(1);
-        else if (via)
+        else if (via) {
+            const QFileInfo arquivo(arquivoEstacao);
+            via->captura = arquivo.dir().filePath(arquivo.completeBaseName() + QStringLiteral("-segunda-via.png"));
             segundaViaNaEstacao(estacao, via);
+        }
         else
             fechaTudo(0);
         return;

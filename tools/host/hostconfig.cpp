@@ -33,8 +33,17 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
         QStringLiteral("screenshot-product"),
         QStringLiteral("With --screenshot-station: the product the operator names at the station before it is rendered."),
         QStringLiteral("code"));
+    const QCommandLineOption optReprintUser(
+        QStringLiteral("reprint-user"),
+        QStringLiteral("With --screenshot-station: after rendering the station, print a second copy of the label of "
+                       "the grid's last weighing as this login (password from DESOSSA_REPRINT_PASSWORD)."),
+        QStringLiteral("login"));
+    const QCommandLineOption optReprintReason(QStringLiteral("reprint-reason"),
+                                              QStringLiteral("With --reprint-user: the reason code of the second copy."),
+                                              QStringLiteral("code"), QStringLiteral("1"));
     parser.addOptions({optSettings, optHost, optPort, optDb, optUser, optModule, optCompany, optLanguage,
-                       optModeless, optScreenshot, optScreenshotStation, optScreenshotProduct});
+                       optModeless, optScreenshot, optScreenshotStation, optScreenshotProduct, optReprintUser,
+                       optReprintReason});
     if (!parser.parse(argumentos)) {
         erro = parser.errorText();
         return false;
@@ -89,6 +98,13 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
     config.captura = parser.value(optScreenshot);
     config.capturaEstacao = parser.value(optScreenshotStation);
     config.produtoEstacao = parser.value(optScreenshotProduct);
+    config.usuarioSegundaVia = parser.value(optReprintUser);
+    config.motivoSegundaVia = parser.value(optReprintReason);
+    config.senhaSegundaVia = qEnvironmentVariable("DESOSSA_REPRINT_PASSWORD");
+    if (!config.usuarioSegundaVia.isEmpty() && config.capturaEstacao.isEmpty()) {
+        erro = QStringLiteral("--reprint-user needs --screenshot-station.");
+        return false;
+    }
     if (config.modulo.isEmpty()) {
         const QString aoLado = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/libdesossa.so"));
         config.modulo = QFileInfo::exists(aoLado)

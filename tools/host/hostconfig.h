@@ -22,6 +22,12 @@ struct ConfiguracaoHost {
     QString capturaEstacao; // PNG of the weighing station opened from the board
     QString produtoEstacao; // product typed at the station before its PNG
     int atrasoCapturaMs = 1500;
+    // With capturaEstacao: after the station is rendered, a second copy of the label of the
+    // grid's last weighing, asked for by this login (its password from DESOSSA_REPRINT_PASSWORD,
+    // never on the command line) with this reason code.
+    QString usuarioSegundaVia;
+    QString senhaSegundaVia;
+    QString motivoSegundaVia;
 };
 
 // Reads the configuration; on bad arguments returns false with a message in erro.

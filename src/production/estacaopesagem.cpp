@@ -172,16 +172,18 @@ QStringList SqlRecipienteIndustrial()
 
 QStringList SqlPrincipal()
 {
-    // What the grid shows and what the station reads of its current row, nothing more: the
-    // grid's rows are formatted by the server and sent whole on every refresh.
     return {
-        QStringLiteral("select pr.descricao as descricao_produto, e.descricao as especie, p.numero, p.peso,"),
-        QStringLiteral("       t.descricao as tipificacao, q.descricao as qualidade, pl.numero_lote,"),
+        QStringLiteral("select e.descricao as especie, p.numero, p.peso, t.sigla, t.descricao as tipificacao,"),
+        QStringLiteral("       q.descricao as qualidade, p.id_local_producao, p.id_pesagem_desossa, p.id_ordem_producao,"),
+        QStringLiteral("       p.id_qualidade_carcaca, p.id_tipificacao_gado, p.id_especie_gado, p.usuario,"),
+        QStringLiteral("       p.sequencial_produto, pr.codigo_produto, pr.descricao as descricao_produto,"),
+        QStringLiteral("       p.id_parametro_lote, pl.numero_lote, pl.descricao as descricao_lote, p.data_movimento,"),
         QStringLiteral("       case coalesce(p.forma_entrada, 'B')"),
         QStringLiteral("            when 'B' then 'Balança' when 'M' then 'Manual'"),
         QStringLiteral("            when 'L' then 'Leitor' when 'A' then 'Leitor/Bal'"),
         QStringLiteral("            else p.forma_entrada end as forma_entrada,"),
-        QStringLiteral("       p.etiqueta_rastreabilidade, p.id_pesagem_desossa, p.id_ordem_producao"),
+        QStringLiteral("       p.etiqueta_rastreabilidade, p.id_recipiente_industrial, p.peso_recipiente, p.qtde_vara,"),
+        QStringLiteral("       p.tara_total_vara, p.tara_balancim"),
         QStringLiteral("  from varno_pec.pesagem_desossa p"),
         QStringLiteral("  left join varno_pec.especie_gado e on e.id_especie_gado = p.id_especie_gado"),
         QStringLiteral("  left join varno_pcp.parametro_lote pl on pl.id_parametro_lote = p.id_parametro_lote"),

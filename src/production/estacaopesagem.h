@@ -53,10 +53,13 @@ QStringList SqlQualidadeCarcaca();
 QStringList SqlRecipienteIndustrial();
 
 // Q_Principal: the weighings of an order (:ID_ORDEM_PRODUCAO, :ID_LOCAL_PRODUCAO; location 0
-// = any), newest number first. Columns: those of the grid, DESCRICAO_PRODUTO, ESPECIE, NUMERO,
-// PESO, TIPIFICACAO, QUALIDADE, NUMERO_LOTE, FORMA_ENTRADA (the caption: "Balança", "Manual",
-// "Leitor", "Leitor/Bal"), ETIQUETA_RASTREABILIDADE, and the keys of the row,
-// ID_PESAGEM_DESOSSA and ID_ORDEM_PRODUCAO.
+// = any), newest number first. Columns ESPECIE, NUMERO, PESO, SIGLA, TIPIFICACAO, QUALIDADE,
+// ID_LOCAL_PRODUCAO, ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, ID_QUALIDADE_CARCACA,
+// ID_TIPIFICACAO_GADO, ID_ESPECIE_GADO, USUARIO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO,
+// DESCRICAO_PRODUTO, ID_PARAMETRO_LOTE, NUMERO_LOTE, DESCRICAO_LOTE, DATA_MOVIMENTO,
+// FORMA_ENTRADA (the caption: "Balança", "Manual", "Leitor", "Leitor/Bal"),
+// ETIQUETA_RASTREABILIDADE, ID_RECIPIENTE_INDUSTRIAL, PESO_RECIPIENTE, QTDE_VARA,
+// TARA_TOTAL_VARA, TARA_BALANCIM.
 QStringList SqlPrincipal();
 
 // Q_Total: one row per totals group, GRUPO 'OP', 'PRODUTO' or 'DIA' (a group whose rows are

@@ -310,26 +310,26 @@ void TstEstacaoDados::principal()
     QCOMPARE(captions, formas);
     if (ordem != 7001 || local != 0)
         return;
-    // What the grid shows and the keys of a row, and nothing the station does not read.
-    QStringList nomes;
-    for (int i = 0; i < query.fieldCount(); ++i)
-        nomes << query.fields().fieldName(i).toUpper();
-    QCOMPARE(nomes, (QStringList{"DESCRICAO_PRODUTO", "ESPECIE", "NUMERO", "PESO", "TIPIFICACAO", "QUALIDADE",
-                                 "NUMERO_LOTE", "FORMA_ENTRADA", "ETIQUETA_RASTREABILIDADE", "ID_PESAGEM_DESOSSA",
-                                 "ID_ORDEM_PRODUCAO"}));
     // The columns of the oldest weighing and of the one in a recipient.
     query.last();
     QCOMPARE(query.fieldValue(QStringLiteral("ESPECIE")).toString(), QStringLiteral("BOVINO ESTACAO"));
     QCOMPARE(peso(query.fieldValue(QStringLiteral("PESO"))), QStringLiteral("2.000"));
+    QCOMPARE(query.fieldValue(QStringLiteral("SIGLA")).toString(), QStringLiteral("N"));
     QCOMPARE(query.fieldValue(QStringLiteral("TIPIFICACAO")).toString(), QStringLiteral("NOVILHO"));
     QVERIFY(query.fieldValue(QStringLiteral("QUALIDADE")).isNull());
+    QCOMPARE(query.fieldValue(QStringLiteral("CODIGO_PRODUTO")).toString(), QStringLiteral("7001"));
     QCOMPARE(query.fieldValue(QStringLiteral("DESCRICAO_PRODUTO")).toString(), QStringLiteral("PRODUTO UN"));
     QCOMPARE(query.fieldValue(QStringLiteral("NUMERO_LOTE")).toString(), QStringLiteral("L7001"));
+    QCOMPARE(query.fieldValue(QStringLiteral("DESCRICAO_LOTE")).toString(), QStringLiteral("LOTE A_B"));
+    QCOMPARE(query.fieldValue(QStringLiteral("USUARIO")).toString(), QStringLiteral("a_b"));
     QCOMPARE(query.fieldValue(QStringLiteral("ETIQUETA_RASTREABILIDADE")).toString(), QStringLiteral("R0000000000001A1"));
-    QCOMPARE(query.fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 7001);
-    const QVariant maisAntiga = query.fieldValue(QStringLiteral("ID_PESAGEM_DESOSSA"));
     query.prior();
-    QVERIFY(query.fieldValue(QStringLiteral("ID_PESAGEM_DESOSSA")) != maisAntiga);
+    QCOMPARE(query.fieldValue(QStringLiteral("ID_LOCAL_PRODUCAO")).toInt(), 71);
+    QCOMPARE(query.fieldValue(QStringLiteral("ID_RECIPIENTE_INDUSTRIAL")).toInt(), 7001);
+    QCOMPARE(peso(query.fieldValue(QStringLiteral("PESO_RECIPIENTE"))), QStringLiteral("12.000"));
+    QCOMPARE(query.fieldValue(QStringLiteral("QTDE_VARA")).toInt(), 3);
+    QCOMPARE(peso(query.fieldValue(QStringLiteral("TARA_TOTAL_VARA"))), QStringLiteral("0.750"));
+    QCOMPARE(peso(query.fieldValue(QStringLiteral("TARA_BALANCIM"))), QStringLiteral("0.250"));
     QVERIFY(query.fieldValue(QStringLiteral("ESPECIE")).isNull());
 }
 

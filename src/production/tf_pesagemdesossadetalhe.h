@@ -15,6 +15,7 @@
 #include <functional>
 
 class TBalanca;
+struct CarcacaRegistro;
 struct PecaPesagem;
 class TDispositivosEstacao;
 class TF_PesagemDesossa;
@@ -189,6 +190,12 @@ public:
     bool ExigeDataAbateDestino();
     void LocalizaOrdemMateriaPrima();
     void ConcluiLeituraGancheira();
+    // The entry of a label that passed the first checks (CodBarra): the order's gates, then the
+    // dispatch by kind, which opens or confirms the weighing.
+    void ProcessarEtiqueta();
+    // The order of the board's planning table whose raw material is the product typed requires
+    // production leftovers.
+    bool OPExigeSobra();
     // The accumulated-reading dialog of a hook trolley, created on first use and owned here.
     TF_PesagemDesossaLeituraEtiqueta *leituraEtiqueta();
     bool leituraAcumuladaAberta() const;
@@ -196,7 +203,8 @@ public:
 signals:
     // The station's own activity (a confirmation), for the production-stop control.
     void atividade();
-    // A label passed the first checks: what it is, its lot and the order chosen for it.
+    // A label passed the first checks (what it is, its lot and the order chosen for it) and goes
+    // on to its entry.
     void etiquetaIdentificada(const TF_PesagemDesossaDetalhe::LeituraIdentificada &leitura);
 
 public slots:
@@ -336,6 +344,27 @@ private:
     bool selecionaOrdemDaLeitura(qint64 idOrdemProducao, const QString &codigoProduto);
     // Shift+Ctrl+E: a label typed in an input box.
     void entradaCodigoBarras();
+    // Label entry after the first checks (tf_pesagemdesossadetalhe_carcaca.cpp, _gancheira.cpp).
+    // A refusal of the entry: the message (with the error sound unless som is false), the
+    // keyboard reader's and the hook trolley's error flags, the label field re-armed when typed,
+    // v_erro unless marcaErro is false.
+    void rejeitaEtiqueta(const QString &texto, int tamanho, bool som = true, bool marcaErro = true);
+    bool verificaLoteDaEtiqueta();
+    // Validity, block and returns warehouse of the read lot: the refusal text, empty when none.
+    QString recusaDoLote();
+    bool preparaProdutoDaEtiqueta();
+    bool produtoDiferenteDaEtiqueta();
+    void LerEtiquetaCaixa();
+    void LerEtiquetaRastreabilidade();
+    bool acumulaEtiqueta(const CarcacaRegistro &carcaca);
+    void lerQuarteioDaEtiqueta();
+    void lerGancheira();
+    void abreOuConfirma();
+    int comprimentoNumeroCaixa(const QString &etiqueta);
+    void defineGancheira(int pecas);
+    bool verificaOrigemLote();
+    bool verificaSif();
+    bool verificaSobra(int sobraProducao);
 
     TF_PesagemDesossa *m_quadro;
     TDispositivosEstacao *m_dispositivos;
@@ -354,6 +383,8 @@ private:
     QStringList m_etiquetasPendentes; // labels that arrived during a reading, in order
     bool m_mudandoGancheira = false;
     TF_PesagemDesossaLeituraEtiqueta *m_leituraEtiqueta = nullptr;
+    bool m_quarteioAutomatico = false; // the station's order product is quartered automatically
+    QString m_textoDevolucao;          // the returns-warehouse refusal of the last lot checked
 };
 
 // The station while it exists (one at a time); the weighing warning dialog reaches it here.

@@ -2,7 +2,7 @@
 // the input box, the grouped-lot search, the accumulated-reading dialog) ends in
 // DataPacketLeitorPacket, which recognises the label's kind, makes the first checks against the
 // stock lot and the production order, chooses the order that consumes the raw material and
-// hands the identified label on (etiquetaIdentificada).
+// hands the identified label on to its entry (ProcessarEtiqueta).
 #include "tf_pesagemdesossadetalhe.h"
 
 #include "leituraetiqueta.h"
@@ -84,6 +84,7 @@ void TF_PesagemDesossaDetalhe::leEtiqueta(const QString &Str)
                                             ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")).toLongLong(),
                                             Edit3->text().trimmed()};
         emit etiquetaIdentificada(ultimaLeitura);
+        ProcessarEtiqueta();
         if (!CheckBox2->isChecked()) {
             if (formaEntrada() == FormaLeitor)
                 focusNextChild();

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLabel>
@@ -207,6 +208,115 @@ void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, const 
     });
 }
 
+// ---- labels read at a line's station ----
+
+struct Leituras {
+    QStringList passos;  // "FORM:LABEL"
+    QString arquivo;
+    int passo = 0;       // the reading under way
+    bool lida = false;   // its label was handed to the station
+    int tentativas = 0;  // polls left
+};
+
+// A message of the module in front of the station: it is told and closed, and the run fails.
+bool fechaMensagem(QWidget *estacao)
+{
+    QWidget *frente = QApplication::activeModalWidget();
+    if (!frente || frente == estacao)
+        return false;
+    QStringList textos;
+    for (QLabel *l : frente->findChildren<QLabel *>())
+        if (l->isVisible() && !l->text().trimmed().isEmpty())
+            textos << l->text().simplified();
+    std::fprintf(stderr, "desossa-host: the station said: %s\n", qPrintable(textos.join(u' ')));
+    frente->close();
+    return true;
+}
+
+// Reads each label as the operator does (the form of entry chosen, the label typed in the label
+// field), presses F5 on the scale's stable weight for a piece weighed at the station, waits for
+// "Peso Confirmado!" and goes on; renders the station after the last one.
+void executaLeituras(Leituras l)
+{
+    QWidget *estacao = QApplication::activeModalWidget();
+    if (fechaMensagem(estacao)) {
+        fechaTudo(1);
+        return;
+    }
+    auto *confirmado = estacao ? estacao->findChild<QLabel *>(QStringLiteral("Label28")) : nullptr;
+    if (!estacao || !confirmado || l.tentativas-- == 0) {
+        std::fprintf(stderr, "desossa-host: the station registered %d of %d labels\n", int(l.passo),
+                     int(l.passos.size()));
+        fechaTudo(1);
+        return;
+    }
+    const QString passo = l.passos.value(l.passo);
+    const QChar forma = passo.at(0);
+    const QString etiqueta = passo.mid(2);
+    if (!l.lida) {
+        auto *radio = estacao->findChild<QAbstractButton *>(
+            QStringLiteral("cxRadioGroup1%1").arg(forma == u'A' ? 3 : 2));
+        if (radio && !radio->isChecked())
+            radio->click();
+        auto *automatica = estacao->findChild<QAbstractButton *>(QStringLiteral("CheckBox1"));
+        if (automatica && automatica->isEnabled() && automatica->isChecked())
+            automatica->click();
+        auto *manual = estacao->findChild<QAbstractButton *>(QStringLiteral("CheckBox2"));
+        if (manual && manual->isVisible() && !manual->isChecked())
+            manual->click();
+        auto *campo = estacao->findChild<QLineEdit *>(QStringLiteral("Edit6"));
+        confirmado->hide();
+        if (campo) {
+            campo->setText(etiqueta);
+            QMetaObject::invokeMethod(estacao, "Edit6Exit");
+        }
+        std::printf("desossa-host: label %s read at the station\n", qPrintable(etiqueta));
+        std::fflush(stdout);
+        l.lida = true;
+    } else if (confirmado->isVisible()) {
+        std::printf("desossa-host: label %s registered\n", qPrintable(etiqueta));
+        std::fflush(stdout);
+        l.lida = false;
+        if (++l.passo == l.passos.size()) {
+            fechaTudo(salvaJanela(estacao, l.arquivo) ? 0 : 1);
+            return;
+        }
+    } else if (forma == u'A') {
+        auto *confirma = estacao->findChild<QAbstractButton *>(QStringLiteral("B_Confirma"));
+        if (confirma && confirma->isEnabled())
+            confirma->click();
+    }
+    QTimer::singleShot(50, qApp, [l] { executaLeituras(l); });
+}
+
+// Chooses the line on the board, presses "I&niciar" for its order and reads the labels.
+void agendaLeituras(const ConfiguracaoHost &config)
+{
+    Leituras l{config.leituras, config.capturaLeituras};
+    l.tentativas = qMax(1, 90 * config.atrasoCapturaMs / 50);
+    const QString linha = config.linhaLeituras;
+    QTimer::singleShot(config.atrasoCapturaMs, qApp, [l, linha] {
+        QWidget *quadro = janelaDaFrente();
+        auto *linhas = quadro ? quadro->findChild<QComboBox *>(QStringLiteral("DBLookupComboBox2")) : nullptr;
+        const int indice = linhas ? linhas->findText(linha) : -1;
+        if (indice < 0) {
+            std::fprintf(stderr, "desossa-host: the board has no line %s\n", qPrintable(linha));
+            fechaTudo(1);
+            return;
+        }
+        linhas->setCurrentIndex(indice);
+        emit linhas->activated(indice);
+        auto *iniciar = quadro->findChild<QAbstractButton *>(QStringLiteral("btnIniciar"));
+        if (!iniciar || !iniciar->isEnabled()) {
+            std::fprintf(stderr, "desossa-host: the line %s has no order to start\n", qPrintable(linha));
+            fechaTudo(1);
+            return;
+        }
+        QTimer::singleShot(0, qApp, [l] { executaLeituras(l); });
+        iniciar->click();
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -246,7 +356,9 @@ int main(int argc, char *argv[])
     int resultado = 0;
     try {
         dbSync(nullptr, &banco, nullptr);
-        if (!config.captura.isEmpty() || !config.capturaEstacao.isEmpty())
+        if (!config.leituras.isEmpty())
+            agendaLeituras(config);
+        else if (!config.captura.isEmpty() || !config.capturaEstacao.isEmpty())
             agendaCaptura(config.captura, config.capturaEstacao, config.produtoEstacao, config.atrasoCapturaMs);
         exF(nullptr, config.modal);
         if (!config.modal)

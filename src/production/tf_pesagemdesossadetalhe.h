@@ -302,6 +302,20 @@ private:
     // Registers one piece when the destination check of its label passes; a refusal ends the
     // whole confirmation.
     void GravaPesagemDesossa(const PecaPesagem &peca);
+    // A label of a hook trolley read one by one (the accumulated reading), for its piece.
+    struct EtiquetaAcumulada {
+        QString etiqueta;
+        qint64 idRegistroAbate = 0;
+        int banda = 0;
+        int tipoPeca = 0;
+        QVariant idCarcacaPesagem, sequencialProduto, idOrdemProducao, idEspecie, idTipificacao, idQualidade;
+    };
+    // The label of piece i (from 1) while the labels of a hook trolley of several pieces were
+    // read one by one in "Leitor e Balança"; nothing otherwise.
+    std::optional<EtiquetaAcumulada> etiquetaAcumulada(int peca) const;
+    // The piece takes its label's order, product, carcass and side, and its share of the hook
+    // trolley's tare.
+    void aplicaEtiquetaAcumulada(PecaPesagem &p, const EtiquetaAcumulada &etiqueta, int pecas) const;
     void finalSucesso(Confirmacao &c);
     void semRegistro(Confirmacao &c);
     void etapasFinais(Confirmacao &c);

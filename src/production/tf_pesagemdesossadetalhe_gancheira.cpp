@@ -8,7 +8,10 @@
 #include "tf_pesagemdesossa.h"
 #include "tf_pesagemdesossaleituraetiqueta.h"
 
+#include "confirmacaopesagem.h"
+
 #include "forms/mensagens.h"
+#include "forms/tnumedit.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
 #include "session/tquery.h"
@@ -16,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -165,6 +169,46 @@ bool TF_PesagemDesossaDetalhe::acumulaEtiqueta(const CarcacaRegistro &carcaca)
         {QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"))},
     });
     return dialogo.qEtq->recordCount() >= SpinGancheira->value();
+}
+
+std::optional<TF_PesagemDesossaDetalhe::EtiquetaAcumulada> TF_PesagemDesossaDetalhe::etiquetaAcumulada(int peca) const
+{
+    if (!m_leituraEtiqueta || formaEntrada() != FormaLeitorBalanca || SpinGancheira->value() <= 1
+        || !m_leituraEtiqueta->qEtq->locate(QStringLiteral("ID_ETIQUETA"), peca))
+        return std::nullopt;
+    const TQuery &q = *m_leituraEtiqueta->qEtq;
+    EtiquetaAcumulada e;
+    e.etiqueta = q.fieldValue(QStringLiteral("CODBAR_ETIQUETA")).toString();
+    e.idRegistroAbate = q.fieldValue(QStringLiteral("ID_REGISTRO_ABATE")).toLongLong();
+    e.banda = q.fieldValue(QStringLiteral("BANDA")).toInt();
+    e.tipoPeca = q.fieldValue(QStringLiteral("TIPO_PECA")).toInt();
+    e.idCarcacaPesagem = q.fieldValue(QStringLiteral("ID_CARCACA_PESAGEM"));
+    e.sequencialProduto = q.fieldValue(QStringLiteral("SEQUENCIAL_PRODUTO"));
+    e.idOrdemProducao = q.fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO"));
+    e.idEspecie = q.fieldValue(QStringLiteral("ID_ESPECIE"));
+    e.idTipificacao = q.fieldValue(QStringLiteral("ID_TIPIFICACAO"));
+    e.idQualidade = q.fieldValue(QStringLiteral("ID_QUALIDADE"));
+    return e;
+}
+
+void TF_PesagemDesossaDetalhe::aplicaEtiquetaAcumulada(PecaPesagem &p, const EtiquetaAcumulada &etiqueta, int pecas) const
+{
+    p.sequencialProduto = etiqueta.sequencialProduto;
+    p.idOrdemProducao = etiqueta.idOrdemProducao;
+    if (pnlDadosEspecie->isVisible()) {
+        p.idQualidadeCarcaca = etiqueta.idQualidade;
+        p.idTipificacaoGado = etiqueta.idTipificacao;
+        p.idEspecieGado = etiqueta.idEspecie;
+    }
+    p.etiquetaRastreabilidade = etiqueta.etiqueta;
+    p.idRegistroAbate = etiqueta.idRegistroAbate > 0 ? QVariant(etiqueta.idRegistroAbate) : QVariant();
+    p.banda = etiqueta.banda == 1 || etiqueta.banda == 2 ? QVariant(etiqueta.banda) : QVariant();
+    p.atualizaTaraGancheira = true;
+    p.taraGancheira = Peso::deGramas(edtTaraGancheira->peso().gramas() / qMax(1, pecas)).paraBanco();
+    if (p.insereQuarteio) {
+        p.idCarcacaPesagem = etiqueta.idCarcacaPesagem.toLongLong() != 0 ? etiqueta.idCarcacaPesagem : QVariant();
+        p.tipoPeca = etiqueta.tipoPeca;
+    }
 }
 
 void TF_PesagemDesossaDetalhe::lerQuarteioDaEtiqueta()

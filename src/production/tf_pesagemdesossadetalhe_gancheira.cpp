@@ -3,12 +3,11 @@
 // label weight inside one transaction, and a refusal of any box leaves none of them.
 #include "tf_pesagemdesossadetalhe.h"
 
+#include "confirmacaopesagem.h"
 #include "etiquetacarcaca.h"
 #include "leituraetiqueta.h"
 #include "tf_pesagemdesossa.h"
 #include "tf_pesagemdesossaleituraetiqueta.h"
-
-#include "confirmacaopesagem.h"
 
 #include "forms/mensagens.h"
 #include "forms/tnumedit.h"

@@ -316,6 +316,8 @@ private:
     // The piece takes its label's order, product, carcass and side, and its share of the hook
     // trolley's tare.
     void aplicaEtiquetaAcumulada(PecaPesagem &p, const EtiquetaAcumulada &etiqueta, int pecas) const;
+    // The labels read one by one end with the confirmation that registered them, or refused them.
+    void descartaLeituraAcumulada();
     void finalSucesso(Confirmacao &c);
     void semRegistro(Confirmacao &c);
     void etapasFinais(Confirmacao &c);

@@ -210,6 +210,15 @@ void TF_PesagemDesossaDetalhe::aplicaEtiquetaAcumulada(PecaPesagem &p, const Eti
     }
 }
 
+void TF_PesagemDesossaDetalhe::descartaLeituraAcumulada()
+{
+    if (!m_leituraEtiqueta)
+        return;
+    m_leituraEtiqueta->hide();
+    m_leituraEtiqueta->deleteLater();
+    m_leituraEtiqueta = nullptr;
+}
+
 void TF_PesagemDesossaDetalhe::lerQuarteioDaEtiqueta()
 {
     const std::optional<EtiquetaRastreabilidade> r = LeEtiquetaRastreabilidade(CodBarra);

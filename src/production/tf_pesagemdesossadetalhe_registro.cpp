@@ -89,6 +89,7 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
             Edit6->setEnabled(true);
             focaSePossivel(Edit6);
         }
+        descartaLeituraAcumulada();
         Edit6->clear();
         CodBarra.clear();
         LimpaDados();

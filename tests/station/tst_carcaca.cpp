@@ -62,6 +62,7 @@ private slots:
     void pecaLidaDuasVezes_data();
     void pecaLidaDuasVezes();
     void duasEstacoesMesmoQuarto();
+    void pecasLidasUmaAUma();
     void gancheiraInteira();
     void gancheiraRecusada_data();
     void gancheiraRecusada();
@@ -371,6 +372,44 @@ void TstCarcaca::duasEstacoesMesmoQuarto()
              QStringLiteral("OUTRA-ESTACAO"));
     QCOMPARE(m_banco->valor(QStringLiteral("select cancelado from varno_pcp.lote_entrada where id_lote_entrada = 1504")).toInt(),
              1);
+}
+
+// A hook trolley of two pieces whose labels are read one by one: one weighing, each piece
+// registered as the piece of its own label.
+void TstCarcaca::pecasLidasUmaAUma()
+{
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(QStringLiteral("A"), 1501);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    e.cbGancheira->setChecked(true);
+    e.cbGancheiraClick();
+    e.SpinGancheira->setValue(2);
+    e.DataPacketLeitorPacket(nullptr, QStringLiteral("R1000000001501A2"));
+    QVERIFY(e.leituraAcumuladaAberta());
+    QVERIFY(!e.SpeedButton10->isEnabled()); // the weighing waits for the second label
+    // The same label again is refused while the trolley is read.
+    e.DataPacketLeitorPacket(nullptr, QStringLiteral("R100000000150112"));
+    QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("Etiqueta já Lida!")});
+    e.DataPacketLeitorPacket(nullptr, QStringLiteral("R100000000150222"));
+    QCOMPARE(apresentador.textos().size(), 1);
+    QVERIFY(!e.leituraAcumuladaAberta());
+    QVERIFY(e.Pesando);
+    e.Peso_Gravar = kg(QStringLiteral("30.001"));
+    e.Nova_Pesagem = true;
+    e.B_Confirma->setEnabled(true);
+    e.B_Confirma->click();
+    QCOMPARE(apresentador.textos().size(), 1);
+    QCOMPARE(m_banco->valor(QStringLiteral(
+                                "select string_agg(etiqueta_rastreabilidade || ' ' || id_registro_abate || ' ' || banda"
+                                "                  || ' ' || peso, ',' order by etiqueta_rastreabilidade)"
+                                "  from varno_pec.pesagem_desossa where id_ordem_producao = 1501"))
+                 .toString(),
+             QStringLiteral("R100000000150112 1000000001501 1 15.000,R100000000150222 1000000001502 1 15.001"));
+    QCOMPARE(m_banco->valor(QStringLiteral("select string_agg(id_registro_abate || ':' || a2, ',' order by id_registro_abate)"
+                                           "  from varno_pec.registro_abate"
+                                           " where id_registro_abate in (1000000001501, 1000000001502)"))
+                 .toString(),
+             QStringLiteral("1000000001501:1,1000000001502:1"));
 }
 
 // ---- hook trolleys ----

@@ -114,7 +114,7 @@ void TF_PesagemDesossaDetalhe::ProcessarEtiqueta()
     case DestinoEtiqueta::Nenhum:
     case DestinoEtiqueta::Pallet:
     case DestinoEtiqueta::LoteAgrupado:
-        // Pallets and grouped lots are fed by their own workflow.
+        // Pallet and grouped-lot labels are not entered here.
         return;
     case DestinoEtiqueta::Gancheira:
         lerGancheira();

@@ -5,7 +5,10 @@
 -- (SIF), one with a box of no weight, one dismantled. Quarter labels are printed at the
 -- station, so traceability labels are weighed there.
 update varno.config_varno set imprimir_etq_quarteio = 1, gerar_estoque_abate = 'X';
-update varno_pcp.parametros set pecas_maxima_gancheira = 10, data_abate_mercado_destino = 0 where codigo_empresa = 1;
+update varno_pcp.parametros set pecas_maxima_gancheira = 10, data_abate_mercado_destino = 0, tipo_mov_quarteio_entrada = 701
+ where codigo_empresa = 1;
+insert into varno_mat.tipo_movimentacao (id_tipo_movimentacao, descricao, especie_relacionada)
+values (701, 'ENTRADA QUARTEIO CARCACA', 'BOV');
 
 insert into varno_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa, devolucao) values
   (1501, 'CAMARA CARCACA', 1, 0);

@@ -18,8 +18,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QTest>
+#include <QToolButton>
 
 #include <atomic>
 #include <thread>
@@ -341,7 +343,9 @@ void TstCarcaca::duasEstacoesMesmoQuarto()
             }
             registrou = true;
             // Commits once this station's registration waits for its lock.
-            QSqlDatabase obs = m_banco->conectaOperador(QStringLiteral("observador"));
+            // The operator's own login, without the module's role, sees its other sessions wait.
+            QSqlDatabase obs =
+                m_banco->conecta(QStringLiteral("observador"), BancoTeste::operador(), BancoTeste::senhaOperador());
             for (int i = 0; i < 3000 && !esperou; ++i) {
                 QSqlQuery q(obs);
                 q.exec(QStringLiteral("select count(*) from pg_stat_activity where wait_event_type = 'Lock'"
@@ -362,7 +366,7 @@ void TstCarcaca::duasEstacoesMesmoQuarto()
     e.B_Confirma->click();
     outra.join();
     QVERIFY(!falhou);
-    QVERIFY(esperou);
+    QVERIFY2(esperou, qPrintable(apresentador.textos().join(u'|')));
     // This station is refused; the unit was consumed once, by the other station.
     QCOMPARE(apresentador.textos(), QStringList{JaLida});
     QCOMPARE(pesagens(QStringLiteral("id_lote_entrada = 1504")), 1);
@@ -390,7 +394,7 @@ void TstCarcaca::pecasLidasUmaAUma()
     // The same label again is refused while the trolley is read.
     e.DataPacketLeitorPacket(nullptr, QStringLiteral("R100000000150112"));
     QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("Etiqueta já Lida!")});
-    e.DataPacketLeitorPacket(nullptr, QStringLiteral("R100000000150222"));
+    e.DataPacketLeitorPacket(nullptr, QStringLiteral("R100000000150212"));
     QCOMPARE(apresentador.textos().size(), 1);
     QVERIFY(!e.leituraAcumuladaAberta());
     QVERIFY(e.Pesando);
@@ -404,7 +408,7 @@ void TstCarcaca::pecasLidasUmaAUma()
                                 "                  || ' ' || peso, ',' order by etiqueta_rastreabilidade)"
                                 "  from varno_pec.pesagem_desossa where id_ordem_producao = 1501"))
                  .toString(),
-             QStringLiteral("R100000000150112 1000000001501 1 15.000,R100000000150222 1000000001502 1 15.001"));
+             QStringLiteral("R100000000150112 1000000001501 1 15.000,R100000000150212 1000000001502 1 15.001"));
     QCOMPARE(m_banco->valor(QStringLiteral("select string_agg(id_registro_abate || ':' || a2, ',' order by id_registro_abate)"
                                            "  from varno_pec.registro_abate"
                                            " where id_registro_abate in (1000000001501, 1000000001502)"))

@@ -32,7 +32,11 @@ using Cenario = CenarioEstacao;
 
 using T = TipoEtiqueta;
 
+// The weighings a reading registered go, and their units come back in stock.
 const QString Restaura = QStringLiteral(
+    "update varno_pcp.lote_entrada set cancelado = 0 where id_lote_entrada in"
+    " (select id_lote_entrada from varno_pec.pesagem_desossa where id_ordem_producao in (1301, 1302));"
+    "delete from varno_pec.pesagem_desossa where id_ordem_producao in (1301, 1302);"
     "update varno_pcp.parametros set localiza_materia_prima_desossa = 0, data_abate_mercado_destino = 0"
     " where codigo_empresa = 1;"
     "update varno_pcp.tabela_pcp set lote_abate_etiqueta = 0 where id_tabela_pcp = 1301;"
@@ -366,10 +370,16 @@ void TstLeitura::loteDeAbateEscolheOrdem()
     {
         ApresentadorGravador apresentador;
         const Cenario c = abre(1302);
+        // An order with a slaughter date opens the station in "Leitor": the quarter is taken in
+        // from its label weight.
         c.estacao->DataPacketLeitorPacket(nullptr, QStringLiteral("R100000000130111"));
-        QCOMPARE(apresentador.textos(), QStringList{SoLeitorBalanca});
+        QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'\n')));
         QCOMPARE(identificadas.size(), 1);
         QCOMPARE(identificadas.first().idOrdemProducao, qint64(1301));
+        QCOMPARE(m_banco->valor(QStringLiteral("select id_ordem_producao || ' ' || peso from varno_pec.pesagem_desossa"
+                                               " where id_lote_entrada = 1301"))
+                     .toString(),
+                 QStringLiteral("1301 52.400"));
     }
     // A record that does not exist is refused.
     identificadas.clear();

@@ -186,7 +186,7 @@ MSG
   pg_psql "$sock" "$port" desossa_demo -c "set role varno_owner" -c "select public.demo_repoe_etiquetas_carcaca()" \
     >>"$log" 2>&1 || status=1
   QT_QPA_PLATFORM=offscreen "${host[@]}" --labels-line "DESOSSA CARCAÇA" \
-    --labels "A:R1000000001501A1 L:150000000011 L:G7001" --screenshot-labels "$shot_labels" "$@" 2>>"$log" || status=1
+    --labels "A:R100000000150111 L:150000000011 L:G7001" --screenshot-labels "$shot_labels" "$@" 2>>"$log" || status=1
   echo "Printing the demo's layouts to ZEBRA: the destination's and the line's (record layouts) and the box template."
   imprime --layout 1 --param LOTE=0042 --param DIA=7 --param "DATA_PRODUCAO=$(date +%F)" \
     --param "DATA_ABATE=$(date -d yesterday +%F)"

@@ -10,6 +10,7 @@
 #include <QLibrary>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,6 +19,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -216,44 +218,55 @@ struct Leituras {
     int passo = 0;       // the reading under way
     bool lida = false;   // its label was handed to the station
     int tentativas = 0;  // polls left
+    QPointer<QWidget> estacao;
+    bool terminou = false;
 };
 
 // A message of the module in front of the station: it is told and closed, and the run fails.
-bool fechaMensagem(QWidget *estacao)
+void fechaMensagem(QWidget *frente)
 {
-    QWidget *frente = QApplication::activeModalWidget();
-    if (!frente || frente == estacao)
-        return false;
     QStringList textos;
     for (QLabel *l : frente->findChildren<QLabel *>())
         if (l->isVisible() && !l->text().trimmed().isEmpty())
             textos << l->text().simplified();
     std::fprintf(stderr, "desossa-host: the station said: %s\n", qPrintable(textos.join(u' ')));
     frente->close();
-    return true;
 }
 
 // Reads each label as the operator does (the form of entry chosen, the label typed in the label
 // field), presses F5 on the scale's stable weight for a piece weighed at the station, waits for
 // "Peso Confirmado!" and goes on; renders the station after the last one.
-void executaLeituras(Leituras l)
+void executaLeituras(const std::shared_ptr<Leituras> &l)
 {
-    QWidget *estacao = QApplication::activeModalWidget();
-    if (fechaMensagem(estacao)) {
+    if (l->terminou)
+        return;
+    const auto proxima = [l] { QTimer::singleShot(50, qApp, [l] { executaLeituras(l); }); };
+    QWidget *frente = QApplication::activeModalWidget();
+    if (!l->estacao && frente && frente->findChild<QLabel *>(QStringLiteral("Label28")))
+        l->estacao = frente;
+    QWidget *estacao = l->estacao;
+    if (estacao && frente && frente != estacao) {
+        fechaMensagem(frente);
+        l->terminou = true;
         fechaTudo(1);
         return;
     }
-    auto *confirmado = estacao ? estacao->findChild<QLabel *>(QStringLiteral("Label28")) : nullptr;
-    if (!estacao || !confirmado || l.tentativas-- == 0) {
-        std::fprintf(stderr, "desossa-host: the station registered %d of %d labels\n", int(l.passo),
-                     int(l.passos.size()));
+    if (l->tentativas-- == 0 || (!estacao && l->lida)) {
+        std::fprintf(stderr, "desossa-host: the station registered %d of %d labels\n", int(l->passo),
+                     int(l->passos.size()));
+        l->terminou = true;
         fechaTudo(1);
         return;
     }
-    const QString passo = l.passos.value(l.passo);
+    if (!estacao)
+        return proxima(); // the station is not in front yet
+    auto *confirmado = estacao->findChild<QLabel *>(QStringLiteral("Label28"));
+    const QString passo = l->passos.value(l->passo);
     const QChar forma = passo.at(0);
     const QString etiqueta = passo.mid(2);
-    if (!l.lida) {
+    // The next poll is set before the station acts: a message it shows meanwhile is seen.
+    proxima();
+    if (!l->lida) {
         auto *radio = estacao->findChild<QAbstractButton *>(
             QStringLiteral("cxRadioGroup1%1").arg(forma == u'A' ? 3 : 2));
         if (radio && !radio->isChecked())
@@ -264,36 +277,36 @@ void executaLeituras(Leituras l)
         auto *manual = estacao->findChild<QAbstractButton *>(QStringLiteral("CheckBox2"));
         if (manual && manual->isVisible() && !manual->isChecked())
             manual->click();
-        auto *campo = estacao->findChild<QLineEdit *>(QStringLiteral("Edit6"));
         confirmado->hide();
-        if (campo) {
+        l->lida = true;
+        std::printf("desossa-host: label %s read at the station\n", qPrintable(etiqueta));
+        std::fflush(stdout);
+        if (auto *campo = estacao->findChild<QLineEdit *>(QStringLiteral("Edit6"))) {
             campo->setText(etiqueta);
             QMetaObject::invokeMethod(estacao, "Edit6Exit");
         }
-        std::printf("desossa-host: label %s read at the station\n", qPrintable(etiqueta));
-        std::fflush(stdout);
-        l.lida = true;
     } else if (confirmado->isVisible()) {
         std::printf("desossa-host: label %s registered\n", qPrintable(etiqueta));
         std::fflush(stdout);
-        l.lida = false;
-        if (++l.passo == l.passos.size()) {
-            fechaTudo(salvaJanela(estacao, l.arquivo) ? 0 : 1);
-            return;
+        l->lida = false;
+        if (++l->passo == l->passos.size()) {
+            l->terminou = true;
+            fechaTudo(salvaJanela(estacao, l->arquivo) ? 0 : 1);
         }
     } else if (forma == u'A') {
         auto *confirma = estacao->findChild<QAbstractButton *>(QStringLiteral("B_Confirma"));
         if (confirma && confirma->isEnabled())
             confirma->click();
     }
-    QTimer::singleShot(50, qApp, [l] { executaLeituras(l); });
 }
 
 // Chooses the line on the board, presses "I&niciar" for its order and reads the labels.
 void agendaLeituras(const ConfiguracaoHost &config)
 {
-    Leituras l{config.leituras, config.capturaLeituras};
-    l.tentativas = qMax(1, 90 * config.atrasoCapturaMs / 50);
+    auto l = std::make_shared<Leituras>();
+    l->passos = config.leituras;
+    l->arquivo = config.capturaLeituras;
+    l->tentativas = qMax(1, 90 * config.atrasoCapturaMs / 50);
     const QString linha = config.linhaLeituras;
     QTimer::singleShot(config.atrasoCapturaMs, qApp, [l, linha] {
         QWidget *quadro = janelaDaFrente();

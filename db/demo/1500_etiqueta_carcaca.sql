@@ -4,8 +4,9 @@
 -- label (a box label of 12 characters) and hook trolley "G7001" with three boxes of tips, all
 -- confirmed from their labels in one go. Hook trolley "G7002" was dismantled yesterday.
 insert into varno_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, ativa,
-                                      forma_entrada_padrao, codigo_almoxarifado_producao, localiza_op_said_prod_codbarra)
-values (15, 1, 'DESOSSA CARCAÇA', 'D', 1, 'A', 10, 1);
+                                      forma_entrada_padrao, codigo_almoxarifado_producao, localiza_op_said_prod_codbarra,
+                                      id_layout_etq_entrada_desossa)
+values (15, 1, 'DESOSSA CARCAÇA', 'D', 1, 'A', 10, 1, 1001);
 insert into varno_pcp.usuario_linha_producao (id_linha_producao, usuario)
 values (15, 'operador'), (15, 'supervisor');
 

@@ -396,6 +396,7 @@ private:
     bool m_confirmando = false;      // a confirmation is under way
     QTimer *m_esperaProtocolo = nullptr; // the request protocol's wait after a confirmation
     bool m_lendoEtiqueta = false;    // a label is being read
+    bool m_saindoEtiqueta = false;   // the label field's exit is under way
     QStringList m_etiquetasPendentes; // labels that arrived during a reading, in order
     bool m_mudandoGancheira = false;
     TF_PesagemDesossaLeituraEtiqueta *m_leituraEtiqueta = nullptr;

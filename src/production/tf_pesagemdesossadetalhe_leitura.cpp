@@ -472,9 +472,11 @@ void TF_PesagemDesossaDetalhe::conectaLeitura()
 
 void TF_PesagemDesossaDetalhe::Edit6Exit()
 {
-    // The reading itself moved the focus on: the field holds the label being read.
-    if (m_lendoEtiqueta)
+    // The reading itself moved the focus on: the field holds the label being read. Disabling the
+    // field below moves the focus too: the label is read once.
+    if (m_lendoEtiqueta || m_saindoEtiqueta)
         return;
+    const QScopedValueRollback saindo(m_saindoEtiqueta, true);
     const QString texto = Edit6->text().trimmed();
     Edit6->setEnabled(texto.isEmpty());
     if (leitorTecladoManual()) {

@@ -69,6 +69,7 @@ private slots:
     void gancheiraRecusada_data();
     void gancheiraRecusada();
     void gancheiraDesmontadaOuForaDoLeitor();
+    void caixaDigitadaLidaUmaVez();
 
 private:
     Cenario abre(const QString &forma, int ordem);
@@ -501,6 +502,23 @@ void TstCarcaca::gancheiraDesmontadaOuForaDoLeitor()
                                         "Gancheira! ")});
     QVERIFY(!c.estacao->v_erro);
     QCOMPARE(pesagens(QStringLiteral("id_ordem_producao = 1502")), 0);
+}
+
+// A box typed in the label field and left: read, registered from its label weight, once.
+void TstCarcaca::caixaDigitadaLidaUmaVez()
+{
+    m_banco->executa(QStringLiteral("update varno_pcp.linha_producao set forma_entrada_padrao = 'L'"
+                                    " where id_linha_producao = 151"));
+    ApresentadorGravador apresentador;
+    const Cenario c = abreEstacao(QStringLiteral("LINHA CARCACA"), 1502);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    e.CheckBox2->setChecked(true);
+    e.CheckBox2Click();
+    QTRY_VERIFY(e.Edit6->hasFocus());
+    e.Edit6->setText(QStringLiteral("150000001511"));
+    e.Edit6Exit();
+    QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'|')));
+    QCOMPARE(pesagens(QStringLiteral("id_lote_entrada = 1511")), 1);
 }
 
 QTEST_MAIN(TstCarcaca)

@@ -41,7 +41,7 @@ insert into varno_pcp.item_parametro_codigo_barras (id_item_parametro_codigo_bar
                                                     coluna_relacionada, posicao, qtd_digitos) values
   (1501, 1501, 'NUMERO_CAIXA', 1, 12);
 
--- Hook trolleys 1501 (three good boxes), 1502 (its third box of another SIF), 1503 (its third
+-- A box on its own (1551) and hook trolleys 1501 (three good boxes), 1502 (its third box of another SIF), 1503 (its third
 -- box without weight) and 1504 (dismantled).
 insert into varno_pcp.gancheira (id_gancheira, data_desmontagem, usuario_desmontagem) values
   ('1501', null, null),
@@ -61,7 +61,8 @@ values
   (1531, '150000001531', date '2030-06-13', 1502, 12.100, 1, 1501, 0, 0, 'PRO', 1, '1503', null),
   (1532, '150000001532', date '2030-06-13', 1502, 12.200, 1, 1501, 0, 0, 'PRO', 1, '1503', null),
   (1533, '150000001533', date '2030-06-13', 1502, 0, 1, 1501, 0, 0, 'PRO', 1, '1503', null),
-  (1541, '150000001541', date '2030-06-13', 1502, 13.100, 1, 1501, 0, 0, 'PRO', 1, '1504', null);
+  (1541, '150000001541', date '2030-06-13', 1502, 13.100, 1, 1501, 0, 0, 'PRO', 1, '1504', null),
+  (1551, '150000001551', date '2030-06-13', 1502, 14.100, 1, 1501, 0, 0, 'PRO', 1, null, null);
 
 -- A deboning line with a started planning table of today: order 1501 takes the quarters
 -- (product 1501), order 1502 the boxes of the hook trolleys (product 1502).

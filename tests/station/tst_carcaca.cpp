@@ -515,10 +515,16 @@ void TstCarcaca::caixaDigitadaLidaUmaVez()
     e.CheckBox2->setChecked(true);
     e.CheckBox2Click();
     QTRY_VERIFY(e.Edit6->hasFocus());
-    e.Edit6->setText(QStringLiteral("150000001511"));
+    e.Edit6->setText(QStringLiteral("150000001551"));
     e.Edit6Exit();
     QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'|')));
-    QCOMPARE(pesagens(QStringLiteral("id_lote_entrada = 1511")), 1);
+    QCOMPARE(pesagens(QStringLiteral("id_lote_entrada = 1551")), 1);
+    // A box of a hook trolley is refused on its own.
+    e.Edit6->setText(QStringLiteral("150000001511"));
+    e.Edit6Exit();
+    QCOMPARE(apresentador.textos(),
+             QStringList{QStringLiteral("Operação não permitida.\n A Etiqueta lida pertence à Gancheira 1501 !")});
+    QCOMPARE(pesagens(QStringLiteral("id_lote_entrada = 1511")), 0);
 }
 
 QTEST_MAIN(TstCarcaca)

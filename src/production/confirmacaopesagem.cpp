@@ -192,18 +192,56 @@ bool EtiquetaJaExpedida(const QVariant &idRegistroAbate, const QVariant &banda, 
     return c.proximo();
 }
 
-std::optional<ProdutoConfirmacao> LeProdutoConfirmacao(const QString &codigoProduto)
+FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves)
 {
     Consulta c(QStringLiteral(
-        "select p.sequencial_produto, p.descricao, p.peso_bruto,"
-        "       (select varno_pcp.pkg_regra_quarteio_automatico__produto_quarteio_automatico(p.sequencial_produto)"
-        "          from varno.config_varno k where k.gerar_estoque_abate = 'X' limit 1) as quarteio_automatico"
-        "  from varno_ven.produto p"
-        " where trim(p.codigo_produto) = trim(:codigo_produto)"));
-    c.bind(QStringLiteral(":codigo_produto"), codigoProduto).executa();
+        "select (select string_agg(o.id_recepcao_produto::text, ',')"
+        "          from varno_pcp.ordem_producao o"
+        "          join varno_pcp.tabela_pcp t on t.id_tabela_pcp = o.id_tabela_pcp"
+        "         where o.id_recepcao_produto is not null"
+        "           and o.id_ordem_producao = :id_ordem_producao"
+        "           and o.id_tabela_pcp = :id_tabela_pcp) as recepcoes,"
+        "       (select o.sobra from varno_pcp.ordem_producao o"
+        "         where o.id_ordem_producao = :id_ordem_quadro limit 1) as sobra,"
+        "       (select t.situacao from varno_pcp.tabela_pcp t"
+        "         where t.id_tabela_pcp = :id_tabela_quadro limit 1) as situacao,"
+        "       exists (select 1 from varno_ven.produto f"
+        "                where trim(f.codigo_produto) = trim(:codigo_produto)"
+        "                  and exists (select 1 from varno_pcp.familia_materia_prima m"
+        "                               where m.id_familia = :id_familia and m.codigo_material = f.codigo_material))"
+        "         as da_familia,"
+        "       p.sequencial_produto, p.descricao, p.peso_bruto, p.quarteio_automatico"
+        "  from (select 1) u"
+        "  left join lateral ("
+        "    select p.sequencial_produto, p.descricao, p.peso_bruto,"
+        "           (select varno_pcp.pkg_regra_quarteio_automatico__produto_quarteio_automatico(p.sequencial_produto)"
+        "              from varno.config_varno k where k.gerar_estoque_abate = 'X' limit 1) as quarteio_automatico"
+        "      from varno_ven.produto p"
+        "     where trim(p.codigo_produto) = trim(:codigo_produto)"
+        "     limit 1) p on true"));
+    c.bind(QStringLiteral(":codigo_produto"), chaves.codigoProduto)
+        .bind(QStringLiteral(":id_ordem_producao"), chaves.idOrdemProducao)
+        .bind(QStringLiteral(":id_tabela_pcp"), chaves.idTabelaPcp)
+        .bind(QStringLiteral(":id_ordem_quadro"), chaves.idOrdemQuadro)
+        .bind(QStringLiteral(":id_tabela_quadro"), chaves.idTabelaQuadro)
+        .bind(QStringLiteral(":id_familia"), chaves.idFamilia)
+        .preparada()
+        .executa();
+    FatosConfirmacao f;
+    f.chaves = chaves;
     if (!c.proximo())
-        return std::nullopt;
-    return ProdutoConfirmacao{c.valor(0), c.valor(1).toString(), Peso::deVariant(c.valor(2)), c.valor(3).toInt() == 1};
+        return f;
+    const QString recepcoes = c.valor(0).toString();
+    if (!recepcoes.isEmpty())
+        for (const QString &r : recepcoes.split(u','))
+            f.recepcoes << r.toLongLong();
+    f.exigeSobra = c.valor(1).toInt() == 1;
+    f.situacaoTabela = c.valor(2).toString();
+    f.produtoDaFamilia = c.valor(3).toBool();
+    if (!c.valor(4).isNull())
+        f.produto = ProdutoConfirmacao{c.valor(4), c.valor(5).toString(), Peso::deVariant(c.valor(6)),
+                                       c.valor(7).toInt() == 1};
+    return f;
 }
 
 bool QuarteioAutomatico(const QVariant &sequencialProduto)
@@ -299,14 +337,6 @@ TaraEmbalagem LeTaraEmbalagem(const QVariant &sequencialProduto, int pecas)
     t.caixa = Peso::deVariant(c.valor(2));
     t.embalagem = Peso::deGramas(individual.gramas() * qMax(1, pecas)) + t.caixa;
     return t;
-}
-
-QString SituacaoTabelaPcp(const QVariant &idTabelaPcp)
-{
-    return Consulta::valorUnico(modulo(),
-                                QStringLiteral("select situacao from varno_pcp.tabela_pcp where id_tabela_pcp = :id"),
-                                {{QStringLiteral(":id"), idTabelaPcp}})
-        .toString();
 }
 
 void AtualizaSituacaoOrdem(const QVariant &idOrdemProducao, const QString &situacao)
@@ -419,6 +449,8 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
     b("tipo_peca", peca.tipoPeca);
     b("id_tabela_pcp", peca.idTabelaPcp);
     b("consome_lote_entrada", peca.consomeLoteEntrada ? 1 : 0);
+    // Prepared once per session: the server parses the call's text of 45 values once.
+    c.preparada();
     try {
         c.executa();
     } catch (const ErroConexao &) {

@@ -56,17 +56,35 @@ bool CaixaSemQuarteio(const QString &numeroCaixa);
 // shipped and not cancelled, in a warehouse of the company (idLoteEntrada 0 = any lot entry).
 bool EtiquetaJaExpedida(const QVariant &idRegistroAbate, const QVariant &banda, const QVariant &tipoPeca,
                         const QVariant &idLoteEntrada, const QVariant &codigoEmpresa);
-// What the confirmation reads of a product by its code, in one statement: its key and
-// description, its average weight (PESO_BRUTO, 0 when unknown) and whether it is quartered
-// automatically (only when the plant generates slaughter stock, GERAR_ESTOQUE_ABATE = 'X');
-// nullopt when there is no such product.
+// What the confirmation reads of a product by its code: its key and description, its average
+// weight (PESO_BRUTO, 0 when unknown) and whether it is quartered automatically (only when the
+// plant generates slaughter stock, GERAR_ESTOQUE_ABATE = 'X').
 struct ProdutoConfirmacao {
     QVariant sequencialProduto;
     QString descricao;
     Peso pesoMedio;
     bool quarteioAutomatico = false;
 };
-std::optional<ProdutoConfirmacao> LeProdutoConfirmacao(const QString &codigoProduto);
+// What a confirmation reads of its orders and its product before its checks, in one round trip:
+// the receptions that feed the station's order (RecepcoesDaOrdem), whether the board's order takes
+// production leftovers (SOBRA = 1), the situation of the board order's planning table, whether the
+// product belongs to the board order's family (ProdutoDaFamilia), and the product (nullopt when
+// there is no such product). Read once per confirmation: nothing of it changes within one.
+struct ChavesConfirmacao {
+    QString codigoProduto;
+    QVariant idOrdemProducao, idTabelaPcp;             // the station's order
+    QVariant idOrdemQuadro, idTabelaQuadro, idFamilia; // the board's order
+    bool operator==(const ChavesConfirmacao &) const = default;
+};
+struct FatosConfirmacao {
+    ChavesConfirmacao chaves;
+    QList<qint64> recepcoes;
+    bool exigeSobra = false;
+    QString situacaoTabela;
+    bool produtoDaFamilia = false;
+    std::optional<ProdutoConfirmacao> produto;
+};
+FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves);
 // Whether the product is quartered automatically (only when the plant generates slaughter
 // stock, GERAR_ESTOQUE_ABATE = 'X').
 bool QuarteioAutomatico(const QVariant &sequencialProduto);
@@ -90,8 +108,6 @@ struct TaraEmbalagem {
     Peso caixa;
 };
 TaraEmbalagem LeTaraEmbalagem(const QVariant &sequencialProduto, int pecas);
-// A planning table's situation ('C' concluded).
-QString SituacaoTabelaPcp(const QVariant &idTabelaPcp);
 // Sets an order's situation.
 void AtualizaSituacaoOrdem(const QVariant &idOrdemProducao, const QString &situacao);
 

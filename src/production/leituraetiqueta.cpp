@@ -129,7 +129,8 @@ std::optional<PosicaoCampo> posicaoCampo(int comprimento, const QString &coluna)
 QString NumeroCaixaEtiqueta(const QVariant &codigoEmpresa, const QString &etiqueta)
 {
     const QString texto = etiqueta.trimmed();
-    if (texto.startsWith(u'R'))
+    // A traceability label is its own box number; no label has none (its parameters need no read).
+    if (texto.startsWith(u'R') || texto.isEmpty())
         return texto;
     const int comprimento = int(texto.size());
     const bool imprimeEmpresa =

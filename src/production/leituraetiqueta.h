@@ -52,7 +52,8 @@ struct PosicaoCampo {
 QString CortaNumeroCaixa(const QString &etiqueta, const std::optional<PosicaoCampo> &numeroCaixa,
                          const std::optional<PosicaoCampo> &codigoFabrica, bool imprimeEmpresa);
 // The same with the layout read from the plant database for the label's length and the
-// company's label numbering. A traceability label ("R...") is its own box number.
+// company's label numbering. A traceability label ("R...") is its own box number; an empty label
+// has an empty one.
 QString NumeroCaixaEtiqueta(const QVariant &codigoEmpresa, const QString &etiqueta);
 
 // What the checks read of a slaughter record: its slaughter date and sequence.

@@ -178,6 +178,10 @@ void TCF_PesagemDesossaDetalhe::criaConsultas()
     Q_VerificaDestino = consulta("Q_VerificaDestino", SqlVerificaDestino());
     Q_LoteEntrada = consulta("Q_LoteEntrada", SqlLoteEntrada());
     Q_RegistroAbate = consulta("Q_RegistroAbate", SqlRegistroAbate());
+    // Read again for every piece and every label read, by keys alone, and costlier to plan than
+    // to run: prepared once per session.
+    for (TQuery *q : {Q_VerificaDestino, Q_LoteEntrada, Q_RegistroAbate})
+        q->Preparada = true;
     Q_ClassificacaoChile = consulta("Q_ClassificacaoChile", SqlClassificacaoChile());
     Q_VerificaPH = consulta("Q_VerificaPH", SqlVerificaPH());
     Q_VerificaDesclassificacao = consulta("Q_VerificaDesclassificacao", SqlVerificaDesclassificacao());

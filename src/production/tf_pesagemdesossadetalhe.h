@@ -13,10 +13,13 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class TBalanca;
 struct CarcacaRegistro;
 struct PecaPesagem;
+struct ChavesConfirmacao;
+struct FatosConfirmacao;
 class TDispositivosEstacao;
 class TF_PesagemDesossa;
 class TF_PesagemQuarteioImpressora;
@@ -322,6 +325,15 @@ private:
     void semRegistro(Confirmacao &c);
     void etapasFinais(Confirmacao &c);
     void imprimeEtiquetas();
+    // The facts of the orders and the product that the confirmation under way read at its start
+    // for these keys, for its checks; null otherwise (outside a confirmation each check reads its
+    // own).
+    ChavesConfirmacao chavesConfirmacao(const QString &codigoProduto, const QVariant &idOrdemProducao,
+                                        const QVariant &idTabelaPcp) const;
+    const FatosConfirmacao *fatosDaConfirmacao(const ChavesConfirmacao &chaves) const;
+    // Opens Q_VerificaDestino for the station's order, unless the registration under way already
+    // read it (each piece's check and the labels read the same requirements).
+    void abreVerificaDestino();
     void recusa(const QString &texto, int tamanho, bool marcaGancheira = true);
     void caixaPainel(const QString &texto, int tamanho);
     bool avisoPesagem(const QString &texto, int tamanho, const QString &log);
@@ -394,6 +406,9 @@ private:
     int m_entradasAbertas = 0; // nested readings and entries in progress
     bool m_verificandoCampo = false; // the product or lot field is being checked
     bool m_confirmando = false;      // a confirmation is under way
+    std::shared_ptr<const FatosConfirmacao> m_fatos; // read by the confirmation under way
+    bool m_registrando = false;      // its pieces are being registered and their labels printed
+    bool m_destinoLido = false;      // ... and Q_VerificaDestino was read for them
     QTimer *m_esperaProtocolo = nullptr; // the request protocol's wait after a confirmation
     bool m_lendoEtiqueta = false;    // a label is being read
     bool m_saindoEtiqueta = false;   // the label field's exit is under way

@@ -71,6 +71,20 @@ QVariant TF_PesagemDesossaDetalhe::parametroEstacao(const QString &campo) const
 void TF_PesagemDesossaDetalhe::terminaConfirmacao()
 {
     m_confirmando = false;
+    m_fatos.reset();
+}
+
+ChavesConfirmacao TF_PesagemDesossaDetalhe::chavesConfirmacao(const QString &codigoProduto,
+                                                              const QVariant &idOrdemProducao,
+                                                              const QVariant &idTabelaPcp) const
+{
+    return {codigoProduto, idOrdemProducao, idTabelaPcp, ordem(QStringLiteral("ID_ORDEM_PRODUCAO")),
+            ordem(QStringLiteral("ID_TABELA_PCP")), ordem(QStringLiteral("ID_FAMILIA"))};
+}
+
+const FatosConfirmacao *TF_PesagemDesossaDetalhe::fatosDaConfirmacao(const ChavesConfirmacao &chaves) const
+{
+    return m_confirmando && m_fatos && m_fatos->chaves == chaves ? m_fatos.get() : nullptr;
 }
 
 void TF_PesagemDesossaDetalhe::aguardaProtocolo(std::function<void()> depois)
@@ -162,7 +176,8 @@ bool TF_PesagemDesossaDetalhe::avisoPesagem(const QString &texto, int tamanho, c
 int TF_PesagemDesossaDetalhe::VerificaRecepcaoProduto(const QString &codigoProduto, const QVariant &idOrdemProducao,
                                                       const QVariant &idTabelaPcp)
 {
-    const QList<qint64> recepcoes = RecepcoesDaOrdem(idOrdemProducao, idTabelaPcp);
+    const FatosConfirmacao *fatos = fatosDaConfirmacao(chavesConfirmacao(codigoProduto, idOrdemProducao, idTabelaPcp));
+    const QList<qint64> recepcoes = fatos ? fatos->recepcoes : RecepcoesDaOrdem(idOrdemProducao, idTabelaPcp);
     if (recepcoes.isEmpty() || ProdutoRecepcionado(codigoProduto, recepcoes))
         return 1;
     MostraMensagem(TextoProdutoNaoRecepcionado(ordem(QStringLiteral("ID_ORDEM_PRODUCAO")),
@@ -175,15 +190,18 @@ bool TF_PesagemDesossaDetalhe::VerificaFamiliaProduto(const QString &codigoProdu
 {
     // An order without a family has nothing to compare: the check passes.
     const QVariant familia = ordem(QStringLiteral("ID_FAMILIA"));
+    const FatosConfirmacao *fatos = fatosDaConfirmacao(chavesConfirmacao(
+        codigoProduto, ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")), ordemEstacao(QStringLiteral("ID_TABELA_PCP"))));
     // The order's raw material must be production leftovers.
-    const bool exigeSobra = BuscaCampo(QStringLiteral("VARNO_PCP.ORDEM_PRODUCAO"), QStringLiteral("SOBRA"),
-                                       QStringLiteral("ID_ORDEM_PRODUCAO"), ordem(QStringLiteral("ID_ORDEM_PRODUCAO")))
-                                .toInt()
-        == 1;
+    const bool exigeSobra = fatos ? fatos->exigeSobra
+                                  : BuscaCampo(QStringLiteral("VARNO_PCP.ORDEM_PRODUCAO"), QStringLiteral("SOBRA"),
+                                               QStringLiteral("ID_ORDEM_PRODUCAO"), ordem(QStringLiteral("ID_ORDEM_PRODUCAO")))
+                                            .toInt()
+            == 1;
     const bool aplica = versaoControleEstoque == 1 && ((utiliza_rendimento == 1 && !familia.isNull()) || !exigeSobra);
     if (!aplica || familia.isNull())
         return true;
-    if (ProdutoDaFamilia(codigoProduto, familia))
+    if (fatos ? fatos->produtoDaFamilia : ProdutoDaFamilia(codigoProduto, familia))
         return true;
     MostraMensagem(tr("O Produto %1 não pertence à Família %2").arg(codigoProduto, ordem(QStringLiteral("DESC_FAMILIA")).toString()),
                    27);
@@ -261,9 +279,13 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
     }
 
     c.codigoProduto = Edit3->text().trimmed();
-    if (VerificaRecepcaoProduto(c.codigoProduto, ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")),
-                                ordemEstacao(QStringLiteral("ID_TABELA_PCP")))
-        != 1) {
+    // What the checks read of the orders and the product, in one round trip.
+    const QVariant ordemProducao = ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"));
+    const QVariant tabelaOrdem = ordemEstacao(QStringLiteral("ID_TABELA_PCP"));
+    const auto fatos = std::make_shared<const FatosConfirmacao>(
+        LeFatosConfirmacao(chavesConfirmacao(c.codigoProduto, ordemProducao, tabelaOrdem)));
+    m_fatos = fatos;
+    if (VerificaRecepcaoProduto(c.codigoProduto, ordemProducao, tabelaOrdem) != 1) {
         vUltimoCodigoBarraConfirmado = CodBarra;
         return etapasFinais(c);
     }
@@ -274,7 +296,7 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
         return etapasFinais(c);
     }
     const QVariant tabela = ordem(QStringLiteral("ID_TABELA_PCP"));
-    if (!tabela.isNull() && SituacaoTabelaPcp(tabela) == QLatin1String("C")) {
+    if (!tabela.isNull() && fatos->situacaoTabela == QLatin1String("C")) {
         recusa(tr("Operação não Permitida! Ordem de Produção já conclúida! "), 27);
         return etapasFinais(c);
     }
@@ -380,7 +402,7 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
         }
     }
 
-    const std::optional<ProdutoConfirmacao> produto = LeProdutoConfirmacao(c.codigoProduto);
+    const std::optional<ProdutoConfirmacao> &produto = fatos->produto;
     if (produto) {
         c.sequencialProduto = produto->sequencialProduto;
         c.quarteioAutomatico = produto->quarteioAutomatico;
@@ -493,11 +515,19 @@ void TF_PesagemDesossaDetalhe::finalSucesso(Confirmacao &c)
     });
 }
 
-void TF_PesagemDesossaDetalhe::imprimeEtiquetas()
+void TF_PesagemDesossaDetalhe::abreVerificaDestino()
 {
+    if (m_registrando && m_destinoLido)
+        return;
     Q_VerificaDestino->close();
     Q_VerificaDestino->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
     Q_VerificaDestino->open();
+    m_destinoLido = m_registrando;
+}
+
+void TF_PesagemDesossaDetalhe::imprimeEtiquetas()
+{
+    abreVerificaDestino();
     if (Q_VerificaDestino->isEmpty() || Q_VerificaDestino->fieldValue(QStringLiteral("IMPRIME_ETIQUETA")).toInt() != 1)
         return;
     EtiquetaEstacao e;

@@ -68,9 +68,7 @@ bool TF_PesagemDesossaDetalhe::verificaMercado(const QString &lado, const std::o
 {
     const QString letra = LetraBanda(lado);
     const QVariant ordemProducao = ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"));
-    Q_VerificaDestino->close();
-    Q_VerificaDestino->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemProducao);
-    Q_VerificaDestino->open();
+    abreVerificaDestino();
     if (etiqueta) {
         Q_LoteEntrada->close();
         Q_LoteEntrada->setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());

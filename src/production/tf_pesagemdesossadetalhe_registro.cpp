@@ -1,5 +1,6 @@
-// The registration of a confirmation's pieces: one unit of work (a transaction, or a savepoint
-// inside a reading that owns the transaction) in which every piece is registered or none.
+// The registration of a confirmation's pieces: every piece is registered or none. One piece is
+// written by one statement, which commits by itself; several pieces share one unit of work (a
+// transaction, or a savepoint inside a reading that owns the transaction).
 #include "tf_pesagemdesossadetalhe_confirmacao.h"
 
 #include "confirmacaopesagem.h"
@@ -9,6 +10,7 @@
 #include "forms/som.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
+#include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
 #include "session/rotinas.h"
@@ -22,8 +24,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -43,7 +48,21 @@ QVariant semZero(double valor)
 
 bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
 {
-    Transacao unidade(TDataModule_Library::banco());
+    // Of one piece, everything before its registration statement only reads (a box number is
+    // drawn from a sequence, which no unit takes back): that statement alone is the unit, and the
+    // server commits it as it runs, with no round trips to open and to end a transaction.
+    const QSqlDatabase banco = TDataModule_Library::banco();
+    std::optional<Transacao> unidade;
+    if (c.pecas > 1 || emTransacao(banco))
+        unidade.emplace(banco);
+    const auto desfaz = [&unidade] {
+        if (unidade)
+            unidade->rollback();
+    };
+    // The pieces' destination checks and their labels read the order's requirements once.
+    m_registrando = true;
+    m_destinoLido = false;
+    const auto fimRegistro = qScopeGuard([this] { m_registrando = m_destinoLido = false; });
     Nova_Pesagem = false;
     B_Confirma->setEnabled(ChkPesagemManual->isChecked() || protocoloPedido());
     try {
@@ -52,22 +71,23 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
         const QList<Peso> pesos = DividePeso(Peso_Gravar, c.pecas);
         for (int i = 0; i < pesos.size(); ++i)
             registraPeca(c, i + 1, pesos.at(i));
-        unidade.commit();
+        if (unidade)
+            unidade->commit();
         c.registrou = true;
     } catch (const RecusaRegistro &) {
         // All or nothing: the pieces already registered by this confirmation go as well.
-        unidade.rollback();
+        desfaz();
         v_erro = true;
     } catch (const UnidadeJaConsumida &e) {
-        unidade.rollback();
+        desfaz();
         MostraMensagem(e.texto(), 20);
         regraErroUsb();
         v_erro = true;
     } catch (const ErroConexao &) {
-        unidade.rollback();
+        desfaz();
         throw;
     } catch (const std::exception &e) {
-        unidade.rollback();
+        desfaz();
         QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
                           mensagemDe(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!"),
                           QMessageBox::Ok, this);

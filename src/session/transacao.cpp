@@ -11,17 +11,27 @@
 
 static std::atomic<int> g_savepoints{0};
 
+std::function<void(const QString &sql)> Transacao::aoControlar;
+
+static void contaIda(const QString &sql)
+{
+    if (Transacao::aoControlar)
+        Transacao::aoControlar(sql);
+}
+
 Transacao::Transacao(const QSqlDatabase &banco) : m_banco(banco)
 {
     TDataModule_Library::restabeleceSePerdida(m_banco);
     if (emTransacao(m_banco)) {
         const QString nome = QStringLiteral("desossa_unidade_%1").arg(++g_savepoints);
         QSqlQuery q(m_banco);
+        contaIda(QStringLiteral("savepoint ") + nome);
         if (!q.exec(QStringLiteral("savepoint ") + nome))
             lancaFalha(m_banco, q.lastError());
         m_savepoint = nome;
         return;
     }
+    contaIda(QStringLiteral("begin"));
     if (!m_banco.transaction())
         lancaFalha(m_banco, m_banco.lastError());
     m_iniciou = true;
@@ -36,6 +46,7 @@ void Transacao::commit()
 {
     if (!m_savepoint.isEmpty()) {
         QSqlQuery q(m_banco);
+        contaIda(QStringLiteral("release savepoint ") + m_savepoint);
         const bool ok = q.exec(QStringLiteral("release savepoint ") + m_savepoint);
         const QSqlError erro = q.lastError();
         if (!ok) {
@@ -48,6 +59,7 @@ void Transacao::commit()
     if (!m_iniciou)
         return;
     m_iniciou = false;
+    contaIda(QStringLiteral("commit"));
     if (!m_banco.commit()) {
         const QSqlError erro = m_banco.lastError();
         m_banco.rollback();
@@ -60,13 +72,17 @@ void Transacao::rollback()
     if (!m_savepoint.isEmpty()) {
         // A lost connection has nothing left to undo: the failure that ended it is the one reported.
         QSqlQuery q(m_banco);
-        if (q.exec(QStringLiteral("rollback to savepoint ") + m_savepoint))
+        contaIda(QStringLiteral("rollback to savepoint ") + m_savepoint);
+        if (q.exec(QStringLiteral("rollback to savepoint ") + m_savepoint)) {
+            contaIda(QStringLiteral("release savepoint ") + m_savepoint);
             q.exec(QStringLiteral("release savepoint ") + m_savepoint);
+        }
         m_savepoint.clear();
         return;
     }
     if (!m_iniciou)
         return;
     m_iniciou = false;
+    contaIda(QStringLiteral("rollback"));
     m_banco.rollback();
 }

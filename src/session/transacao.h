@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 // One unit of work that stays whole or leaves nothing. On a connection without a transaction it
 // starts one: commit() ends it, leaving the scope without commit() rolls it back. Inside a
 // transaction that someone else opened it sets a savepoint instead: commit() keeps the unit's
@@ -18,6 +20,10 @@ public:
     bool iniciou() const { return m_iniciou; }
     void commit();
     void rollback();
+
+    // Told of each round trip that starts or ends a unit (begin, savepoint, commit, release,
+    // rollback); for the benchmarks that count the round trips of a screen's work.
+    static std::function<void(const QString &sql)> aoControlar;
 
 private:
     QSqlDatabase m_banco;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -56,6 +57,8 @@ private slots:
     void tudoOuNadaErroServidor();
     void recusaDentroDoRegistro();
     void unidadeConsumidaPorOutraEstacao();
+    void recusaDeUmaPeca_data();
+    void recusaDeUmaPeca();
     void semSegundaConfirmacao();
     void atividadeParaControleParada();
     void confirmadaPelaBalanca();
@@ -336,6 +339,74 @@ void TstConfirmacao::unidadeConsumidaPorOutraEstacao()
                  .toString(),
              QStringLiteral("1|1"));
     QCOMPARE(m_sons, QList<int>{0});
+}
+
+void TstConfirmacao::recusaDeUmaPeca_data()
+{
+    QTest::addColumn<QString>("produto");
+    QTest::addColumn<QString>("prepara");
+    QTest::addColumn<QString>("desfaz");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("product not received")
+        << "81" << "update varno_pcp.ordem_producao set id_recepcao_produto = 8101 where id_ordem_producao = 8101"
+        << "update varno_pcp.ordem_producao set id_recepcao_produto = null where id_ordem_producao = 8101"
+        << "Produto não permitido!\nO lote de matéria prima 8101 da Ordem de Produção 8101 está relacionado à "
+           "recepção [8101] e este produto não foi recepcionado!";
+    QTest::newRow("planning table concluded")
+        << "81" << "update varno_pcp.tabela_pcp set situacao = 'C' where id_tabela_pcp = 8101"
+        << "update varno_pcp.tabela_pcp set situacao = 'I' where id_tabela_pcp = 8101"
+        << "Operação não Permitida! Ordem de Produção já conclúida! ";
+    QTest::newRow("server error")
+        << "81"
+        << "create function varno_pec.falha_teste() returns trigger language plpgsql as $$"
+           " begin raise exception 'falha no servidor'; end $$;"
+           "create trigger falha_teste before insert on varno_pec.pesagem_desossa"
+           " for each row execute function varno_pec.falha_teste()"
+        << "drop trigger falha_teste on varno_pec.pesagem_desossa; drop function varno_pec.falha_teste()"
+        << "falha no servidor";
+}
+
+void TstConfirmacao::recusaDeUmaPeca()
+{
+    // One piece: refused by what the server holds at the moment of the confirmation (read again
+    // by each one), or failed by the server, nothing stays, its unit stays in stock and no
+    // transaction is left open; once the cause is gone the same confirmation registers.
+    QFETCH(QString, produto);
+    QFETCH(QString, prepara);
+    QFETCH(QString, desfaz);
+    QFETCH(QString, mensagem);
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(QStringLiteral("M"));
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    e.Edit3->setText(produto);
+    m_banco->executa(prepara);
+    auto restaura = qScopeGuard([&] { m_banco->executa(desfaz); });
+    e.id_lote_entrada = 8120;
+    e.Edit2->setPeso(kg("12.5"));
+    e.B_Confirma->click();
+    QCOMPARE(pesos(), QStringList{});
+    QVERIFY2(apresentador.textos().size() == 1 && apresentador.textos().first().contains(mensagem),
+             qPrintable(apresentador.textos().join(u'|')));
+    QVERIFY(apresentador.registros.first().mensagem.somErro || m_sons.contains(1));
+    QVERIFY(!m_sons.contains(0));
+    QCOMPARE(m_banco->valor(QStringLiteral("select cancelado from varno_pcp.lote_entrada where id_lote_entrada = 8120")).toInt(), 0);
+    QCOMPARE(m_banco->valor(QStringLiteral("select count(*) from pg_stat_activity where datname = current_database()"
+                                           " and state like 'idle in transaction%'"))
+                 .toInt(),
+             0);
+    QVERIFY(!e.confirmando());
+
+    restaura.dismiss();
+    m_banco->executa(desfaz);
+    m_sons.clear();
+    apresentador.registros.clear();
+    e.id_lote_entrada = 8120;
+    e.Edit2->setPeso(kg("12.5"));
+    e.B_Confirma->click();
+    QCOMPARE(pesos(), QStringList{"12.500"});
+    QCOMPARE(m_banco->valor(QStringLiteral("select cancelado from varno_pcp.lote_entrada where id_lote_entrada = 8120")).toInt(), 1);
+    QCOMPARE(m_sons, QList<int>{0});
+    QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
 }
 
 void TstConfirmacao::semSegundaConfirmacao()

@@ -11,6 +11,7 @@
 #include "session/transacao.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -157,6 +158,55 @@ private slots:
         QVERIFY(!ProdutoDaFamilia(QStringLiteral("84"), 81));
         QVERIFY(!ProdutoDaFamilia(QStringLiteral("81"), QVariant()));
         QVERIFY(!ProdutoDaFamilia(QStringLiteral("81) or (1=1"), 81));
+    }
+
+    // What a confirmation reads before its checks, in one statement: each fact is the one its own
+    // statement reads, whatever the others find (no product, no family, an order of another
+    // table, hostile text).
+    void fatos_data()
+    {
+        QTest::addColumn<QString>("produto");
+        QTest::addColumn<QVariantList>("chaves"); // station order, its table, board order, its table, family
+        QTest::addColumn<QString>("esperado");    // receptions|leftovers|situation|family|product key/weight/auto
+        const QVariantList padrao{8101, 8101, 8101, 8101, 81};
+        QTest::newRow("product of the family") << "81" << padrao << "|0|I|1|8101/20.000/0";
+        QTest::newRow("trimmed code") << " 82 " << padrao << "|0|I|1|8102/20.000/0";
+        QTest::newRow("outside the family") << "84" << padrao << "|0|I|0|8104/20.000/0";
+        QTest::newRow("no such product") << "99" << padrao << "|0|I|0|";
+        QTest::newRow("hostile code") << "81' or '1'='1" << padrao << "|0|I|0|";
+        QTest::newRow("order without family") << "81" << QVariantList{8101, 8101, 8101, 8101, QVariant()} << "|0|I|0|8101/20.000/0";
+        QTest::newRow("receptions and leftovers")
+            << "81" << QVariantList{8102, 8101, 8102, 8101, 81} << "8102|1|I|1|8101/20.000/0";
+        QTest::newRow("receptions of another table") << "81" << QVariantList{8102, 9999, 8101, 9999, 81} << "|0||1|8101/20.000/0";
+    }
+    void fatos()
+    {
+        QFETCH(QString, produto);
+        QFETCH(QVariantList, chaves);
+        QFETCH(QString, esperado);
+        m_banco->executa(QStringLiteral("update varno_pcp.ordem_producao set id_recepcao_produto = 8102, sobra = 1"
+                                        " where id_ordem_producao = 8102"));
+        const auto desfaz = qScopeGuard([this] {
+            m_banco->executa(QStringLiteral("update varno_pcp.ordem_producao set id_recepcao_produto = null, sobra = 0"
+                                            " where id_ordem_producao = 8102"));
+        });
+        const FatosConfirmacao f =
+            LeFatosConfirmacao({produto, chaves[0], chaves[1], chaves[2], chaves[3], chaves[4]});
+        QStringList recepcoes;
+        for (qint64 r : f.recepcoes)
+            recepcoes << QString::number(r);
+        const QString lido = QStringList{recepcoes.join(u','), QString::number(f.exigeSobra), f.situacaoTabela,
+                                         QString::number(f.produtoDaFamilia),
+                                         f.produto ? QStringLiteral("%1/%2/%3")
+                                                         .arg(f.produto->sequencialProduto.toString(),
+                                                              f.produto->pesoMedio.texto(3))
+                                                         .arg(f.produto->quarteioAutomatico)
+                                                   : QString()}
+                                 .join(u'|');
+        QCOMPARE(lido, esperado);
+        // The same facts as the statements of each check.
+        QCOMPARE(f.recepcoes, RecepcoesDaOrdem(chaves[0], chaves[1]));
+        QCOMPARE(f.produtoDaFamilia, ProdutoDaFamilia(produto, chaves[4]));
     }
 
     void registraConsome()

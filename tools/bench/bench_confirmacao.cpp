@@ -154,17 +154,20 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
             peca.sequencialProduto = 8101;
             peca.peso = Peso::deGramas(10000 + estacao * 7 + s);
             peca.formaEntrada = QStringLiteral("L");
-            // Each station reads units of its own; one reading in ten is of a unit the next
-            // station reads in the same second, which one of the two consumes first.
-            const int dona = s % 10 == 9 ? (estacao + 1) % (unidades / segundos) : estacao;
+            // Each station reads units of its own; in one reading in ten an even station reads the
+            // unit that the next (odd) station reads of its own in the same second: one of the two
+            // consumes it, the other is refused. (Were every station to read its neighbour's, no
+            // two would ever meet.)
+            const int estacoesCarga = unidades / segundos;
+            const bool invade = s % 10 == 9 && estacao % 2 == 0 && estacao + 1 < estacoesCarga;
+            const int dona = invade ? estacao + 1 : estacao;
             peca.idLoteEntrada = 200001 + (dona * segundos + s) % unidades;
             peca.nomeTerminal = nome;
             QElapsedTimer relogio;
             relogio.start();
             try {
-                Transacao t(banco);
+                // As the station registers one piece: its statement commits by itself.
                 RegistraPeca(banco, peca);
-                t.commit();
                 ++registradas;
                 tempos.push_back(double(relogio.nsecsElapsed()) / 1e6);
             } catch (const UnidadeJaConsumida &) {
@@ -281,9 +284,20 @@ int main(int argc, char *argv[])
     };
     for (int i = 0; i < 10; ++i)
         confirma(nullptr, nullptr);
-    Consulta::aoExecutar = [&idas](const QString &) { ++idas; };
+    // The round trips of one confirmation, each with the time since the press when it was sent.
+    QStringList listaIdas;
+    QElapsedTimer desdePressao;
+    const auto anota = [&](const QString &sql) {
+        ++idas;
+        listaIdas << QStringLiteral("  %1 ms  %2").arg(double(desdePressao.nsecsElapsed()) / 1e6, 7, 'f', 3)
+                         .arg(sql.simplified().left(100));
+    };
+    Consulta::aoExecutar = anota;
+    Transacao::aoControlar = anota;
+    desdePressao.start();
     confirma(nullptr, nullptr);
     Consulta::aoExecutar = nullptr;
+    Transacao::aoControlar = nullptr;
     std::vector<double> retornos, etiquetas;
     for (int i = 0; i < vezes; ++i)
         confirma(&retornos, &etiquetas);
@@ -303,9 +317,9 @@ int main(int argc, char *argv[])
                 percentil(retornos, 0.99), percentil(retornos, 0.99) / referencia.mediana);
     std::printf("%-52s %9.3f %9.3f %8.2f\n", "press -> committed -> label's last byte at printer", percentil(etiquetas, 0.5),
                 percentil(etiquetas, 0.99), percentil(etiquetas, 0.99) / referencia.mediana);
-    std::printf("Round trips of one confirmation: %lld statements (savepoints of statements inside the unit "
-                "included) + BEGIN and COMMIT of the unit = %lld\n",
-                idas, idas + 2);
+    std::printf("Round trips of one confirmation (the unit's begin and commit included; a statement's savepoint "
+                "travels with it), the time since the press when each was sent, the label's after the commit: %lld\n%s\n",
+                idas, qPrintable(listaIdas.join(u'\n')));
     std::printf("Target: p99 of press -> label delivered <= 5 x the reference: %s\n",
                 percentil(etiquetas, 0.99) <= 5 * referencia.mediana ? "met" : "MISSED");
     std::fflush(stdout);

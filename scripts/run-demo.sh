@@ -156,10 +156,17 @@ MSG
 # The station's labels go to ZEBRA: the quartering printer reads its port from the current folder.
 cd "$data"
 [ -f PORTIMPRESSORA.INI ] || printf '[F_PesagemDesossaDetalhe]\r\nPORTIMPRESSORA=ZEBRA\r\n' > PORTIMPRESSORA.INI
+# The demo's per-user settings folder lives in .data, not in the user's own: the printer port
+# file PORT.INI goes to .data/config/desossa/ (a PORT.INI left in .data by an older demo is
+# carried over there by the station).
+export XDG_CONFIG_HOME=$data/config
+porta_ini=$XDG_CONFIG_HOME/desossa/PORT.INI
+[ -f "$porta_ini" ] || [ ! -f PORT.INI ] || { mkdir -p "${porta_ini%/*}"; cp PORT.INI "$porta_ini"; }
 # The graphic packages ("&Carregar GRF" at the station) go to ZEBRA too: the port line of PORT.INI.
-if ! grep -qs '^\[PORTA\]' PORT.INI; then
-  { printf '[PORTA] ZEBRA\r\n'; cat PORT.INI 2>/dev/null || true; } > PORT.INI.novo
-  mv PORT.INI.novo PORT.INI
+if ! grep -qs '^\[PORTA\]' "$porta_ini"; then
+  mkdir -p "${porta_ini%/*}"
+  { printf '[PORTA] ZEBRA\r\n'; cat "$porta_ini" 2>/dev/null || true; } > "$porta_ini.novo"
+  mv "$porta_ini.novo" "$porta_ini"
 fi
 export DESOSSA_SETTINGS=$settings
 imprime() { "$top/build/bin/imprime-etiqueta" --host "$sock" --port "$port" --dbname desossa_demo \
@@ -177,8 +184,10 @@ if [ -n "$headless" ]; then
 No display: to use the station run  xvfb-run -a $0
 Rendering the board to $shot and the station of its order, weighing on the scale, to $shot_station.
 MSG
-  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot" --screenshot-station "$shot_station" \
-    --screenshot-product 1001 "$@" 2>>"$log"
+  echo "After the station is rendered, its supervisor prints a second copy of the label of the order's first weighing."
+  DESOSSA_REPRINT_PASSWORD=$(ini supervisor senha "$supervisor") QT_QPA_PLATFORM=offscreen "${host[@]}" \
+    --screenshot "$shot" --screenshot-station "$shot_station" --screenshot-product 1001 \
+    --reprint-user "$(ini supervisor usuario "$supervisor")" --reprint-reason 1 "$@" 2>>"$log"
   status=$?
   shot_labels=$data/screenshot-etiquetas.png
   echo "Reading at line DESOSSA CARCAÇA a carcass piece (weighed on the scale), a box and hook trolley G7001"
@@ -193,10 +202,13 @@ MSG
   imprime --layout 1001 --param ID_ORDEM_PRODUCAO=5001
   imprime --layout 1002 --param CODIGO_PRODUTO=1001 --param NUMERO_CAIXA=080000000005 --param PESO=21.35 \
     --param "DATA_PRODUCAO=$(date +%F)"
-  echo "Printing a second copy of the morning's box 080000000001 through the label worker."
-  "$top/build/bin/reimprime-etiqueta" --host "$sock" --port "$port" --dbname desossa_demo --user postgres \
-    --lote-entrada 80001 --caixa 080000000001 --motivo 1 --layout 1401 --porta ZEBRA 2>>"$log" || status=1
   for _ in $(seq 50); do [ "$(find "$etiquetas" -name '*.prn' -newer "$shot" | wc -l)" -ge 4 ] && break; sleep 0.1; done
+  segunda_via=$(grep -l '2a VIA' $(find "$etiquetas" -name '*.prn' -newer "$shot") 2>/dev/null | tail -1 || true)
+  if [ -n "$segunda_via" ]; then
+    echo "The second copy, with its \"2a VIA\" mark: $segunda_via"
+  else
+    echo "The second copy did not reach the printer (see $log)."; status=1
+  fi
   echo "Labels received:"; ls -1 "$etiquetas" | tail -4 | sed "s|^|  $etiquetas/|"
   exit $status
 fi

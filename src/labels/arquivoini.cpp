@@ -1,10 +1,12 @@
 #include "arquivoini.h"
 
 #include "session/erros.h"
+#include "session/plataforma.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -54,6 +56,7 @@ bool linhaPorta(const QString &linha)
 
 void gravaArquivo(const QString &arquivo, const QByteArray &dados)
 {
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
     QSaveFile saida(arquivo);
     saida.setDirectWriteFallback(true);
     if (!saida.open(QIODevice::WriteOnly) || saida.write(dados) != dados.size() || !saida.commit())
@@ -144,7 +147,20 @@ void GravaValorIni(const QString &arquivo, const QString &secao, const QString &
 
 QString ArquivoPortaImpressora()
 {
-    return ArquivoPastaAtual(QStringLiteral("PORT.INI"));
+    const QString nome = QStringLiteral("PORT.INI");
+    const QString pasta = plataforma::pastaConfiguracaoUsuario();
+    if (pasta.isEmpty())
+        return ArquivoPastaAtual(nome);
+    const QString arquivo = QDir(pasta).filePath(nome);
+    if (QFileInfo::exists(arquivo))
+        return arquivo;
+    const QString antigo = ArquivoPastaAtual(nome);
+    if (!QFileInfo(antigo).isFile())
+        return arquivo;
+    // Another program may carry it over at the same moment: whichever copy lands is the same file.
+    if (QDir().mkpath(pasta) && QFile::copy(antigo, arquivo))
+        return arquivo;
+    return QFileInfo::exists(arquivo) ? arquivo : antigo;
 }
 
 QString LePortaLinha(const QString &arquivo)

@@ -6,10 +6,10 @@
 
 namespace {
 
-QString tr(const char *texto)
-{
-    return QCoreApplication::translate("TF_PesagemDesossaDetalhe", texto);
-}
+// The refusals are the station's messages: they are translated with the station's texts.
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(TF_PesagemDesossaDetalhe)
+};
 
 QString data(const QDate &dia)
 {
@@ -171,7 +171,7 @@ QStringList SqlVerificaDesclassificacao()
 
 RecusaMercado RecusaSemQuarteio()
 {
-    return {tr("A etiqueta lida não foi gerada pela pesagem de Quarteio!\nNão é possível obter dados necessários "
+    return {Textos::tr("A etiqueta lida não foi gerada pela pesagem de Quarteio!\nNão é possível obter dados necessários "
                "para validação de exigências do destino informado nos Itens da Ordem de Venda desta O.P. !\n"
                "Esta etiqueta não pode ser lida nesta O.P.!"),
             16, true};
@@ -179,7 +179,7 @@ RecusaMercado RecusaSemQuarteio()
 
 RecusaMercado RecusaLoteDesclassificado(const QString &mercados)
 {
-    return {tr("Operação não permitida!\nEsta carcaça pertence a um lote desclassificado para o Mercado de Destino ")
+    return {Textos::tr("Operação não permitida!\nEsta carcaça pertence a um lote desclassificado para o Mercado de Destino ")
                 + mercados + u'!',
             18, false};
 }
@@ -188,19 +188,19 @@ std::optional<RecusaMercado> VerificaProcedencias(bool habilitadoUE, const QList
                                                   const QString &classificacaoChile)
 {
     if (regras.isEmpty() && habilitadoUE)
-        return RecusaMercado{tr("Não está parametrizado as procedências do Mercado Destino Informado nos Itens desta "
+        return RecusaMercado{Textos::tr("Não está parametrizado as procedências do Mercado Destino Informado nos Itens desta "
                                 "Ordem de Produção.\nAcesse o cadastro de \"Destino Abate\" e informe as procedências "
                                 "permitidas!!!"),
                              18, false};
     for (const ProcedenciaMercado &r : regras) {
         if (!r.permitir && habilitadoUE)
-            return RecusaMercado{tr("O Mercado Destino \"") + r.siglaDestino + tr("\" - ") + r.descricaoDestino
-                                     + tr(" da O.V. não permite carcaças habilitada para \"") + r.siglaProcedencia
-                                     + tr("\" - ") + r.descricaoProcedencia,
+            return RecusaMercado{Textos::tr("O Mercado Destino \"") + r.siglaDestino + Textos::tr("\" - ") + r.descricaoDestino
+                                     + Textos::tr(" da O.V. não permite carcaças habilitada para \"") + r.siglaProcedencia
+                                     + Textos::tr("\" - ") + r.descricaoProcedencia,
                                  18, false};
         if (r.exigeClassificacaoChile && !r.classificacaoPermitida)
-            return RecusaMercado{tr("O Mercado Destino \"") + r.descricaoDestino
-                                     + tr("\" da O.V. não permite a Classificação Chile \"") + classificacaoChile + u'"',
+            return RecusaMercado{Textos::tr("O Mercado Destino \"") + r.descricaoDestino
+                                     + Textos::tr("\" da O.V. não permite a Classificação Chile \"") + classificacaoChile + u'"',
                                  18, false};
     }
     return std::nullopt;
@@ -212,16 +212,16 @@ std::optional<RecusaMercado> VerificaDataAbate(const ExigenciasDestino &e, const
     if (!e.dataAbate)
         return std::nullopt;
     if (!dataOrdem.isValid())
-        return RecusaMercado{tr("Operação não Pemitida! É necessário informar a Data de Abate para a Ordem de Produção "
+        return RecusaMercado{Textos::tr("Operação não Pemitida! É necessário informar a Data de Abate para a Ordem de Produção "
                                 "na Aba \"Lote Matéria-Prima\"."),
                              20, true};
     if (dataCarcaca == dataOrdem)
         return std::nullopt;
-    return RecusaMercado{tr("A data de abate da ordem de produção (") + data(dataOrdem)
-                             + tr(") não é a mesma do abate da carcaça (") + data(dataCarcaca) + tr("). ") + u'\n'
-                             + (e.ordemExportacao ? tr("E o destino informado na Ordem de Venda exige que essas datas "
+    return RecusaMercado{Textos::tr("A data de abate da ordem de produção (") + data(dataOrdem)
+                             + Textos::tr(") não é a mesma do abate da carcaça (") + data(dataCarcaca) + Textos::tr("). ") + u'\n'
+                             + (e.ordemExportacao ? Textos::tr("E o destino informado na Ordem de Venda exige que essas datas "
                                                        "sejam iguais!")
-                                                  : tr("E o destino M.I. exige que essas datas sejam iguais!")),
+                                                  : Textos::tr("E o destino M.I. exige que essas datas sejam iguais!")),
                          20, true};
 }
 
@@ -231,8 +231,8 @@ std::optional<RecusaMercado> VerificaPh(const ExigenciasDestino &e, bool habilit
     if (!e.ph && !e.tempoMaturacao)
         return std::nullopt;
     if (leituras.isEmpty())
-        return RecusaMercado{tr("PH não informado para esta Carcaça!\nData Abate: ") + data(dataAbate) + u'\n'
-                                 + tr("Sequência: ") + sequenciaAbate,
+        return RecusaMercado{Textos::tr("PH não informado para esta Carcaça!\nData Abate: ") + data(dataAbate) + u'\n'
+                                 + Textos::tr("Sequência: ") + sequenciaAbate,
                              22, true};
     const LeituraPh &primeira = leituras.first();
     if (e.ph) {
@@ -242,19 +242,19 @@ std::optional<RecusaMercado> VerificaPh(const ExigenciasDestino &e, bool habilit
             for (const LeituraPh &l : leituras) {
                 if (l.ph && *l.ph >= minimo && *l.ph <= maximo)
                     continue;
-                return RecusaMercado{tr("Esta carcaça não está classificada por PH!\nPH Carcaça = ")
-                                         + (l.ph ? TextoPh(*l.ph) : QString()) + u'\n' + tr("PH Mercado Destino = ")
-                                         + TextoPh(minimo) + tr(" a ") + TextoPh(maximo),
+                return RecusaMercado{Textos::tr("Esta carcaça não está classificada por PH!\nPH Carcaça = ")
+                                         + (l.ph ? TextoPh(*l.ph) : QString()) + u'\n' + Textos::tr("PH Mercado Destino = ")
+                                         + TextoPh(minimo) + Textos::tr(" a ") + TextoPh(maximo),
                                      22, true};
             }
         } else {
             const QString resultado = primeira.resultadoClassificacao.trimmed();
             if (e.modeloRastreabilidade >= 2 && resultado != QLatin1String("EX"))
-                return RecusaMercado{tr("Esta carcaça não está classificada como \"EX\" - Exportável na Digitação de "
+                return RecusaMercado{Textos::tr("Esta carcaça não está classificada como \"EX\" - Exportável na Digitação de "
                                         "PH. \nE o destino informado na Ordem de Venda exige que o PH seja verificado.!!"),
                                      20, true};
             if (e.modeloRastreabilidade == 1 && resultado == QLatin1String("NE"))
-                return RecusaMercado{tr("Esta carcaça não está classificada como \"EX\" ou \"NR\" - Exportável ou Não "
+                return RecusaMercado{Textos::tr("Esta carcaça não está classificada como \"EX\" ou \"NR\" - Exportável ou Não "
                                         "Exportável na Digitação de PH. \nE o destino informado na Ordem de Venda exige "
                                         "que o PH seja verificado.!!"),
                                      20, true};
@@ -262,15 +262,15 @@ std::optional<RecusaMercado> VerificaPh(const ExigenciasDestino &e, bool habilit
     }
     if (e.tempoMaturacao) {
         if (!primeira.maturacao)
-            return RecusaMercado{tr("A Carcaça pertence a uma Câmara que NÃO está marcada como Maturada na Digitação de "
+            return RecusaMercado{Textos::tr("A Carcaça pertence a uma Câmara que NÃO está marcada como Maturada na Digitação de "
                                     "PH!!"),
                                  22, true};
         if (primeira.horas < e.horasMaturacao)
-            return RecusaMercado{tr("A quantidade de tempo de maturação - ") + QString::number(e.horasMaturacao)
-                                     + tr(" hora(s) -  é maior que o intervalo entre o fechamento e a abertura da câmara (")
-                                     + primeira.camara + tr(") - ") + QString::number(primeira.horas)
-                                     + tr(" hora(s) -. ") + u'\n'
-                                     + tr("E o destino informado na Ordem de Venda exige que seja maior ou igual.!!"),
+            return RecusaMercado{Textos::tr("A quantidade de tempo de maturação - ") + QString::number(e.horasMaturacao)
+                                     + Textos::tr(" hora(s) -  é maior que o intervalo entre o fechamento e a abertura da câmara (")
+                                     + primeira.camara + Textos::tr(") - ") + QString::number(primeira.horas)
+                                     + Textos::tr(" hora(s) -. ") + u'\n'
+                                     + Textos::tr("E o destino informado na Ordem de Venda exige que seja maior ou igual.!!"),
                                  20, true};
     }
     return std::nullopt;
@@ -280,8 +280,8 @@ std::optional<RecusaMercado> VerificaDesclassificacao(const QStringList &motivos
 {
     if (motivos.isEmpty())
         return std::nullopt;
-    return RecusaMercado{tr("Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino ")
-                             + siglaMercado + u'\n' + tr("Motivo(s) :") + motivos.join(QStringLiteral(" , ")),
+    return RecusaMercado{Textos::tr("Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino ")
+                             + siglaMercado + u'\n' + Textos::tr("Motivo(s) :") + motivos.join(QStringLiteral(" , ")),
                          18, false};
 }
 
@@ -289,10 +289,10 @@ std::optional<RecusaMercado> VerificaCronologia(const ExigenciasDestino &e, int 
 {
     if (!e.cronologia || (e.mesMinimo <= minimoMeses && e.mesMaximo >= maximoMeses))
         return std::nullopt;
-    return RecusaMercado{tr("Esta carcaça possui uma cronologia(") + QString::number(minimoMeses) + tr(" - ")
+    return RecusaMercado{Textos::tr("Esta carcaça possui uma cronologia(") + QString::number(minimoMeses) + Textos::tr(" - ")
                              + QString::number(maximoMeses)
-                             + tr(") não válida para o Destino da Ordem de Venda que prevê Cronologia de \"")
-                             + QString::number(e.mesMinimo) + tr(" à ") + QString::number(e.mesMaximo) + tr("\". ")
-                             + u'\n' + tr("O destino informado na Ordem de Venda exige que a Cronologia seja válida!!"),
+                             + Textos::tr(") não válida para o Destino da Ordem de Venda que prevê Cronologia de \"")
+                             + QString::number(e.mesMinimo) + Textos::tr(" à ") + QString::number(e.mesMaximo) + Textos::tr("\". ")
+                             + u'\n' + Textos::tr("O destino informado na Ordem de Venda exige que a Cronologia seja válida!!"),
                          18, true};
 }

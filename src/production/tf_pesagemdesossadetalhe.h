@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class QThread;
 class TBalanca;
 struct CarcacaRegistro;
 struct PecaPesagem;
@@ -240,6 +241,10 @@ public slots:
     void CheckBox2Click();
     void btnOpClick();
     void SpinGancheiraChange();
+    // The second copy of the label of the box that the grid's current weighing consumed (password
+    // check, permission, reason, label worker to the quartering printer's port); returns the
+    // worker started, or null. No key of the station runs it: the host program offers it.
+    QThread *SegundaViaEtiqueta();
 
 protected:
     void FormShow() override;

@@ -88,6 +88,12 @@ QString pastaTemporariaUsuario()
 #endif
 }
 
+QString pastaConfiguracaoUsuario()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("desossa"));
+}
+
 QString pastaTemporariaReserva()
 {
 #ifdef Q_OS_WIN

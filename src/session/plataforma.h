@@ -24,6 +24,12 @@ bool nomePortaWindows(const QString &nome);
 // The per-user folder for the module's temporary files (port settings), without creating it;
 // empty when the system gives none.
 QString pastaTemporariaUsuario();
+// The per-user settings folder of the module (printer port file), without creating it: the
+// system's per-user configuration folder followed by "desossa" (~/.config/desossa, or
+// $XDG_CONFIG_HOME/desossa, on Linux; %LOCALAPPDATA%/desossa on Windows). The module's own
+// name rather than the host program's, so that every program that loads the module, and its
+// tools, share one folder. Empty when the system gives none.
+QString pastaConfiguracaoUsuario();
 // Where temporary files go when the per-user folder cannot be used.
 QString pastaTemporariaReserva();
 // True when a socket has something to read (data, or its end), waiting at most esperaMs.

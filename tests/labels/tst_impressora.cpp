@@ -1,16 +1,19 @@
 // The quartering printer: where its port comes from (PORT.INI at creation, the station's entry
 // in PORTIMPRESSORA.INI at each showing of the station) and that every way of closing it stores
-// the port in PORT.INI without spoiling the file's other lines.
+// the port in PORT.INI without spoiling the file's other lines; where PORT.INI lives (the user's
+// settings folder, an old file of the current folder carried over).
 #include "support/apresentadorgravador.h"
 
 #include "labels/arquivoini.h"
 #include "labels/tf_pesagemquarteioimpressora.h"
+#include "labels/tf_portaimpressao.h"
 #include "session/erros.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,7 +25,9 @@ namespace {
 
 void escreve(const QString &nome, const QByteArray &conteudo)
 {
-    QFile arquivo(QDir::current().filePath(nome));
+    const QString caminho = QDir::current().filePath(nome);
+    QVERIFY(QDir().mkpath(QFileInfo(caminho).absolutePath()));
+    QFile arquivo(caminho);
     QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
     arquivo.write(conteudo);
 }
@@ -43,6 +48,9 @@ private:
     QString m_pastaOriginal;
     QStringList m_erros;
 
+    // Where the printer port file is kept for the case.
+    QString iniPorta() const { return m_pasta->filePath(QStringLiteral("config/desossa/PORT.INI")); }
+
 private slots:
     void initTestCase()
     {
@@ -56,13 +64,16 @@ private slots:
         QDir::setCurrent(m_pastaOriginal);
     }
 
-    // Each case in a folder of its own, so the INI files never land in the build tree.
+    // Each case in a folder of its own, with a user settings folder of its own, so the INI files
+    // never land in the build tree nor in the real user's folder.
     void init()
     {
         m_erros.clear();
         m_pasta = std::make_unique<QTemporaryDir>();
         QVERIFY(m_pasta->isValid());
-        QVERIFY(QDir::setCurrent(m_pasta->path()));
+        QVERIFY(QDir().mkdir(m_pasta->filePath(QStringLiteral("atual"))));
+        QVERIFY(QDir::setCurrent(m_pasta->filePath(QStringLiteral("atual"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_pasta->filePath(QStringLiteral("config"))));
     }
 
     void cleanup()
@@ -111,7 +122,7 @@ private slots:
         QFETCH(QByteArray, portIni);
         QFETCH(QString, esperado);
         if (!portIni.isNull())
-            escreve(QStringLiteral("PORT.INI"), portIni);
+            escreve(iniPorta(), portIni);
         TF_PesagemQuarteioImpressora f;
         QCOMPARE(f.porta(), esperado);
         QCOMPARE(f.ComboBox1->currentText(), esperado);
@@ -135,7 +146,7 @@ private slots:
     {
         QFETCH(QByteArray, portImpressoraIni);
         QFETCH(QString, esperado);
-        escreve(QStringLiteral("PORT.INI"), "[F_PesagemQuarteioImpressora]\nPORT=COM2\n");
+        escreve(iniPorta(), "[F_PesagemQuarteioImpressora]\nPORT=COM2\n");
         if (!portImpressoraIni.isNull())
             escreve(QStringLiteral("PORTIMPRESSORA.INI"), portImpressoraIni);
         TF_PesagemQuarteioImpressora f;
@@ -188,7 +199,7 @@ private slots:
         }
         QVERIFY(!f.isVisible());
         const QString esperado = modo == u"apresentador fecha" ? QStringLiteral("COM2") : QStringLiteral("  LPT1 ");
-        QCOMPARE(le(QStringLiteral("PORT.INI")), "[F_PesagemQuarteioImpressora]\nPORT=" + esperado.toUtf8() + "\n");
+        QCOMPARE(le(iniPorta()), "[F_PesagemQuarteioImpressora]\nPORT=" + esperado.toUtf8() + "\n");
         if (modo.startsWith(u"apresentador")) {
             QCOMPARE(gravador.registros.size(), 1);
             QCOMPARE(gravador.registros.first().classe, QStringLiteral("TF_PesagemQuarteioImpressora"));
@@ -202,28 +213,28 @@ private slots:
     // survive, and storing again replaces the entry instead of adding one.
     void arquivoCompartilhado()
     {
-        escreve(QStringLiteral("PORT.INI"), "[PORTA] LPT2");
+        escreve(iniPorta(), "[PORTA] LPT2");
         TF_PesagemQuarteioImpressora f;
         f.ComboBox1->setEditText(QStringLiteral("COM1"));
         f.done(ResultadoModal::Ok);
-        QCOMPARE(le(QStringLiteral("PORT.INI")), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM1\n"));
+        QCOMPARE(le(iniPorta()), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM1\n"));
         f.ComboBox1->setEditText(QStringLiteral("\\\\SRV\\ZEBRA"));
         f.done(ResultadoModal::Cancel);
-        QCOMPARE(le(QStringLiteral("PORT.INI")),
+        QCOMPARE(le(iniPorta()),
                  QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=\\\\SRV\\ZEBRA\n"));
 
-        escreve(QStringLiteral("PORT.INI"),
+        escreve(iniPorta(),
                 "[PORTA] COM4\r\n[f_pesagemquarteioimpressora]\r\nOutra=1\r\nport=LPT3\r\n\r\n[Depois]\r\nX=2\r\n");
         TF_PesagemQuarteioImpressora g;
         QCOMPARE(g.porta(), QStringLiteral("LPT3"));
         g.ComboBox1->setCurrentIndex(1);
         g.done(ResultadoModal::Ok);
-        QCOMPARE(le(QStringLiteral("PORT.INI")),
+        QCOMPARE(le(iniPorta()),
                  QByteArray("[PORTA] COM4\r\n[f_pesagemquarteioimpressora]\r\nOutra=1\r\nPORT=TSPRN\r\n\r\n[Depois]\r\nX=2\r\n"));
         // An entry missing from its section is added after the section's last entry.
-        GravaValorIni(ArquivoPastaAtual(QStringLiteral("PORT.INI")), QStringLiteral("Depois"), QStringLiteral("Y"),
+        GravaValorIni(ArquivoPortaImpressora(), QStringLiteral("Depois"), QStringLiteral("Y"),
                       QStringLiteral("3"));
-        QCOMPARE(le(QStringLiteral("PORT.INI")),
+        QCOMPARE(le(iniPorta()),
                  QByteArray("[PORTA] COM4\r\n[f_pesagemquarteioimpressora]\r\nOutra=1\r\nPORT=TSPRN\r\n\r\n[Depois]\r\nX=2\r\nY=3\r\n"));
     }
 
@@ -241,24 +252,111 @@ private slots:
     void portaComQuebraDeLinha()
     {
         QFETCH(QString, porta);
-        escreve(QStringLiteral("PORT.INI"), "[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n");
+        escreve(iniPorta(), "[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n");
         TF_PesagemQuarteioImpressora f;
         f.ComboBox1->setEditText(porta);
         f.done(ResultadoModal::Ok);
-        QCOMPARE(le(QStringLiteral("PORT.INI")), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n"));
+        QCOMPARE(le(iniPorta()), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n"));
         QCOMPARE(m_erros.size(), 1);
         QVERIFY2(m_erros.first().contains(QStringLiteral("quebras de linha")), qPrintable(m_erros.first()));
         m_erros.clear();
-        const QString arquivo = ArquivoPastaAtual(QStringLiteral("PORT.INI"));
+        const QString arquivo = ArquivoPortaImpressora();
         QVERIFY_THROWS_EXCEPTION(Erro, GravaValorIni(arquivo, QStringLiteral("A]\n[B"), QStringLiteral("X"), QStringLiteral("1")));
         QVERIFY_THROWS_EXCEPTION(Erro, GravaValorIni(arquivo, QStringLiteral("A"), QStringLiteral("X=1\nY"), QStringLiteral("1")));
-        QCOMPARE(le(QStringLiteral("PORT.INI")), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n"));
+        QCOMPARE(le(iniPorta()), QByteArray("[PORTA] LPT2\n[F_PesagemQuarteioImpressora]\nPORT=COM3\n"));
+    }
+
+    // The port file lives in the user's settings folder (created when first written): the port
+    // dialog of the graphic packages and the quartering printer both write it, neither wiping the
+    // other's setting, and nothing lands in the current folder.
+    void pastaDoUsuario()
+    {
+        ApresentadorGravador gravador;
+        QCOMPARE(ArquivoPortaImpressora(), iniPorta());
+        QVERIFY(!QFileInfo::exists(iniPorta()));
+        TF_PortaImpressao porta;
+        porta.ComboBox1->setEditText(QStringLiteral("ZEBRA"));
+        porta.b_OKClick();
+        QCOMPARE(le(iniPorta()), QByteArray("[PORTA] ZEBRA"));
+        TF_PesagemQuarteioImpressora f;
+        f.ComboBox1->setEditText(QStringLiteral("LPT2"));
+        f.done(ResultadoModal::Ok);
+        QCOMPARE(le(iniPorta()), QByteArray("[PORTA] ZEBRA\n[F_PesagemQuarteioImpressora]\nPORT=LPT2\n"));
+        TF_PortaImpressao outra;
+        outra.Executa();
+        QCOMPARE(outra.ComboBox1->currentText(), QStringLiteral("ZEBRA"));
+        outra.ComboBox1->setEditText(QStringLiteral("COM4"));
+        outra.b_OKClick();
+        QCOMPARE(le(iniPorta()), QByteArray("[PORTA] COM4\n[F_PesagemQuarteioImpressora]\nPORT=LPT2\n"));
+        QCOMPARE(TF_PesagemQuarteioImpressora().porta(), QStringLiteral("LPT2"));
+        QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A plant upgrading keeps its ports: a PORT.INI of the current folder (where earlier versions
+    // kept it) is carried into the user's folder while that has none, byte for byte, and the old
+    // file is left as it was; a file of the user's folder is never replaced by an old one; when
+    // the user's folder cannot be made the old file stays in force.
+    void arquivoAntigo_data()
+    {
+        QTest::addColumn<QByteArray>("antigo");
+        QTest::addColumn<QByteArray>("doUsuario");
+        QTest::addColumn<bool>("pastaImpossivel");
+        QTest::addColumn<QString>("porta");
+        QTest::addColumn<QString>("portaPacotes");
+        QTest::addColumn<QByteArray>("doUsuarioDepois");
+        const QByteArray antigo("[PORTA] ZEBRA\r\n[F_PesagemQuarteioImpressora]\r\nPORT=LPT2\r\n");
+        QTest::newRow("só o antigo") << antigo << QByteArray() << false << "LPT2" << "ZEBRA" << antigo;
+        QTest::newRow("antigo só com a linha dos pacotes")
+            << QByteArray("[PORTA] \\\\SRV\\ZEBRA") << QByteArray() << false << "PRN" << "\\\\SRV\\ZEBRA"
+            << QByteArray("[PORTA] \\\\SRV\\ZEBRA");
+        const QByteArray doUsuario("[F_PesagemQuarteioImpressora]\nPORT=COM3\n");
+        QTest::newRow("os dois") << antigo << doUsuario << false << "COM3" << "" << doUsuario;
+        QTest::newRow("só o do usuário") << QByteArray() << doUsuario << false << "COM3" << "" << doUsuario;
+        QTest::newRow("nenhum") << QByteArray() << QByteArray() << false << "PRN" << "" << QByteArray();
+        QTest::newRow("pasta do usuário impossível") << antigo << QByteArray() << true << "LPT2" << "ZEBRA"
+                                                     << QByteArray();
+    }
+
+    void arquivoAntigo()
+    {
+        QFETCH(QByteArray, antigo);
+        QFETCH(QByteArray, doUsuario);
+        QFETCH(bool, pastaImpossivel);
+        QFETCH(QString, porta);
+        QFETCH(QString, portaPacotes);
+        QFETCH(QByteArray, doUsuarioDepois);
+        if (!antigo.isEmpty())
+            escreve(QStringLiteral("PORT.INI"), antigo);
+        if (!doUsuario.isEmpty())
+            escreve(iniPorta(), doUsuario);
+        QString arquivoUsuario = iniPorta();
+        if (pastaImpossivel) {
+            // A plain file where the settings folder's parent should be: no folder can be made.
+            escreve(m_pasta->filePath(QStringLiteral("bloqueio")), "x");
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_pasta->filePath(QStringLiteral("bloqueio/config"))));
+            arquivoUsuario = m_pasta->filePath(QStringLiteral("bloqueio/config/desossa/PORT.INI"));
+        }
+
+        TF_PesagemQuarteioImpressora f;
+        QCOMPARE(f.porta(), porta);
+        QCOMPARE(LePortaLinha(ArquivoPortaImpressora()), portaPacotes);
+        QCOMPARE(le(arquivoUsuario), doUsuarioDepois);
+        QCOMPARE(ArquivoPortaImpressora(), pastaImpossivel ? QDir::current().filePath(QStringLiteral("PORT.INI"))
+                                                           : arquivoUsuario);
+        if (pastaImpossivel)
+            return;
+        // What is written from now on goes to the user's file only; the old file stays as it was.
+        f.ComboBox1->setEditText(QStringLiteral("COM1"));
+        f.done(ResultadoModal::Ok);
+        QCOMPARE(LeValorIni(arquivoUsuario, f.objectName(), QStringLiteral("PORT"), {}), QStringLiteral("COM1"));
+        QCOMPARE(LePortaLinha(arquivoUsuario), portaPacotes);
+        QCOMPARE(le(QStringLiteral("PORT.INI")), antigo);
     }
 
     // A file that cannot be written reaches the error handler; the dialog still closes.
     void arquivoSemGravacao()
     {
-        QVERIFY(QDir::current().mkdir(QStringLiteral("PORT.INI")));
+        QVERIFY(QDir().mkpath(iniPorta()));
         TF_PesagemQuarteioImpressora f;
         QCOMPARE(f.porta(), QStringLiteral("PRN"));
         f.show();

@@ -67,7 +67,8 @@ private:
     QTemporaryDir m_pasta;
     QString m_pastaOriginal;
 
-    QString arquivoPorta() const { return m_pasta.filePath(QStringLiteral("PORT.INI")); }
+    // The printer port file, in the user settings folder of the test's own.
+    QString arquivoPorta() const { return m_pasta.filePath(QStringLiteral("config/desossa/PORT.INI")); }
 
     static QList<qint64> marcados(TF_ImpressaoEtiquetaInternaGRF &f, QStandardItemModel *modelo, int colunaId)
     {
@@ -119,6 +120,8 @@ private slots:
         QVERIFY(m_pasta.isValid());
         m_pastaOriginal = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_pasta.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_pasta.filePath(QStringLiteral("config"))));
+        QVERIFY(QDir().mkpath(m_pasta.filePath(QStringLiteral("config/desossa"))));
         qputenv("ClientName", "ETIQUETAS-1000");
         m_rede = std::make_unique<CapturaImpressora>();
         m_banco = std::make_unique<BancoTeste>();

@@ -13,6 +13,7 @@
 #include "forms/modeloquery.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
+#include "labels/arquivoini.h"
 #include "labels/tf_pesagemquarteioimpressora.h"
 #include "production/tf_pesagemdesossa.h"
 #include "production/tf_pesagemdesossadetalhe.h"
@@ -117,6 +118,7 @@ void TstEstacao::init()
         "delete from varno_pcp.controle_parada_producao;"));
     QFile::remove(QStringLiteral("PORTIMPRESSORA.INI"));
     QFile::remove(QStringLiteral("PORT.INI"));
+    QFile::remove(ArquivoPortaImpressora());
     m_erros.clear();
 }
 
@@ -680,7 +682,7 @@ void TstEstacao::impressora()
 {
     ApresentadorGravador apresentador;
     {
-        QSettings porta(QStringLiteral("PORT.INI"), QSettings::IniFormat);
+        QSettings porta(ArquivoPortaImpressora(), QSettings::IniFormat);
         porta.setValue(QStringLiteral("F_PesagemQuarteioImpressora/PORT"), QStringLiteral("LPT2"));
     }
     {

@@ -11,6 +11,7 @@
 #include "forms/tf_pesquisaglobal5.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
+#include "labels/arquivoini.h"
 #include "production/produtoestacao.h"
 #include "production/tf_pesagemdesossa.h"
 #include "production/tf_pesagemdesossadetalhe.h"
@@ -136,6 +137,7 @@ void TstProduto::init()
         "update varno_pcp.parametro_balanca set porta = 'COM1', porta_leitor = 'COM2', tipo_leitor = 'S' "
         "where id_parametro_balanca = 1;"));
     QFile::remove(QStringLiteral("PORT.INI"));
+    QFile::remove(ArquivoPortaImpressora());
     m_erros.clear();
 }
 

@@ -46,9 +46,17 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
         QStringLiteral("screenshot-labels"),
         QStringLiteral("With --labels: render the station to a PNG file once every label is registered, then close."),
         QStringLiteral("file"));
+    const QCommandLineOption optReprintUser(
+        QStringLiteral("reprint-user"),
+        QStringLiteral("With --screenshot-station: after rendering the station, print a second copy of the label of "
+                       "the grid's last weighing as this login (password from DESOSSA_REPRINT_PASSWORD)."),
+        QStringLiteral("login"));
+    const QCommandLineOption optReprintReason(QStringLiteral("reprint-reason"),
+                                              QStringLiteral("With --reprint-user: the reason code of the second copy."),
+                                              QStringLiteral("code"), QStringLiteral("1"));
     parser.addOptions({optSettings, optHost, optPort, optDb, optUser, optModule, optCompany, optLanguage,
-                       optModeless, optScreenshot, optScreenshotStation, optScreenshotProduct, optLabels,
-                       optLabelsLine, optScreenshotLabels});
+                       optModeless, optScreenshot, optScreenshotStation, optScreenshotProduct, optReprintUser,
+                       optReprintReason, optLabels, optLabelsLine, optScreenshotLabels});
     if (!parser.parse(argumentos)) {
         erro = parser.errorText();
         return false;
@@ -113,6 +121,13 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
         }
     if (!config.leituras.isEmpty() && (config.linhaLeituras.isEmpty() || config.capturaLeituras.isEmpty())) {
         erro = QStringLiteral("--labels needs --labels-line and --screenshot-labels.");
+        return false;
+    }
+    config.usuarioSegundaVia = parser.value(optReprintUser);
+    config.motivoSegundaVia = parser.value(optReprintReason);
+    config.senhaSegundaVia = qEnvironmentVariable("DESOSSA_REPRINT_PASSWORD");
+    if (!config.usuarioSegundaVia.isEmpty() && config.capturaEstacao.isEmpty()) {
+        erro = QStringLiteral("--reprint-user needs --screenshot-station.");
         return false;
     }
     if (config.modulo.isEmpty()) {

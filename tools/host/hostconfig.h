@@ -27,6 +27,12 @@ struct ConfiguracaoHost {
     QString linhaLeituras;
     QStringList leituras;
     QString capturaLeituras;
+    // With capturaEstacao: after the station is rendered, a second copy of the label of the
+    // grid's last weighing, asked for by this login (its password from DESOSSA_REPRINT_PASSWORD,
+    // never on the command line) with this reason code.
+    QString usuarioSegundaVia;
+    QString senhaSegundaVia;
+    QString motivoSegundaVia;
 };
 
 // Reads the configuration; on bad arguments returns false with a message in erro.

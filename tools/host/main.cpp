@@ -6,14 +6,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableView>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -127,17 +133,140 @@ void fechaTudo(int resultado)
 // The confirmations the headless run makes at the station before it renders it.
 constexpr int ConfirmacoesCaptura = 2;
 
+// The station window of the module (its objectName).
+const QString NomeEstacao = QStringLiteral("F_PesagemDesossaDetalhe");
+
+// Ctrl+F10 while the weighing station is in front: the second copy of the label of the grid's
+// current weighing (the station's own keys leave Ctrl+F10 to the host).
+class AtalhoSegundaVia : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            const auto *tecla = static_cast<QKeyEvent *>(evento);
+            QWidget *estacao = QApplication::activeModalWidget();
+            if (tecla->key() == Qt::Key_F10 && tecla->modifiers() == Qt::ControlModifier && estacao
+                && estacao->objectName() == NomeEstacao) {
+                QMetaObject::invokeMethod(estacao, "SegundaViaEtiqueta", Qt::QueuedConnection);
+                return true;
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+};
+
+// The second copy of the headless run: who asks for it and the answers given to its dialogs.
+struct SegundaViaCaptura {
+    QString usuario;
+    QString senha;
+    QString motivo;
+    QString caixa;             // the box, as the reason dialog shows it
+    QString captura;           // PNG of the reason dialog as answered
+    QSet<QString> respondidos; // each dialog is answered once; shown again, it is closed
+    bool ativa = true;
+    bool falhou = false;
+};
+
+QString textoDosRotulos(QWidget *janela)
+{
+    QStringList textos;
+    for (QLabel *rotulo : janela->findChildren<QLabel *>())
+        if (rotulo->isVisible() && !rotulo->text().trimmed().isEmpty())
+            textos << rotulo->text().simplified();
+    return textos.join(u' ');
+}
+
+// Answers the dialogs of the second copy as the supervisor at the station does: the login, then
+// the reason; any other dialog of the module (a refusal, a printing problem) is reported and
+// closed, and the run fails.
+void respondeSegundaVia(const std::shared_ptr<SegundaViaCaptura> &via)
+{
+    if (!via->ativa)
+        return;
+    QWidget *janela = QApplication::activeModalWidget();
+    if (janela && janela->objectName() != NomeEstacao) {
+        const QString nome = janela->objectName();
+        auto *ok = janela->findChild<QAbstractButton *>(QStringLiteral("SpeedButton2"));
+        if (nome == u"F_VerificaSenha" && ok && !via->respondidos.contains(nome)) {
+            via->respondidos.insert(nome);
+            janela->findChild<QLineEdit *>(QStringLiteral("Usuario"))->setText(via->usuario);
+            janela->findChild<QLineEdit *>(QStringLiteral("Senha"))->setText(via->senha);
+            ok->click();
+        } else if (nome == u"F_Impressao2Via" && ok && !via->respondidos.contains(nome)) {
+            via->respondidos.insert(nome);
+            if (auto *caixa = janela->findChild<QLabel *>(QStringLiteral("NUMERO_CAIXA")))
+                via->caixa = caixa->text();
+            auto *motivo = janela->findChild<QLineEdit *>(QStringLiteral("edtMotivo"));
+            motivo->setText(via->motivo);
+            // Enter in the field shows the reason's description, as the operator sees it.
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(motivo, &enter);
+            if (!via->captura.isEmpty())
+                salvaJanela(janela, via->captura);
+            ok->click();
+        } else if (auto *dialogo = qobject_cast<QDialog *>(janela)) {
+            std::fprintf(stderr, "desossa-host: second copy: %s\n", qPrintable(textoDosRotulos(janela)));
+            via->falhou = true;
+            dialogo->reject();
+        }
+    }
+    QTimer::singleShot(50, qApp, [via] { respondeSegundaVia(via); });
+}
+
+// The second copy of the label of the station grid's last weighing (the order's first of the
+// day) through the label worker; everything is closed once the worker has ended.
+void segundaViaNaEstacao(QWidget *estacao, const std::shared_ptr<SegundaViaCaptura> &via)
+{
+    auto *grade = estacao->findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    if (!grade || !grade->model() || grade->model()->rowCount() == 0) {
+        std::fprintf(stderr, "desossa-host: the station has no weighing to copy the label of\n");
+        fechaTudo(1);
+        return;
+    }
+    grade->setCurrentIndex(grade->model()->index(grade->model()->rowCount() - 1, 0));
+    QTimer::singleShot(0, qApp, [via] { respondeSegundaVia(via); });
+    QThread *trabalhador = nullptr;
+    QMetaObject::invokeMethod(estacao, "SegundaViaEtiqueta", Qt::DirectConnection,
+                              Q_RETURN_ARG(QThread *, trabalhador));
+    if (!trabalhador) {
+        via->ativa = false;
+        std::fprintf(stderr, "desossa-host: the second copy was not printed\n");
+        fechaTudo(1);
+        return;
+    }
+    QObject::connect(trabalhador, &QObject::destroyed, qApp, [via] {
+        via->ativa = false;
+        if (!via->falhou)
+            std::printf("desossa-host: second copy of box %s (reason %s) printed through the label worker\n",
+                        qPrintable(via->caixa), qPrintable(via->motivo));
+        std::fflush(stdout);
+        fechaTudo(via->falhou ? 1 : 0);
+    });
+}
+
 // Polls the station: each time the scale's stable weight is offered for confirmation ("F5 -
 // &Confirma" enabled on a new weight) it presses F5, as the operator does; once the pieces are
 // registered ("Peso Confirmado!" shown after the last one) it renders the station; gives up after a
 // while.
-void capturaEstacaoComPeso(const QString &arquivoEstacao, int tentativas, int confirmadas = 0)
+void capturaEstacaoComPeso(const QString &arquivoEstacao, const std::shared_ptr<SegundaViaCaptura> &via,
+                           int tentativas, int confirmadas = 0)
 {
     QWidget *estacao = QApplication::activeModalWidget();
     auto *confirma = estacao ? estacao->findChild<QAbstractButton *>(QStringLiteral("B_Confirma")) : nullptr;
     auto *confirmado = estacao ? estacao->findChild<QLabel *>(QStringLiteral("Label28")) : nullptr;
     if (confirmadas == ConfirmacoesCaptura && confirmado && confirmado->isVisible()) {
-        fechaTudo(salvaJanela(estacao, arquivoEstacao) ? 0 : 1);
+        if (!salvaJanela(estacao, arquivoEstacao))
+            fechaTudo(1);
+        else if (via) {
+            const QFileInfo arquivo(arquivoEstacao);
+            via->captura = arquivo.dir().filePath(arquivo.completeBaseName() + QStringLiteral("-segunda-via.png"));
+            segundaViaNaEstacao(estacao, via);
+        }
+        else
+            fechaTudo(0);
         return;
     }
     if (confirmadas < ConfirmacoesCaptura && confirma && confirma->isEnabled()) {
@@ -152,8 +281,8 @@ void capturaEstacaoComPeso(const QString &arquivoEstacao, int tentativas, int co
         fechaTudo(1);
         return;
     }
-    QTimer::singleShot(50, qApp, [arquivoEstacao, tentativas, confirmadas] {
-        capturaEstacaoComPeso(arquivoEstacao, tentativas - 1, confirmadas);
+    QTimer::singleShot(50, qApp, [arquivoEstacao, via, tentativas, confirmadas] {
+        capturaEstacaoComPeso(arquivoEstacao, via, tentativas - 1, confirmadas);
     });
 }
 
@@ -161,11 +290,12 @@ void capturaEstacaoComPeso(const QString &arquivoEstacao, int tentativas, int co
 // board (the station of the selected order), chooses the scale as the form of entry, leaves the
 // confirmation to the operator (automatic weighing off), opens the weighing with F1, names the
 // product when one is given (the product field, then leaving it), confirms the scale's stable
-// weights with F5 and renders the station once they are registered. Everything is closed
-// afterwards.
-void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, const QString &produto, int atrasoMs)
+// weights with F5 and renders the station once they are registered; with a second copy asked
+// for, prints it from the station. Everything is closed afterwards.
+void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, const QString &produto, int atrasoMs,
+                   const std::shared_ptr<SegundaViaCaptura> &via)
 {
-    QTimer::singleShot(atrasoMs, qApp, [arquivo, arquivoEstacao, produto, atrasoMs] {
+    QTimer::singleShot(atrasoMs, qApp, [arquivo, arquivoEstacao, produto, atrasoMs, via] {
         QWidget *quadro = janelaDaFrente();
         if (!arquivo.isEmpty() && !salvaJanela(quadro, arquivo)) {
             fechaTudo(1);
@@ -182,7 +312,7 @@ void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, const 
             return;
         }
         // Runs inside the station's modal loop.
-        QTimer::singleShot(0, qApp, [arquivoEstacao, produto, atrasoMs] {
+        QTimer::singleShot(0, qApp, [arquivoEstacao, produto, atrasoMs, via] {
             QWidget *estacao = QApplication::activeModalWidget();
             if (!estacao) {
                 std::fprintf(stderr, "desossa-host: the station did not open\n");
@@ -204,7 +334,7 @@ void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, const 
                 QMetaObject::invokeMethod(estacao, "Edit3Exit");
             }
             const int tentativas = qMax(1, 60 * atrasoMs / 50);
-            capturaEstacaoComPeso(arquivoEstacao, tentativas);
+            capturaEstacaoComPeso(arquivoEstacao, via, tentativas);
         });
         iniciar->click(); // the station runs its own modal loop until it is closed
     });
@@ -366,13 +496,24 @@ int main(int argc, char *argv[])
     if (!dbSync || !exF || !libExit)
         return falha(QStringLiteral("the module %1 lacks its exports").arg(config.modulo));
 
+    AtalhoSegundaVia atalho;
+    app.installEventFilter(&atalho);
     int resultado = 0;
     try {
         dbSync(nullptr, &banco, nullptr);
-        if (!config.leituras.isEmpty())
+        if (!config.leituras.isEmpty()) {
             agendaLeituras(config);
-        else if (!config.captura.isEmpty() || !config.capturaEstacao.isEmpty())
-            agendaCaptura(config.captura, config.capturaEstacao, config.produtoEstacao, config.atrasoCapturaMs);
+        } else if (!config.captura.isEmpty() || !config.capturaEstacao.isEmpty()) {
+            std::shared_ptr<SegundaViaCaptura> via;
+            if (!config.usuarioSegundaVia.isEmpty())
+                via = std::make_shared<SegundaViaCaptura>(
+                    SegundaViaCaptura{config.usuarioSegundaVia, config.senhaSegundaVia, config.motivoSegundaVia});
+            agendaCaptura(config.captura, config.capturaEstacao, config.produtoEstacao, config.atrasoCapturaMs, via);
+        } else {
+            std::printf("desossa-host: Ctrl+F10 at the weighing station prints a second copy of the label of the "
+                        "grid's current weighing\n");
+            std::fflush(stdout);
+        }
         exF(nullptr, config.modal);
         if (!config.modal)
             resultado = QApplication::exec();

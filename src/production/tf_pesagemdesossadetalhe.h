@@ -17,6 +17,7 @@
 
 class QThread;
 class TBalanca;
+struct CarcacaRegistro;
 struct PecaPesagem;
 struct ChavesConfirmacao;
 struct FatosConfirmacao;
@@ -193,6 +194,12 @@ public:
     bool ExigeDataAbateDestino();
     void LocalizaOrdemMateriaPrima();
     void ConcluiLeituraGancheira();
+    // The entry of a label that passed the first checks (CodBarra): the order's gates, then the
+    // dispatch by kind, which opens or confirms the weighing.
+    void ProcessarEtiqueta();
+    // The order of the board's planning table whose raw material is the product typed requires
+    // production leftovers.
+    bool OPExigeSobra();
     // The accumulated-reading dialog of a hook trolley, created on first use and owned here.
     TF_PesagemDesossaLeituraEtiqueta *leituraEtiqueta();
     bool leituraAcumuladaAberta() const;
@@ -200,7 +207,8 @@ public:
 signals:
     // The station's own activity (a confirmation), for the production-stop control.
     void atividade();
-    // A label passed the first checks: what it is, its lot and the order chosen for it.
+    // A label passed the first checks (what it is, its lot and the order chosen for it) and goes
+    // on to its entry.
     void etiquetaIdentificada(const TF_PesagemDesossaDetalhe::LeituraIdentificada &leitura);
 
 public slots:
@@ -302,6 +310,22 @@ private:
     // Registers one piece when the destination check of its label passes; a refusal ends the
     // whole confirmation.
     void GravaPesagemDesossa(const PecaPesagem &peca);
+    // A label of a hook trolley read one by one (the accumulated reading), for its piece.
+    struct EtiquetaAcumulada {
+        QString etiqueta;
+        qint64 idRegistroAbate = 0;
+        int banda = 0;
+        int tipoPeca = 0;
+        QVariant idCarcacaPesagem, sequencialProduto, idOrdemProducao, idEspecie, idTipificacao, idQualidade;
+    };
+    // The label of piece i (from 1) while the labels of a hook trolley of several pieces were
+    // read one by one in "Leitor e Balança"; nothing otherwise.
+    std::optional<EtiquetaAcumulada> etiquetaAcumulada(int peca) const;
+    // The piece takes its label's order, product, carcass and side, and its share of the hook
+    // trolley's tare.
+    void aplicaEtiquetaAcumulada(PecaPesagem &p, const EtiquetaAcumulada &etiqueta, int pecas) const;
+    // The labels read one by one end with the confirmation that registered them, or refused them.
+    void descartaLeituraAcumulada();
     void finalSucesso(Confirmacao &c);
     void semRegistro(Confirmacao &c);
     void etapasFinais(Confirmacao &c);
@@ -353,6 +377,27 @@ private:
     bool selecionaOrdemDaLeitura(qint64 idOrdemProducao, const QString &codigoProduto);
     // Shift+Ctrl+E: a label typed in an input box.
     void entradaCodigoBarras();
+    // Label entry after the first checks (tf_pesagemdesossadetalhe_carcaca.cpp, _gancheira.cpp).
+    // A refusal of the entry: the message (with the error sound unless som is false), the
+    // keyboard reader's and the hook trolley's error flags, the label field re-armed when typed,
+    // v_erro unless marcaErro is false.
+    void rejeitaEtiqueta(const QString &texto, int tamanho, bool som = true, bool marcaErro = true);
+    bool verificaLoteDaEtiqueta();
+    // Validity, block and returns warehouse of the read lot: the refusal text, empty when none.
+    QString recusaDoLote();
+    bool preparaProdutoDaEtiqueta();
+    bool produtoDiferenteDaEtiqueta();
+    void LerEtiquetaCaixa();
+    void LerEtiquetaRastreabilidade();
+    bool acumulaEtiqueta(const CarcacaRegistro &carcaca);
+    void lerQuarteioDaEtiqueta();
+    void lerGancheira();
+    void abreOuConfirma();
+    int comprimentoNumeroCaixa(const QString &etiqueta);
+    void defineGancheira(int pecas);
+    bool verificaOrigemLote();
+    bool verificaSif();
+    bool verificaSobra(int sobraProducao);
 
     TF_PesagemDesossa *m_quadro;
     TDispositivosEstacao *m_dispositivos;
@@ -371,9 +416,12 @@ private:
     bool m_destinoLido = false;      // ... and Q_VerificaDestino was read for them
     QTimer *m_esperaProtocolo = nullptr; // the request protocol's wait after a confirmation
     bool m_lendoEtiqueta = false;    // a label is being read
+    bool m_saindoEtiqueta = false;   // the label field's exit is under way
     QStringList m_etiquetasPendentes; // labels that arrived during a reading, in order
     bool m_mudandoGancheira = false;
     TF_PesagemDesossaLeituraEtiqueta *m_leituraEtiqueta = nullptr;
+    bool m_quarteioAutomatico = false; // the station's order product is quartered automatically
+    QString m_textoDevolucao;          // the returns-warehouse refusal of the last lot checked
 };
 
 // The station while it exists (one at a time); the weighing warning dialog reaches it here.

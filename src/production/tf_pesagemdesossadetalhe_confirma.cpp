@@ -501,6 +501,7 @@ void TF_PesagemDesossaDetalhe::finalSucesso(Confirmacao &c)
         Edit6->setEnabled(true);
         focaSePossivel(Edit6);
     }
+    descartaLeituraAcumulada();
     Edit6->clear();
     CodBarra.clear();
     LimpaDados();

@@ -2,7 +2,7 @@
 // the input box, the grouped-lot search, the accumulated-reading dialog) ends in
 // DataPacketLeitorPacket, which recognises the label's kind, makes the first checks against the
 // stock lot and the production order, chooses the order that consumes the raw material and
-// hands the identified label on (etiquetaIdentificada).
+// hands the identified label on to its entry (ProcessarEtiqueta).
 #include "tf_pesagemdesossadetalhe.h"
 
 #include "leituraetiqueta.h"
@@ -84,6 +84,7 @@ void TF_PesagemDesossaDetalhe::leEtiqueta(const QString &Str)
                                             ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")).toLongLong(),
                                             Edit3->text().trimmed()};
         emit etiquetaIdentificada(ultimaLeitura);
+        ProcessarEtiqueta();
         if (!CheckBox2->isChecked()) {
             if (formaEntrada() == FormaLeitor)
                 focusNextChild();
@@ -471,9 +472,11 @@ void TF_PesagemDesossaDetalhe::conectaLeitura()
 
 void TF_PesagemDesossaDetalhe::Edit6Exit()
 {
-    // The reading itself moved the focus on: the field holds the label being read.
-    if (m_lendoEtiqueta)
+    // The reading itself moved the focus on: the field holds the label being read. Disabling the
+    // field below moves the focus too: the label is read once.
+    if (m_lendoEtiqueta || m_saindoEtiqueta)
         return;
+    const QScopedValueRollback saindo(m_saindoEtiqueta, true);
     const QString texto = Edit6->text().trimmed();
     Edit6->setEnabled(texto.isEmpty());
     if (leitorTecladoManual()) {

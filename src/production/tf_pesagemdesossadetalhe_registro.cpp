@@ -109,6 +109,7 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
             Edit6->setEnabled(true);
             focaSePossivel(Edit6);
         }
+        descartaLeituraAcumulada();
         Edit6->clear();
         CodBarra.clear();
         LimpaDados();
@@ -131,8 +132,14 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
     const bool leitura = forma == FormaLeitor || forma == FormaLeitorBalanca;
 
     // The unit the piece consumes: the read label's, or an open box of its quarter.
-    // Without a carcass or a box read, no quarter is open for the piece.
-    const QList<qint64> quarteios = id_registro_abate == 0 && CodBarra.isEmpty()
+    // Without a carcass or a box read, no quarter is open for the piece. A piece of a hook
+    // trolley whose labels were read one by one is the piece of its own label.
+    const std::optional<EtiquetaAcumulada> acumulada = etiquetaAcumulada(i);
+    if (acumulada)
+        id_lote_entrada = 0;
+    const QList<qint64> quarteios = acumulada
+        ? QuarteiosAbertos(acumulada->idRegistroAbate, acumulada->tipoPeca, acumulada->banda, acumulada->etiqueta)
+        : id_registro_abate == 0 && CodBarra.isEmpty()
         ? QList<qint64>()
         : QuarteiosAbertos(id_registro_abate, tipo_peca, banda, CodBarra);
     if (id_lote_entrada == 0 && !quarteios.isEmpty())
@@ -276,6 +283,8 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
     if (c.quarteioAutomatico)
         p.idEnderecoAlmoxarifado = linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
 
+    if (acumulada)
+        aplicaEtiquetaAcumulada(p, *acumulada, c.pecas);
     if (!p.idLoteEntrada.isNull()) {
         const qint64 lote = p.idLoteEntrada.toLongLong();
         p.consomeLoteEntrada = !c.lotesConsumidos.contains(lote);

@@ -32,7 +32,11 @@ using Cenario = CenarioEstacao;
 
 using T = TipoEtiqueta;
 
+// The weighings a reading registered go, and their units come back in stock.
 const QString Restaura = QStringLiteral(
+    "update varno_pcp.lote_entrada set cancelado = 0 where id_lote_entrada in"
+    " (select id_lote_entrada from varno_pec.pesagem_desossa where id_ordem_producao in (1301, 1302));"
+    "delete from varno_pec.pesagem_desossa where id_ordem_producao in (1301, 1302);"
     "update varno_pcp.parametros set localiza_materia_prima_desossa = 0, data_abate_mercado_destino = 0"
     " where codigo_empresa = 1;"
     "update varno_pcp.tabela_pcp set lote_abate_etiqueta = 0 where id_tabela_pcp = 1301;"
@@ -45,6 +49,11 @@ const QString Restaura = QStringLiteral(
     " where id_linha_producao = 131;");
 
 const QString NaoLocalizada = QStringLiteral("Etiqueta não localizada no estoque!");
+// What the entry that follows the first checks says of a label the station cannot take in the
+// form "Balança" (the line's form in these tests).
+const QString SoLeitorBalanca = QStringLiteral("Operação não permitida!\nPara ler etiqueta da Rastreabilidade é necessário "
+                                               "informar a forma entrada \"Leitor e Balança\"!");
+const QString CodigoInvalido = QStringLiteral("Código de Barras Inválido!");
 
 } // namespace
 
@@ -181,24 +190,32 @@ void TstLeitura::primeiraEtapa_data()
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<qint64>("lote");
     QTest::addColumn<QString>("produto");
-    QTest::newRow("traceability label in stock") << "R100000000130111" << "" << qint64(1301) << "";
-    QTest::newRow("box label in stock") << "00000130800013" << "" << qint64(1308) << "1302";
-    QTest::newRow("traceability label not in stock") << "R999999999999911" << NaoLocalizada << qint64(0) << "";
-    QTest::newRow("cancelled and shipped copies do not count") << "R100000000130111 " << "" << qint64(1301) << "";
-    QTest::newRow("hostile label") << "R1' or '1'='1" << NaoLocalizada << qint64(0) << "";
+    QTest::addColumn<QString>("entrada");
+    QTest::addColumn<bool>("erroEntrada");
+    QTest::newRow("traceability label in stock") << "R100000000130111" << "" << qint64(1301) << "" << SoLeitorBalanca << true;
+    // A box label of a length without a barcode layout has no box number.
+    QTest::newRow("box label in stock") << "00000130800013" << "" << qint64(1308) << "1302" << CodigoInvalido << true;
+    QTest::newRow("traceability label not in stock") << "R999999999999911" << NaoLocalizada << qint64(0) << "" << ""
+                                                     << true;
+    QTest::newRow("cancelled and shipped copies do not count") << "R100000000130111 " << "" << qint64(1301) << ""
+                                                               << SoLeitorBalanca << true;
+    QTest::newRow("hostile label") << "R1' or '1'='1" << NaoLocalizada << qint64(0) << "" << "" << true;
     QTest::newRow("open return")
         << "R100000000130311"
         << QStringLiteral("Operação não permitida! Esta etiqueta é de origem \"Devolução\" e a mesma encontra-se em "
                           "aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!")
-        << qint64(0) << "";
+        << qint64(0) << "" << "" << true;
     QTest::newRow("product moved without labels")
         << "00000130900013"
         << QStringLiteral("Operação não permitida! Produto não configurado para utilizar movimentação da produção com "
                           "Etiqueta!")
-        << qint64(0) << "";
-    // Grouped lots go on without the lot checks.
-    QTest::newRow("grouped lot") << "RP00000130100001302" << "" << qint64(0) << "";
-    QTest::newRow("box not in stock goes on") << "ABC123" << "" << qint64(0) << "";
+        << qint64(0) << "" << "" << true;
+    // Grouped lots go on without the lot checks; in "Balança" their entry refuses them.
+    QTest::newRow("grouped lot") << "RP00000130100001302" << "" << qint64(0) << ""
+                                 << QStringLiteral("É Necessário informar a Forma de Entrada Leitor e Balança para a "
+                                                   "leitura de Produtos Agrupados por Lote! ")
+                                 << false;
+    QTest::newRow("box not in stock goes on") << "ABC123" << "" << qint64(0) << "" << CodigoInvalido << true;
 }
 
 void TstLeitura::primeiraEtapa()
@@ -207,12 +224,15 @@ void TstLeitura::primeiraEtapa()
     QFETCH(QString, mensagem);
     QFETCH(qint64, lote);
     QFETCH(QString, produto);
+    QFETCH(QString, entrada);
+    QFETCH(bool, erroEntrada);
     ApresentadorGravador apresentador;
     const Cenario c = abre(1301);
     TF_PesagemDesossaDetalhe &e = *c.estacao;
     e.DataPacketLeitorPacket(nullptr, etiqueta);
     if (mensagem.isEmpty()) {
-        QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'\n')));
+        // The first checks say nothing; the entry that follows says only its own word.
+        QCOMPARE(apresentador.textos(), entrada.isEmpty() ? QStringList{} : QStringList{entrada});
         QCOMPARE(identificadas.size(), 1);
         QCOMPARE(identificadas.first().etiqueta, etiqueta.trimmed());
         QCOMPARE(identificadas.first().tipo, TipoDaEtiqueta(etiqueta));
@@ -220,7 +240,7 @@ void TstLeitura::primeiraEtapa()
         QCOMPARE(identificadas.first().idOrdemProducao, qint64(1301));
         if (!produto.isEmpty())
             QCOMPARE(e.Edit3->text(), produto);
-        QVERIFY(!e.v_erro);
+        QCOMPARE(e.v_erro, erroEntrada);
         QVERIFY(e.CodBarra.isEmpty());
     } else {
         QVERIFY(!apresentador.textos().isEmpty());
@@ -259,6 +279,7 @@ void TstLeitura::rastreioOrigem_data()
         << "R100000000130211" << 1302
         << QStringLiteral("Operação não permitida! Rastreio da Ordem de Produção esta divergente do rastreio da "
                           "etiqueta Lida ( 1301 ) !");
+    // Past the first checks, the entry refuses a carcass piece outside "Leitor e Balança".
     QTest::newRow("lot of the order's origin") << "R100000000130211" << 1301 << "";
     QTest::newRow("order without origin") << "R100000000130111" << 0 << "";
 }
@@ -274,7 +295,7 @@ void TstLeitura::rastreioOrigem()
     ApresentadorGravador apresentador;
     const Cenario c = abre(1301);
     c.estacao->DataPacketLeitorPacket(nullptr, etiqueta);
-    QCOMPARE(apresentador.textos(), mensagem.isEmpty() ? QStringList{} : QStringList{mensagem});
+    QCOMPARE(apresentador.textos(), QStringList{mensagem.isEmpty() ? SoLeitorBalanca : mensagem});
     QCOMPARE(identificadas.size(), mensagem.isEmpty() ? 1 : 0);
 }
 
@@ -288,7 +309,7 @@ void TstLeitura::ordemDaMateriaPrima()
     // The board stands on the order of the boxes; the quarter's label takes the order of quarters.
     const Cenario c = abre(1302);
     c.estacao->DataPacketLeitorPacket(nullptr, QStringLiteral("R100000000130111"));
-    QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'\n')));
+    QCOMPARE(apresentador.textos(), QStringList{SoLeitorBalanca});
     QCOMPARE(identificadas.size(), 1);
     QCOMPARE(identificadas.first().idOrdemProducao, qint64(1301));
     QCOMPARE(c.quadro->Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 1301);
@@ -349,10 +370,16 @@ void TstLeitura::loteDeAbateEscolheOrdem()
     {
         ApresentadorGravador apresentador;
         const Cenario c = abre(1302);
+        // An order with a slaughter date opens the station in "Leitor": the quarter is taken in
+        // from its label weight.
         c.estacao->DataPacketLeitorPacket(nullptr, QStringLiteral("R100000000130111"));
         QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'\n')));
         QCOMPARE(identificadas.size(), 1);
         QCOMPARE(identificadas.first().idOrdemProducao, qint64(1301));
+        QCOMPARE(m_banco->valor(QStringLiteral("select id_ordem_producao || ' ' || peso from varno_pec.pesagem_desossa"
+                                               " where id_lote_entrada = 1301"))
+                     .toString(),
+                 QStringLiteral("1301 52.400"));
     }
     // A record that does not exist is refused.
     identificadas.clear();
@@ -388,11 +415,13 @@ void TstLeitura::procedenciaNaoPermitida()
         QVERIFY(identificadas.isEmpty());
         QVERIFY(c.estacao->Edit6->text().isEmpty());
     }
-    // The lot's own provenance is allowed.
+    // The lot's own provenance is allowed; the lot itself is blocked, which its entry says.
     ApresentadorGravador apresentador;
     const Cenario c = abre(1301);
     c.estacao->DataPacketLeitorPacket(nullptr, QStringLiteral("R100000000130121"));
-    QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'\n')));
+    QCOMPARE(apresentador.textos(),
+             QStringList{QStringLiteral("Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio "
+                                        "Produção dentro deste Pallet! Verifique!")});
     QCOMPARE(identificadas.size(), 1);
 }
 

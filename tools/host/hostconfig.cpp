@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QString &erro)
@@ -33,6 +34,18 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
         QStringLiteral("screenshot-product"),
         QStringLiteral("With --screenshot-station: the product the operator names at the station before it is rendered."),
         QStringLiteral("code"));
+    const QCommandLineOption optLabels(
+        QStringLiteral("labels"),
+        QStringLiteral("Read labels at the station of the line's order, each as FORM:LABEL (A \"Leitor e Balança\", "
+                       "weighed on the scale; L \"Leitor\", confirmed from its label), separated by blanks."),
+        QStringLiteral("list"));
+    const QCommandLineOption optLabelsLine(QStringLiteral("labels-line"),
+                                           QStringLiteral("With --labels: the board's line whose order is started."),
+                                           QStringLiteral("name"));
+    const QCommandLineOption optScreenshotLabels(
+        QStringLiteral("screenshot-labels"),
+        QStringLiteral("With --labels: render the station to a PNG file once every label is registered, then close."),
+        QStringLiteral("file"));
     const QCommandLineOption optReprintUser(
         QStringLiteral("reprint-user"),
         QStringLiteral("With --screenshot-station: after rendering the station, print a second copy of the label of "
@@ -43,7 +56,7 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
                                               QStringLiteral("code"), QStringLiteral("1"));
     parser.addOptions({optSettings, optHost, optPort, optDb, optUser, optModule, optCompany, optLanguage,
                        optModeless, optScreenshot, optScreenshotStation, optScreenshotProduct, optReprintUser,
-                       optReprintReason});
+                       optReprintReason, optLabels, optLabelsLine, optScreenshotLabels});
     if (!parser.parse(argumentos)) {
         erro = parser.errorText();
         return false;
@@ -98,6 +111,18 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
     config.captura = parser.value(optScreenshot);
     config.capturaEstacao = parser.value(optScreenshotStation);
     config.produtoEstacao = parser.value(optScreenshotProduct);
+    config.leituras = parser.value(optLabels).split(u' ', Qt::SkipEmptyParts);
+    config.linhaLeituras = parser.value(optLabelsLine);
+    config.capturaLeituras = parser.value(optScreenshotLabels);
+    for (const QString &leitura : std::as_const(config.leituras))
+        if (!QRegularExpression(QStringLiteral("^[AL]:\\S+$")).match(leitura).hasMatch()) {
+            erro = QStringLiteral("Invalid label reading (FORM:LABEL, FORM A or L): %1").arg(leitura);
+            return false;
+        }
+    if (!config.leituras.isEmpty() && (config.linhaLeituras.isEmpty() || config.capturaLeituras.isEmpty())) {
+        erro = QStringLiteral("--labels needs --labels-line and --screenshot-labels.");
+        return false;
+    }
     config.usuarioSegundaVia = parser.value(optReprintUser);
     config.motivoSegundaVia = parser.value(optReprintReason);
     config.senhaSegundaVia = qEnvironmentVariable("DESOSSA_REPRINT_PASSWORD");

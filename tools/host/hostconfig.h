@@ -22,6 +22,11 @@ struct ConfiguracaoHost {
     QString capturaEstacao; // PNG of the weighing station opened from the board
     QString produtoEstacao; // product typed at the station before its PNG
     int atrasoCapturaMs = 1500;
+    // Labels read at the station of a line's order, each with its form of entry ("A:R1..."
+    // weighed on the scale, "L:150000000011" confirmed from its label), then a PNG of the station.
+    QString linhaLeituras;
+    QStringList leituras;
+    QString capturaLeituras;
     // With capturaEstacao: after the station is rendered, a second copy of the label of the
     // grid's last weighing, asked for by this login (its password from DESOSSA_REPRINT_PASSWORD,
     // never on the command line) with this reason code.

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -338,6 +340,126 @@ void agendaCaptura(const QString &arquivo, const QString &arquivoEstacao, const 
     });
 }
 
+// ---- labels read at a line's station ----
+
+struct Leituras {
+    QStringList passos;  // "FORM:LABEL"
+    QString arquivo;
+    int passo = 0;       // the reading under way
+    bool lida = false;   // its label was handed to the station
+    int tentativas = 0;  // polls left
+    QPointer<QWidget> estacao;
+    bool terminou = false;
+};
+
+// A message of the module in front of the station: it is told and closed, and the run fails.
+void fechaMensagem(QWidget *frente)
+{
+    QStringList textos;
+    for (QLabel *l : frente->findChildren<QLabel *>())
+        if (l->isVisible() && !l->text().trimmed().isEmpty())
+            textos << l->text().simplified();
+    std::fprintf(stderr, "desossa-host: the station said: %s\n", qPrintable(textos.join(u' ')));
+    frente->close();
+}
+
+// Reads each label as the operator does (the form of entry chosen, the label typed in the label
+// field), presses F5 on the scale's stable weight for a piece weighed at the station, waits for
+// "Peso Confirmado!" and goes on; renders the station after the last one.
+void executaLeituras(const std::shared_ptr<Leituras> &l)
+{
+    if (l->terminou)
+        return;
+    const auto proxima = [l] { QTimer::singleShot(50, qApp, [l] { executaLeituras(l); }); };
+    QWidget *frente = QApplication::activeModalWidget();
+    if (!l->estacao && frente && frente->findChild<QLabel *>(QStringLiteral("Label28")))
+        l->estacao = frente;
+    QWidget *estacao = l->estacao;
+    if (estacao && frente && frente != estacao) {
+        fechaMensagem(frente);
+        l->terminou = true;
+        fechaTudo(1);
+        return;
+    }
+    if (l->tentativas-- == 0 || (!estacao && l->lida)) {
+        std::fprintf(stderr, "desossa-host: the station registered %d of %d labels\n", int(l->passo),
+                     int(l->passos.size()));
+        l->terminou = true;
+        fechaTudo(1);
+        return;
+    }
+    if (!estacao)
+        return proxima(); // the station is not in front yet
+    auto *confirmado = estacao->findChild<QLabel *>(QStringLiteral("Label28"));
+    const QString passo = l->passos.value(l->passo);
+    const QChar forma = passo.at(0);
+    const QString etiqueta = passo.mid(2);
+    // The next poll is set before the station acts: a message it shows meanwhile is seen.
+    proxima();
+    if (!l->lida) {
+        auto *radio = estacao->findChild<QAbstractButton *>(
+            QStringLiteral("cxRadioGroup1%1").arg(forma == u'A' ? 3 : 2));
+        if (radio && !radio->isChecked())
+            radio->click();
+        auto *automatica = estacao->findChild<QAbstractButton *>(QStringLiteral("CheckBox1"));
+        if (automatica && automatica->isEnabled() && automatica->isChecked())
+            automatica->click();
+        auto *manual = estacao->findChild<QAbstractButton *>(QStringLiteral("CheckBox2"));
+        if (manual && manual->isVisible() && !manual->isChecked())
+            manual->click();
+        confirmado->hide();
+        l->lida = true;
+        std::printf("desossa-host: label %s read at the station\n", qPrintable(etiqueta));
+        std::fflush(stdout);
+        if (auto *campo = estacao->findChild<QLineEdit *>(QStringLiteral("Edit6"))) {
+            campo->setText(etiqueta);
+            QMetaObject::invokeMethod(estacao, "Edit6Exit");
+        }
+    } else if (confirmado->isVisible()) {
+        std::printf("desossa-host: label %s registered\n", qPrintable(etiqueta));
+        std::fflush(stdout);
+        l->lida = false;
+        if (++l->passo == l->passos.size()) {
+            l->terminou = true;
+            fechaTudo(salvaJanela(estacao, l->arquivo) ? 0 : 1);
+        }
+    } else if (forma == u'A') {
+        auto *confirma = estacao->findChild<QAbstractButton *>(QStringLiteral("B_Confirma"));
+        if (confirma && confirma->isEnabled())
+            confirma->click();
+    }
+}
+
+// Chooses the line on the board, presses "I&niciar" for its order and reads the labels.
+void agendaLeituras(const ConfiguracaoHost &config)
+{
+    auto l = std::make_shared<Leituras>();
+    l->passos = config.leituras;
+    l->arquivo = config.capturaLeituras;
+    l->tentativas = qMax(1, 90 * config.atrasoCapturaMs / 50);
+    const QString linha = config.linhaLeituras;
+    QTimer::singleShot(config.atrasoCapturaMs, qApp, [l, linha] {
+        QWidget *quadro = janelaDaFrente();
+        auto *linhas = quadro ? quadro->findChild<QComboBox *>(QStringLiteral("DBLookupComboBox2")) : nullptr;
+        const int indice = linhas ? linhas->findText(linha) : -1;
+        if (indice < 0) {
+            std::fprintf(stderr, "desossa-host: the board has no line %s\n", qPrintable(linha));
+            fechaTudo(1);
+            return;
+        }
+        linhas->setCurrentIndex(indice);
+        emit linhas->activated(indice);
+        auto *iniciar = quadro->findChild<QAbstractButton *>(QStringLiteral("btnIniciar"));
+        if (!iniciar || !iniciar->isEnabled()) {
+            std::fprintf(stderr, "desossa-host: the line %s has no order to start\n", qPrintable(linha));
+            fechaTudo(1);
+            return;
+        }
+        QTimer::singleShot(0, qApp, [l] { executaLeituras(l); });
+        iniciar->click();
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -379,7 +501,9 @@ int main(int argc, char *argv[])
     int resultado = 0;
     try {
         dbSync(nullptr, &banco, nullptr);
-        if (!config.captura.isEmpty() || !config.capturaEstacao.isEmpty()) {
+        if (!config.leituras.isEmpty()) {
+            agendaLeituras(config);
+        } else if (!config.captura.isEmpty() || !config.capturaEstacao.isEmpty()) {
             std::shared_ptr<SegundaViaCaptura> via;
             if (!config.usuarioSegundaVia.isEmpty())
                 via = std::make_shared<SegundaViaCaptura>(

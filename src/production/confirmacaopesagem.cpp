@@ -255,11 +255,11 @@ bool QuarteioAutomatico(const QVariant &sequencialProduto)
         == 1;
 }
 
-QList<qint64> QuarteiosAbertos(const QVariant &idRegistroAbate, const QVariant &tipoPeca, const QVariant &banda,
-                               const QString &numeroCaixa)
+QList<QuarteioAberto> QuarteiosAbertos(const QVariant &idRegistroAbate, const QVariant &tipoPeca, const QVariant &banda,
+                                       const QString &numeroCaixa)
 {
     Consulta c(QStringLiteral(
-        "select s.id_lote_entrada"
+        "select s.id_lote_entrada, s.numero_caixa"
         "  from varno_pcp.quarteio q"
         "  join varno_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada"
         "  join varno_pcp.lote_entrada s on s.numero_caixa = l.numero_caixa"
@@ -273,10 +273,10 @@ QList<qint64> QuarteiosAbertos(const QVariant &idRegistroAbate, const QVariant &
         .bind(QStringLiteral(":banda"), banda)
         .bind(QStringLiteral(":numero_caixa"), numeroCaixa.isEmpty() ? QVariant() : QVariant(numeroCaixa));
     c.executa();
-    QList<qint64> lotes;
+    QList<QuarteioAberto> quarteios;
     while (c.proximo())
-        lotes << c.valor(0).toLongLong();
-    return lotes;
+        quarteios << QuarteioAberto{c.valor(0).toLongLong(), c.valor(1).toString().trimmed()};
+    return quarteios;
 }
 
 bool LoteDisponivel(const QVariant &codigoEmpresa, const QVariant &idEspecieGado, const QVariant &idParametroLote,

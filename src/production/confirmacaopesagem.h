@@ -90,8 +90,12 @@ FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves);
 bool QuarteioAutomatico(const QVariant &sequencialProduto);
 // The open boxes of a carcass side's quarters (not shipped, not cancelled, the quarter not
 // reversed): quarters of the slaughter record, piece type and side, and quarters without piece
-// type whose lot entry has the box number. The lot entries' ids.
-QList<qint64> QuarteiosAbertos(const QVariant &idRegistroAbate, const QVariant &tipoPeca, const QVariant &banda,
+// type whose lot entry has the box number. The boxes' lot entries and box numbers, oldest first.
+struct QuarteioAberto {
+    qint64 idLoteEntrada = 0;
+    QString numeroCaixa;
+};
+QList<QuarteioAberto> QuarteiosAbertos(const QVariant &idRegistroAbate, const QVariant &tipoPeca, const QVariant &banda,
                                const QString &numeroCaixa);
 // Whether the lot parameter is allowed to the user (matched by equality) for the species, and,
 // with yield control, linked to the family. idParametroLote 0 = any lot of the company.

@@ -17,10 +17,10 @@ QChar letraLado(QChar lado)
     return {};
 }
 
-QString tr(const char *texto)
-{
-    return QCoreApplication::translate("TF_PesagemDesossaDetalhe", texto);
-}
+// The refusals are the station's texts, translated with them.
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(TF_PesagemDesossaDetalhe)
+};
 
 QVariant textoOuNulo(const QString &texto)
 {
@@ -103,8 +103,8 @@ std::optional<QString> TextoSifDivergente(const QString &sifLote, const QString 
     const QString ordem = sifOrdem.trimmed();
     if (lote.isEmpty() || ordem.isEmpty() || lote == ordem)
         return std::nullopt;
-    return tr("Não é permitido gravar o SIF ") + lote + u'!' + u'\n' + tr("O lote de Matéria-Prima ")
-        + idOrdemProducao.toString() + tr(", da Ordem de Produção ") + idTabelaPcp.toString() + tr(" pertence ao SIF ")
+    return Textos::tr("Não é permitido gravar o SIF ") + lote + u'!' + u'\n' + Textos::tr("O lote de Matéria-Prima ")
+        + idOrdemProducao.toString() + Textos::tr(", da Ordem de Produção ") + idTabelaPcp.toString() + Textos::tr(" pertence ao SIF ")
         + ordem + u'!';
 }
 
@@ -297,7 +297,7 @@ QString MensagemBloqueio(const QVariant &idLoteEntrada, bool pallet)
     c.executa();
     if (c.proximo())
         return c.valor(pallet ? 1 : 0).toString();
-    return tr("Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção dentro deste Pallet! "
+    return Textos::tr("Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção dentro deste Pallet! "
               "Verifique!");
 }
 
@@ -355,24 +355,4 @@ std::optional<ProdutoQuarteio> BuscaProdutoQuarteio(qint64 idRegistroAbate, int 
     if (!c.proximo())
         return std::nullopt;
     return ProdutoQuarteio{c.valor(0).toString(), c.valor(1).toLongLong()};
-}
-
-QString CaixaDoQuarteio(qint64 idRegistroAbate, int tipoPeca, int banda, const QString &numeroCaixa)
-{
-    Consulta c(QStringLiteral(
-        "select s.numero_caixa"
-        "  from varno_pcp.quarteio q"
-        "  join varno_pcp.lote_entrada l on l.id_lote_entrada = q.id_lote_entrada"
-        "  join varno_pcp.lote_entrada s on s.numero_caixa = l.numero_caixa"
-        " where q.data_estorno is null"
-        "   and coalesce(s.expedido, 0) = 0 and coalesce(s.cancelado, 0) = 0"
-        "   and ((q.id_registro_abate = :id_registro_abate and q.tipo_peca = :tipo_peca and q.banda = :banda)"
-        "        or (q.tipo_peca is null and l.numero_caixa = :numero_caixa))"
-        " order by s.id_lote_entrada"));
-    c.bind(QStringLiteral(":id_registro_abate"), idRegistroAbate)
-        .bind(QStringLiteral(":tipo_peca"), tipoPeca)
-        .bind(QStringLiteral(":banda"), banda)
-        .bind(QStringLiteral(":numero_caixa"), textoOuNulo(numeroCaixa));
-    c.executa();
-    return c.proximo() ? c.valor(0).toString().trimmed() : QString();
 }

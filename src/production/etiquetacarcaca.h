@@ -139,6 +139,3 @@ struct ProdutoQuarteio {
 };
 std::optional<ProdutoQuarteio> BuscaProdutoQuarteio(qint64 idRegistroAbate, int banda, int tipoPeca,
                                                     const QString &numeroCaixa, const QVariant &codigoEmpresa);
-// The open box of a quarter of a carcass side and piece type, or of a quarter without piece
-// type whose lot has the box number; empty when none.
-QString CaixaDoQuarteio(qint64 idRegistroAbate, int tipoPeca, int banda, const QString &numeroCaixa);

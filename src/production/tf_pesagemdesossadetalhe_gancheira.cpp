@@ -224,11 +224,11 @@ void TF_PesagemDesossaDetalhe::lerQuarteioDaEtiqueta()
     const std::optional<EtiquetaRastreabilidade> r = LeEtiquetaRastreabilidade(CodBarra);
     id_registro_abate = r ? r->idRegistroAbate : 0;
     banda = r ? r->banda : 0;
-    const QString caixa = CaixaDoQuarteio(id_registro_abate, tipo_peca, banda, CodBarra);
-    if (caixa.isEmpty())
+    const QList<QuarteioAberto> quarteios = QuarteiosAbertos(id_registro_abate, tipo_peca, banda, CodBarra);
+    if (quarteios.isEmpty())
         return rejeitaEtiqueta(tr("Operação não permitida!\nNão foi gerado Quarteio para esta Etiqueta!"), 20, true,
                                false);
-    CodBarra = caixa;
+    CodBarra = quarteios.first().numeroCaixa;
     LerEtiquetaCaixa();
 }
 

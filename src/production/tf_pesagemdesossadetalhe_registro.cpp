@@ -137,13 +137,13 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
     const std::optional<EtiquetaAcumulada> acumulada = etiquetaAcumulada(i);
     if (acumulada)
         id_lote_entrada = 0;
-    const QList<qint64> quarteios = acumulada
+    const QList<QuarteioAberto> quarteios = acumulada
         ? QuarteiosAbertos(acumulada->idRegistroAbate, acumulada->tipoPeca, acumulada->banda, acumulada->etiqueta)
         : id_registro_abate == 0 && CodBarra.isEmpty()
-        ? QList<qint64>()
+        ? QList<QuarteioAberto>()
         : QuarteiosAbertos(id_registro_abate, tipo_peca, banda, CodBarra);
     if (id_lote_entrada == 0 && !quarteios.isEmpty())
-        id_lote_entrada = quarteios.first();
+        id_lote_entrada = quarteios.first().idLoteEntrada;
     if (id_lote_entrada == 0 && temLoteEntrada())
         id_lote_entrada = Q_LoteEntrada->fieldValue(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong();
 

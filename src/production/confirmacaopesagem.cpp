@@ -271,7 +271,7 @@ QList<QuarteioAberto> QuarteiosAbertos(const QVariant &idRegistroAbate, const QV
     c.bind(QStringLiteral(":id_registro_abate"), idRegistroAbate)
         .bind(QStringLiteral(":tipo_peca"), tipoPeca)
         .bind(QStringLiteral(":banda"), banda)
-        .bind(QStringLiteral(":numero_caixa"), numeroCaixa.isEmpty() ? QVariant() : QVariant(numeroCaixa));
+        .bind(QStringLiteral(":numero_caixa"), textoOuNulo(numeroCaixa));
     c.executa();
     QList<QuarteioAberto> quarteios;
     while (c.proximo())
@@ -405,7 +405,6 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
         "  p_tara_quarteio => :tara_quarteio, p_tipo_peca => :tipo_peca, p_id_tabela_pcp => :id_tabela_pcp,"
         "  p_consome_lote_entrada => :consome_lote_entrada)"));
     const auto b = [&c](const char *nome, const QVariant &valor) { c.bind(QLatin1Char(':') + QLatin1String(nome), valor); };
-    const auto texto = [](const QString &t) { return t.isEmpty() ? QVariant() : QVariant(t); };
     b("id_pesagem_desossa", peca.idPesagemDesossa);
     b("id_ordem_producao", peca.idOrdemProducao);
     b("sequencial_produto", peca.sequencialProduto);
@@ -416,25 +415,25 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
     b("id_parametro_lote", peca.idParametroLote);
     b("dia_anterior", peca.diaAnterior ? 1 : 0);
     b("id_local_producao", peca.idLocalProducao);
-    b("forma_entrada", texto(peca.formaEntrada));
+    b("forma_entrada", textoOuNulo(peca.formaEntrada));
     b("id_lote_entrada", peca.idLoteEntrada);
     b("id_endereco_almoxarifado", peca.idEnderecoAlmoxarifado);
     b("id_registro_abate", peca.idRegistroAbate);
-    b("etiqueta_rastreabilidade", texto(peca.etiquetaRastreabilidade));
+    b("etiqueta_rastreabilidade", textoOuNulo(peca.etiquetaRastreabilidade));
     b("banda", peca.banda);
     b("tara_gancheira", peca.taraGancheira);
     b("tara_carretilha", peca.taraCarretilha);
     b("tara_gancheira_produto", peca.taraGancheiraProduto);
     b("tara_carretilha_produto", peca.taraCarretilhaProduto);
     b("tara_balancim", peca.taraBalancim);
-    b("nome_terminal", texto(peca.nomeTerminal));
+    b("nome_terminal", textoOuNulo(peca.nomeTerminal));
     b("id_recipiente_industrial", peca.idRecipienteIndustrial);
     b("peso_recipiente", peca.pesoRecipiente);
     b("qtde_vara", peca.qtdeVara);
     b("tara_total_vara", peca.taraTotalVara);
     b("atualiza_tara_gancheira", peca.atualizaTaraGancheira ? 1 : 0);
     b("insere_quarteio", peca.insereQuarteio ? 1 : 0);
-    b("numero_caixa", texto(peca.numeroCaixa));
+    b("numero_caixa", textoOuNulo(peca.numeroCaixa));
     b("tipo_movimento", peca.tipoMovimento);
     b("especie_movimento", peca.especieMovimento);
     b("data_validade", peca.dataValidade.isValid() ? QVariant(peca.dataValidade) : QVariant());

@@ -22,11 +22,6 @@ struct Textos {
     Q_DECLARE_TR_FUNCTIONS(TF_PesagemDesossaDetalhe)
 };
 
-QVariant textoOuNulo(const QString &texto)
-{
-    return texto.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(texto);
-}
-
 } // namespace
 
 QString EtiquetaComLadoNumerico(const QString &etiqueta)

@@ -18,6 +18,11 @@
 
 std::function<void(const QString &sql)> Consulta::aoExecutar;
 
+QVariant textoOuNulo(const QString &texto)
+{
+    return texto.isEmpty() ? QVariant() : QVariant(texto);
+}
+
 PGconn *conexaoPg(const QSqlDatabase &banco)
 {
     if (!banco.isValid() || !banco.driver())

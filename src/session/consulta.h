@@ -91,6 +91,9 @@ private:
     bool m_preparada = false;
 };
 
+// A text to bind where an empty text means "none": null when empty, else the text.
+QVariant textoOuNulo(const QString &texto);
+
 // The libpq connection under a connection of the QPSQL driver; nullptr for any other.
 struct pg_conn;
 pg_conn *conexaoPg(const QSqlDatabase &banco);

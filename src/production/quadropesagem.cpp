@@ -197,6 +197,34 @@ QStringList SqlPesagemDesossa()
     return sql;
 }
 
+QVariant PesquisaPesagemDesossa(TQuery &parametros, TQuery &pesagem, TQuery &balanca, FiltroPesagemDesossa filtro,
+                                const QVariant &codigoEmpresa, const QVariant &controleAnterior)
+{
+    parametros.close();
+    parametros.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+    pesagem.close();
+    balanca.close();
+    balanca.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+    balanca.setParam(QStringLiteral("ESTACAO"), filtro.terminal);
+    QList<TQuery *> juntas{&parametros, &balanca};
+    if (controleAnterior.isValid()) {
+        filtro.controlaProducaoTerminal = controleAnterior;
+        filtro.aplica(pesagem);
+        juntas.insert(1, &pesagem);
+    }
+    TQuery::abreJuntas(juntas);
+    const QVariant controle = parametros.isEmpty() ? QVariant(0)
+                                                   : parametros.fieldValue(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL"));
+    // Compared as the server reads them: the parameter's numeric text and a whole number alike.
+    if (!pesagem.active() || controle.toString() != controleAnterior.toString()) {
+        pesagem.close();
+        filtro.controlaProducaoTerminal = controle;
+        filtro.aplica(pesagem);
+        pesagem.open();
+    }
+    return controle;
+}
+
 void FiltroPesagemDesossa::aplica(TQuery &query) const
 {
     const auto situacao = [](bool marcada, const char *texto) {

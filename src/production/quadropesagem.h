@@ -64,6 +64,16 @@ struct FiltroPesagemDesossa {
     void aplica(TQuery &query) const;
 };
 
+// One search of the board: the company's parameters (SqlParametros, :CODIGO_EMPRESA), the order
+// rows of the filter (SqlPesagemDesossa) and the workstation's default scale row
+// (SqlParametroBalanca, :CODIGO_EMPRESA and the filter's terminal as :ESTACAO), opened in one
+// round trip. The rows depend on the company's terminal control, read with them: they are asked
+// with the value the previous search read (controleAnterior) and asked again, alone, when the
+// parameters now say otherwise or there was no previous search (an invalid value). Returns the
+// terminal control read, 0 when the company has no parameters, for the next search.
+QVariant PesquisaPesagemDesossa(TQuery &parametros, TQuery &pesagem, TQuery &balanca, FiltroPesagemDesossa filtro,
+                                const QVariant &codigoEmpresa, const QVariant &controleAnterior);
+
 // The company works with production locations (PRODUCAO_POR_LOCAL = 1); false on any error.
 bool UsaProducaoPorLocal(const QVariant &codigoEmpresa);
 // The database user's production location in the company; -1 when there is none or on error.

@@ -261,38 +261,24 @@ void TF_PesagemDesossa::B_LocalizaClick()
         return;
     }
 
-    const QVariant empresa = campoLinha(QStringLiteral("CODIGO_EMPRESA"));
-    Q_Parametros->close();
-    Q_Parametros->setParam(QStringLiteral("CODIGO_EMPRESA"), empresa);
-    Q_Parametros->open();
-    // A company without parameters controls nothing per terminal.
-    const QVariant controlaTerminal = Q_Parametros->isEmpty()
-                                          ? QVariant(0)
-                                          : Q_Parametros->fieldValue(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL"));
-    const bool terminal = NumeroConfig(controlaTerminal) != 0;
-    lblTerminal->setVisible(terminal);
-    txtTerminal->setVisible(terminal);
-
     FiltroPesagemDesossa filtro;
     filtro.idLinhaProducao = campoLinha(QStringLiteral("ID_LINHA_PRODUCAO"));
     filtro.data = DateEdit1->date();
     filtro.idLocalProducao = LocalProducao;
     filtro.terminal = NomeTerminal;
-    filtro.controlaProducaoTerminal = controlaTerminal;
     filtro.idProcesso = cmbProcessos->isVisibleTo(this) ? cmbProcessos->currentData() : QVariant(0);
     filtro.filtraSituacao = pnlFiltraSituacao->isVisibleTo(this);
     filtro.programada = chkProgramada->isChecked();
     filtro.ativa = chkIniciado->isChecked();
     filtro.desativada = chkEncerrada->isChecked();
-    filtro.aplica(*Q_PesagemDesossa);
-    Q_PesagemDesossa->open();
+    m_controleTerminal = PesquisaPesagemDesossa(*Q_Parametros, *Q_PesagemDesossa, *Q_Parametro_Balanca, filtro,
+                                                campoLinha(QStringLiteral("CODIGO_EMPRESA")), m_controleTerminal);
+    const bool terminal = NumeroConfig(m_controleTerminal) != 0;
+    lblTerminal->setVisible(terminal);
+    txtTerminal->setVisible(terminal);
     btnIniciar->setEnabled(!Q_PesagemDesossa->isEmpty());
     ajustaGrade();
 
-    Q_Parametro_Balanca->close();
-    Q_Parametro_Balanca->setParam(QStringLiteral("CODIGO_EMPRESA"), empresa);
-    Q_Parametro_Balanca->setParam(QStringLiteral("ESTACAO"), NomeTerminal);
-    Q_Parametro_Balanca->open();
     AliasTerminal = Q_Parametro_Balanca->isEmpty() ? QString()
                                                    : Q_Parametro_Balanca->fieldValue(QStringLiteral("NOME_ALIAS")).toString();
     txtTerminal->setText(AliasTerminal);

@@ -77,6 +77,8 @@ private:
     bool temOrdem() const;
     std::optional<int> utilizaRendimento() const;
 
+    // The company's terminal control as the last search read it (none before the first).
+    QVariant m_controleTerminal;
     bool m_pesquisando = false;
     bool m_montandoLinhas = false;
     QDate m_dataVerificada;

@@ -414,14 +414,14 @@ void TF_PesagemDesossaDetalhe::AtualizaGrids()
     Q_Total->setParam(QStringLiteral("CODIGO_PRODUTO_PRINCIPAL"), ordemEstacao(QStringLiteral("CODIGO_PRODUTO")));
     Q_Total->setParam(QStringLiteral("TIPO_LINHA"), ordem(QStringLiteral("ORIGEM")));
     Q_Total->setParam(QStringLiteral("DATA_PRODUCAO"), m_quadro->dataDesossa());
-    Q_Total->open();
-    if (m_quadro->F_ControleParadaProducao)
-        m_quadro->F_ControleParadaProducao->setIdTabelaPCP(ordemEstacao(QStringLiteral("ID_TABELA_PCP")).toDouble());
-    mostraTotais();
     Q_Principal->close();
     Q_Principal->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
     Q_Principal->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), qMax(0, m_quadro->LocalProducao));
-    Q_Principal->open();
+    // The totals and the grid travel together: one round trip.
+    TQuery::abreJuntas({Q_Total, Q_Principal});
+    if (m_quadro->F_ControleParadaProducao)
+        m_quadro->F_ControleParadaProducao->setIdTabelaPCP(ordemEstacao(QStringLiteral("ID_TABELA_PCP")).toDouble());
+    mostraTotais();
     txtOrdemProducao->setText(ordemEstacao(QStringLiteral("ID_TABELA_PCP")).toString());
 }
 
@@ -526,6 +526,13 @@ void TF_PesagemDesossaDetalhe::cmbOrdemProducaoClick()
 
 void TF_PesagemDesossaDetalhe::LimpaDados()
 {
+    LimpaEntrada();
+    Q_Principal->close();
+    Q_Principal->open();
+}
+
+void TF_PesagemDesossaDetalhe::LimpaEntrada()
+{
     Label8->setText(QStringLiteral("0.0"));
     Label22->setText(QStringLiteral("0.0"));
     const int forma = cxRadioGroup1->itemIndex();
@@ -535,8 +542,6 @@ void TF_PesagemDesossaDetalhe::LimpaDados()
         PermiteGravar = false;
         Pesando = false;
     }
-    Q_Principal->close();
-    Q_Principal->open();
     Edit1->setValue(numero_carcaca);
     if (versaoControleEstoque != 1) {
         Edit2->setPeso(Peso());

@@ -133,6 +133,11 @@ public:
 
     // Routines other workflows call.
     void AtualizaGrids();
+    // The entry back to its start after a weighing or a refusal (weight displays, number, weight,
+    // quantity, lookups); the grid stays as it is, for a caller that reads it again with the
+    // totals (AtualizaGrids) right before or after.
+    void LimpaEntrada();
+    // The entry back to its start and the grid read again.
     void LimpaDados();
     void AtualizaNumeroCarcaca();
     void habilitaPaineisTara(const QString &codigoProduto);

@@ -504,7 +504,7 @@ void TF_PesagemDesossaDetalhe::finalSucesso(Confirmacao &c)
     descartaLeituraAcumulada();
     Edit6->clear();
     CodBarra.clear();
-    LimpaDados();
+    LimpaEntrada();
     TestaNumeracaoPecas();
     if (!protocoloPedido())
         return semRegistro(c);

@@ -276,7 +276,7 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
             caixa.setObjectName(QStringLiteral("ErroGancheira"));
             ApresentaDialogo(caixa, {QStringLiteral("TMessageBox"), caixa.text(), 0, {ResultadoModal::Ok}, true});
             AtualizaGrids();
-            LimpaDados();
+            LimpaEntrada();
             v_erro = true;
             return;
         }
@@ -289,7 +289,7 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
         transacao.rollback();
     }
     AtualizaGrids();
-    LimpaDados();
+    LimpaEntrada();
     CodBarra = etiqueta;
     MostraMensagem(tr("Leitura da Gancheira %1 cancelada! A etiqueta %2 foi recusada e nenhuma etiqueta desta gancheira "
                       "foi gravada.")

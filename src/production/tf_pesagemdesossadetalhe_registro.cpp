@@ -112,7 +112,7 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
         descartaLeituraAcumulada();
         Edit6->clear();
         CodBarra.clear();
-        LimpaDados();
+        LimpaEntrada();
         TestaNumeracaoPecas();
         etapasFinais(c);
         return false;

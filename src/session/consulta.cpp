@@ -11,12 +11,35 @@
 #include <QSqlError>
 #include <QSqlField>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include <libpq-fe.h>
 
 std::function<void(const QString &sql)> Consulta::aoExecutar;
+
+namespace {
+
+std::atomic<quint64> idas{0};
+
+// A statement about to go to the server alone, in a round trip of its own.
+void anuncia(const QString &sql)
+{
+    ++idas;
+    if (Consulta::aoExecutar)
+        Consulta::aoExecutar(sql);
+}
+
+} // namespace
+
+quint64 Consulta::idasAoServidor()
+{
+    return idas;
+}
 
 QVariant textoOuNulo(const QString &texto)
 {
@@ -219,6 +242,57 @@ Parametro parametro(const QVariant &valor)
     return p;
 }
 
+// A statement with values as it goes to the server: its numbered text and its values in the
+// server's forms (the arrays point into parametros, kept with them).
+struct Posicional {
+    QByteArray texto;
+    QList<Parametro> parametros;
+    QList<const char *> valores;
+    QList<int> tamanhos;
+    QList<int> formatos;
+    int quantos() const { return int(valores.size()); }
+};
+
+std::unique_ptr<Posicional> posicional(const QString &sql, const QVariantMap &valores)
+{
+    auto p = std::make_unique<Posicional>();
+    const SqlPosicional numerado = ParametrosPosicionais(sql);
+    p->texto = numerado.sql.toUtf8();
+    const qsizetype n = numerado.nomes.size();
+    p->parametros.reserve(n);
+    for (const QString &nome : numerado.nomes) {
+        auto it = valores.constFind(nome);
+        if (it == valores.cend()) {
+            for (it = valores.cbegin(); it != valores.cend(); ++it)
+                if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
+                    break;
+        }
+        p->parametros << parametro(it == valores.cend() ? QVariant() : it.value());
+    }
+    p->valores.resize(n);
+    p->tamanhos.resize(n);
+    p->formatos.resize(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const Parametro &valor = p->parametros.at(i);
+        p->valores[i] = valor.nulo ? nullptr : valor.dados.constData();
+        p->tamanhos[i] = int(valor.dados.size());
+        p->formatos[i] = valor.binario ? 1 : 0;
+    }
+    return p;
+}
+
+int enviaParametros(PGconn *conexao, const Posicional &p)
+{
+    return PQsendQueryParams(conexao, p.texto.constData(), p.quantos(), nullptr, p.valores.constData(),
+                             p.tamanhos.constData(), p.formatos.constData(), 0);
+}
+
+int enviaPreparada(PGconn *conexao, const QByteArray &nome, const Posicional &p)
+{
+    return PQsendQueryPrepared(conexao, nome.constData(), p.quantos(), p.valores.constData(), p.tamanhos.constData(),
+                               p.formatos.constData(), 0);
+}
+
 // The error of a failed statement, as the toolkit's driver words it.
 QSqlError erroDe(PGconn *conexao, const PGresult *resultado)
 {
@@ -236,8 +310,7 @@ QSqlError erroDe(PGconn *conexao, const PGresult *resultado)
 
 std::shared_ptr<PGresult> comando(PGconn *conexao, const QString &sql)
 {
-    if (Consulta::aoExecutar)
-        Consulta::aoExecutar(sql);
+    anuncia(sql);
     std::shared_ptr<PGresult> resultado(PQexec(conexao, sql.toUtf8().constData()), PQclear);
     const ExecStatusType estado = PQresultStatus(resultado.get());
     if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
@@ -257,11 +330,9 @@ int enviaSimples(PGconn *conexao, const char *sql)
 }
 
 // Sends the commands (each one statement of the extended protocol) in one pipeline, one round
-// trip, and returns the result of command `principal`, or the first failure among them: the
-// server skips what follows a failure. preparou tells whether a command `preparo` (a statement
-// prepared under a name) succeeded.
-std::shared_ptr<PGresult> emPipeline(PGconn *conexao, const QList<Envio> &envios, qsizetype principal,
-                                     qsizetype preparo = -1, bool *preparou = nullptr)
+// trip, and returns each command's result: its failure, or its last result; null for a command
+// the server skipped after a failure (or when the connection broke).
+QList<std::shared_ptr<PGresult>> resultadosPipeline(PGconn *conexao, const QList<Envio> &envios)
 {
     const auto falhaEnvio = [conexao] {
         const QSqlError erro = erroDe(conexao, nullptr);
@@ -276,18 +347,15 @@ std::shared_ptr<PGresult> emPipeline(PGconn *conexao, const QList<Envio> &envios
     if (!PQpipelineSync(conexao))
         falhaEnvio();
     // Each command's results are followed by a null; the end of the pipeline comes last.
-    std::shared_ptr<PGresult> doPrincipal;
-    std::shared_ptr<PGresult> falha;
+    QList<std::shared_ptr<PGresult>> resultados(envios.size());
     for (qsizetype i = 0; i < envios.size() && PQstatus(conexao) != CONNECTION_BAD; ++i) {
         for (PGresult *r; (r = PQgetResult(conexao)) != nullptr;) {
             std::shared_ptr<PGresult> atual(r, PQclear);
             const ExecStatusType estado = PQresultStatus(r);
-            if (estado == PGRES_FATAL_ERROR && !falha)
-                falha = atual;
-            if (i == preparo && preparou)
-                *preparou = estado == PGRES_COMMAND_OK;
-            if (i == principal)
-                doPrincipal = std::move(atual);
+            if (estado == PGRES_PIPELINE_ABORTED)
+                continue;
+            if (!resultados[i] || PQresultStatus(resultados[i].get()) != PGRES_FATAL_ERROR)
+                resultados[i] = std::move(atual);
         }
     }
     for (PGresult *r; PQstatus(conexao) != CONNECTION_BAD && (r = PQgetResult(conexao)) != nullptr;) {
@@ -297,11 +365,29 @@ std::shared_ptr<PGresult> emPipeline(PGconn *conexao, const QList<Envio> &envios
             break;
     }
     PQexitPipelineMode(conexao);
-    if (falha)
-        return falha;
-    if (!doPrincipal)
+    return resultados;
+}
+
+bool falhou(const std::shared_ptr<PGresult> &resultado)
+{
+    return resultado && PQresultStatus(resultado.get()) == PGRES_FATAL_ERROR;
+}
+
+// The commands in one pipeline (resultadosPipeline): the result of command `principal`, or the
+// first failure among them. preparou tells whether a command `preparo` (a statement prepared
+// under a name) succeeded.
+std::shared_ptr<PGresult> emPipeline(PGconn *conexao, const QList<Envio> &envios, qsizetype principal,
+                                     qsizetype preparo = -1, bool *preparou = nullptr)
+{
+    const QList<std::shared_ptr<PGresult>> resultados = resultadosPipeline(conexao, envios);
+    if (preparo >= 0 && preparou)
+        *preparou = resultados.at(preparo) && PQresultStatus(resultados.at(preparo).get()) == PGRES_COMMAND_OK;
+    for (const std::shared_ptr<PGresult> &resultado : resultados)
+        if (falhou(resultado))
+            return resultado;
+    if (!resultados.at(principal))
         return std::shared_ptr<PGresult>(PQmakeEmptyPGresult(conexao, PGRES_FATAL_ERROR), PQclear);
-    return doPrincipal;
+    return resultados.at(principal);
 }
 
 // The statements prepared on each session: by connection and server process (a connection
@@ -396,18 +482,54 @@ void desfazSavepoint(PGconn *conexao)
 
 } // namespace
 
-Consulta &Consulta::executa()
+void Consulta::limpaResultado()
 {
-    TDataModule_Library::restabeleceSePerdida(m_banco);
-    if (!m_banco.isOpen())
-        throw ErroConexao();
-    PGconn *conexao = conexaoPg(m_banco);
-    if (!conexao)
-        throw Erro(QStringLiteral("A conexão não é com o servidor PostgreSQL da planta."));
     m_resultado.reset();
     m_campos = QSqlRecord();
     m_indices.clear();
     m_linha = -1;
+}
+
+void Consulta::guardaResultado(std::shared_ptr<pg_result> resultado)
+{
+    m_resultado = std::move(resultado);
+    for (int coluna = 0; coluna < PQnfields(m_resultado.get()); ++coluna)
+        m_campos.append(QSqlField(QString::fromUtf8(PQfname(m_resultado.get(), coluna)),
+                                  tipoColuna(PQftype(m_resultado.get(), coluna))));
+}
+
+// The connection of a statement about to run, restored first when it was lost.
+static PGconn *conexaoParaExecutar(const QSqlDatabase &banco)
+{
+    TDataModule_Library::restabeleceSePerdida(banco);
+    if (!banco.isOpen())
+        throw ErroConexao();
+    PGconn *conexao = conexaoPg(banco);
+    if (!conexao)
+        throw Erro(QStringLiteral("A conexão não é com o servidor PostgreSQL da planta."));
+    return conexao;
+}
+
+// Raises the failure of a statement; inside a transaction its savepoint is undone first.
+[[noreturn]] static void lancaFalhaComando(PGconn *conexao, const PGresult *resultado, bool desfazer)
+{
+    // The statement's own failure is the one reported, even when undoing it fails too.
+    const QSqlError erro = erroDe(conexao, resultado);
+    if (desfazer && !falhaDeConexao(conexao, erro)) {
+        try {
+            desfazSavepoint(conexao);
+        } catch (const ErroBanco &) {
+        }
+    }
+    if (falhaDeConexao(conexao, erro))
+        throw ErroConexao(erro);
+    throw ErroBanco(erro);
+}
+
+Consulta &Consulta::executa()
+{
+    PGconn *conexao = conexaoParaExecutar(m_banco);
+    limpaResultado();
     const bool protegerComSavepoint = emTransacao(m_banco);
     std::shared_ptr<PGresult> resultado;
     if (m_valores.isEmpty()) {
@@ -415,75 +537,115 @@ Consulta &Consulta::executa()
         // of its own, so that even a statement the server cannot parse is undone alone.
         if (protegerComSavepoint)
             comando(conexao, QStringLiteral("savepoint desossa_comando"));
-        if (aoExecutar)
-            aoExecutar(m_sql);
+        anuncia(m_sql);
         resultado.reset(PQexec(conexao, m_sql.toUtf8().constData()), PQclear);
     } else {
-        const SqlPosicional posicional = ParametrosPosicionais(m_sql);
-        const qsizetype n = posicional.nomes.size();
-        QList<Parametro> parametros;
-        parametros.reserve(n);
-        for (const QString &nome : posicional.nomes) {
-            auto it = m_valores.constFind(nome);
-            if (it == m_valores.cend()) {
-                for (it = m_valores.cbegin(); it != m_valores.cend(); ++it)
-                    if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
-                        break;
-            }
-            parametros << parametro(it == m_valores.cend() ? QVariant() : it.value());
-        }
-        QList<const char *> valores(n);
-        QList<int> tamanhos(n), formatos(n);
-        for (qsizetype i = 0; i < n; ++i) {
-            valores[i] = parametros.at(i).nulo ? nullptr : parametros.at(i).dados.constData();
-            tamanhos[i] = int(parametros.at(i).dados.size());
-            formatos[i] = parametros.at(i).binario ? 1 : 0;
-        }
-        if (aoExecutar)
-            aoExecutar(m_sql);
-        const QByteArray texto = posicional.sql.toUtf8();
-        const auto executaTexto = [&] {
-            return PQsendQueryParams(conexao, texto.constData(), int(n), nullptr, valores.constData(),
-                                     tamanhos.constData(), formatos.constData(), 0);
-        };
+        const std::unique_ptr<Posicional> p = posicional(m_sql, m_valores);
+        anuncia(m_sql);
         if (m_preparada) {
-            resultado = executaPreparada(conexao, texto, protegerComSavepoint, [&](const QByteArray &nome) {
-                return PQsendQueryPrepared(conexao, nome.constData(), int(n), valores.constData(), tamanhos.constData(),
-                                           formatos.constData(), 0);
+            resultado = executaPreparada(conexao, p->texto, protegerComSavepoint, [&](const QByteArray &nome) {
+                return enviaPreparada(conexao, nome, *p);
             });
         } else if (protegerComSavepoint) {
             // One statement: savepoint, statement and release travel together, one round trip.
             resultado = emPipeline(conexao,
-                                   {[&] { return enviaSimples(conexao, "savepoint desossa_comando"); }, executaTexto,
+                                   {[&] { return enviaSimples(conexao, "savepoint desossa_comando"); },
+                                    [&] { return enviaParametros(conexao, *p); },
                                     [&] { return enviaSimples(conexao, "release savepoint desossa_comando"); }},
                                    1);
         } else {
-            resultado.reset(PQexecParams(conexao, texto.constData(), int(n), nullptr, valores.constData(),
-                                         tamanhos.constData(), formatos.constData(), 0),
+            resultado.reset(PQexecParams(conexao, p->texto.constData(), p->quantos(), nullptr, p->valores.constData(),
+                                         p->tamanhos.constData(), p->formatos.constData(), 0),
                             PQclear);
         }
     }
     const ExecStatusType estado = PQresultStatus(resultado.get());
-    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
-        // The statement's own failure is the one reported, even when undoing it fails too.
-        const QSqlError erro = erroDe(conexao, resultado.get());
-        if (protegerComSavepoint && !falhaDeConexao(conexao, erro)) {
-            try {
-                desfazSavepoint(conexao);
-            } catch (const ErroBanco &) {
-            }
-        }
-        if (falhaDeConexao(conexao, erro))
-            throw ErroConexao(erro);
-        throw ErroBanco(erro);
-    }
+    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK)
+        lancaFalhaComando(conexao, resultado.get(), protegerComSavepoint);
     if (protegerComSavepoint && m_valores.isEmpty())
         comando(conexao, QStringLiteral("release savepoint desossa_comando"));
-    m_resultado = std::move(resultado);
-    for (int coluna = 0; coluna < PQnfields(m_resultado.get()); ++coluna)
-        m_campos.append(QSqlField(QString::fromUtf8(PQfname(m_resultado.get(), coluna)),
-                                  tipoColuna(PQftype(m_resultado.get(), coluna))));
+    guardaResultado(std::move(resultado));
     return *this;
+}
+
+void Consulta::executaJuntas(const QList<Consulta *> &consultas)
+{
+    if (consultas.size() <= 1) {
+        for (Consulta *c : consultas)
+            c->executa();
+        return;
+    }
+    PGconn *conexao = conexaoParaExecutar(consultas.first()->m_banco);
+    std::vector<std::unique_ptr<Posicional>> comandos;
+    for (Consulta *c : consultas) {
+        if (conexaoPg(c->m_banco) != conexao)
+            throw Erro(QStringLiteral("As consultas enviadas juntas ao servidor são de uma mesma conexão."));
+        c->limpaResultado();
+        comandos.push_back(posicional(c->m_sql, c->m_valores));
+    }
+    ++idas;
+    if (aoExecutar)
+        for (Consulta *c : consultas)
+            aoExecutar(c->m_sql);
+    const bool protegerComSavepoint = emTransacao(consultas.first()->m_banco);
+    for (int tentativa = 0;; ++tentativa) {
+        QList<Envio> envios;
+        QList<qsizetype> principais, preparos;
+        QList<QByteArray> nomes;
+        if (protegerComSavepoint)
+            envios << [conexao] { return enviaSimples(conexao, "savepoint desossa_comando"); };
+        for (qsizetype i = 0; i < consultas.size(); ++i) {
+            const Posicional &p = *comandos.at(i);
+            if (!consultas.at(i)->m_preparada) {
+                preparos << -1;
+                nomes << QByteArray();
+                principais << envios.size();
+                envios << [conexao, &p] { return enviaParametros(conexao, p); };
+                continue;
+            }
+            // As executa() runs a prepared statement: prepared the first time, on its generic plan.
+            QByteArray nome = nomePreparada(conexao, p.texto);
+            preparos << (nome.isEmpty() ? envios.size() : -1);
+            if (nome.isEmpty()) {
+                nome = novaPreparada();
+                envios << [conexao, nome, &p] { return PQsendPrepare(conexao, nome.constData(), p.texto.constData(), 0, nullptr); };
+            }
+            nomes << nome;
+            envios << [conexao] { return enviaSimples(conexao, "set plan_cache_mode = force_generic_plan"); };
+            principais << envios.size();
+            envios << [conexao, nome, &p] { return enviaPreparada(conexao, nome, p); };
+            envios << [conexao] { return enviaSimples(conexao, "reset plan_cache_mode"); };
+        }
+        if (protegerComSavepoint)
+            envios << [conexao] { return enviaSimples(conexao, "release savepoint desossa_comando"); };
+        const QList<std::shared_ptr<PGresult>> resultados = resultadosPipeline(conexao, envios);
+        for (qsizetype i = 0; i < consultas.size(); ++i)
+            if (preparos.at(i) >= 0 && resultados.at(preparos.at(i))
+                && PQresultStatus(resultados.at(preparos.at(i)).get()) == PGRES_COMMAND_OK)
+                lembraPreparada(conexao, comandos.at(i)->texto, nomes.at(i));
+        const auto falha = std::find_if(resultados.cbegin(), resultados.cend(), falhou);
+        if (falha == resultados.cend()) {
+            for (qsizetype i = 0; i < consultas.size(); ++i)
+                if (!resultados.at(principais.at(i)))
+                    throw ErroConexao(erroDe(conexao, nullptr));
+            for (qsizetype i = 0; i < consultas.size(); ++i)
+                consultas.at(i)->guardaResultado(resultados.at(principais.at(i)));
+            return;
+        }
+        // A prepared statement that its session lost is prepared again, with the others: one
+        // statement a trip (the session may have lost them all), once each.
+        const qsizetype perdida = principais.indexOf(falha - resultados.cbegin());
+        if (tentativa < consultas.size() && perdida >= 0 && consultas.at(perdida)->m_preparada && preparos.at(perdida) < 0
+            && preparadaPerdida(falha->get())) {
+            esquecePreparada(conexao, comandos.at(perdida)->texto);
+            if (protegerComSavepoint)
+                desfazSavepoint(conexao);
+            if (qstrcmp(PQresultErrorField(falha->get(), PG_DIAG_SQLSTATE), "0A000") == 0)
+                comando(conexao, QStringLiteral("deallocate ") + QString::fromLatin1(nomes.at(perdida)));
+            continue;
+        }
+        lancaFalhaComando(conexao, falha->get(), protegerComSavepoint);
+    }
 }
 
 bool Consulta::proximo()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
@@ -56,6 +57,11 @@ public:
 
     // Runs the statement; returns *this so that a caller may chain proximo().
     Consulta &executa();
+    // Runs the statements, each one as executa() would, in order and in one round trip (the
+    // reads of a screen that go together). All are on the same connection and each is one
+    // statement. The first failure raises and the statements after it do not run; inside an
+    // open transaction one savepoint guards them all, so a failure undoes them together.
+    static void executaJuntas(const QList<Consulta *> &consultas);
     bool proximo();
     // The current row's value: numerics as text, null values typed as their column.
     QVariant valor(int coluna) const;
@@ -71,13 +77,20 @@ public:
     static QVariant valorUnico(const QSqlDatabase &banco, const QString &sql,
                                const QVariantMap &valores = {});
 
-    // Told of every round trip to the server (the statement's text, savepoints included); for
-    // the benchmarks that count the statements of a screen.
+    // Told of every statement sent to the server (its text, savepoints included); for the
+    // benchmarks and tests that count the statements of a screen. Each is one round trip, except
+    // the statements of executaJuntas(), told one by one and sent in one trip.
     static std::function<void(const QString &sql)> aoExecutar;
+    // The round trips to the server so far, on every connection (for the same benchmarks).
+    static quint64 idasAoServidor();
 
 private:
     friend class LinhasResultado;
     static QVariant valorDe(const pg_result *resultado, int linha, int coluna);
+    // Forgets the last result, before running again.
+    void limpaResultado();
+    // Keeps a successful result: its rows and its columns.
+    void guardaResultado(std::shared_ptr<pg_result> resultado);
     // The column of a name (without regard to case); -1 when there is none.
     int indiceColuna(const QString &coluna) const;
 

@@ -1,6 +1,7 @@
 #include "tquery.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "consulta.h"
 #include "datamodule.h"
@@ -23,16 +24,45 @@ void TQuery::exigeAtivo() const
         throw Erro(QStringLiteral("Operação não permitida em um conjunto de dados fechado."));
 }
 
-void TQuery::open()
+Consulta TQuery::consulta() const
 {
-    if (active())
-        return;
     Consulta c(banco(), SQL.join(u'\n'));
     for (auto it = Params.cbegin(); it != Params.cend(); ++it)
         c.bind(it.key(), it.value());
     if (Preparada)
         c.preparada();
+    return c;
+}
+
+void TQuery::open()
+{
+    if (active())
+        return;
+    Consulta c = consulta();
     c.executa();
+    recebe(c);
+}
+
+void TQuery::abreJuntas(const QList<TQuery *> &consultas)
+{
+    QList<TQuery *> fechadas;
+    std::vector<Consulta> comandos;
+    for (TQuery *q : consultas) {
+        if (q->active() || fechadas.contains(q))
+            continue;
+        fechadas << q;
+        comandos.push_back(q->consulta());
+    }
+    QList<Consulta *> executar;
+    for (Consulta &c : comandos)
+        executar << &c;
+    Consulta::executaJuntas(executar);
+    for (qsizetype i = 0; i < fechadas.size(); ++i)
+        fechadas.at(i)->recebe(comandos.at(i));
+}
+
+void TQuery::recebe(Consulta &c)
+{
     m_campos = c.registro();
     m_campos.clearValues();
     // Only the values are kept per row, and only once the row is read: converting every value of

@@ -41,6 +41,9 @@ public:
     void setParam(const QString &nome, const QVariant &valor) { Params.insert(nome, valor); }
 
     void open();
+    // Opens the data sets not yet open with one round trip to the server for all of them
+    // (Consulta::executaJuntas): reads of a screen that go together. Each then signals as open().
+    static void abreJuntas(const QList<TQuery *> &consultas);
     void close();
     bool active() const { return m_estado != Estado::Inativo; }
     Estado state() const { return m_estado; }
@@ -95,6 +98,10 @@ private:
         quint64 linha = 0; // identity of the row in m_linhas (m_ids)
     };
 
+    // The statement of open(), with its values bound.
+    Consulta consulta() const;
+    // Takes the rows of the statement just run as the data set's, and signals it open.
+    void recebe(Consulta &c);
     int indiceCampo(const QString &campo) const;
     QSqlRecord registroDaLinha(int linha) const;
     // A row's values, converted from the server's result the first time the row is read.

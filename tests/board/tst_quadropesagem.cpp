@@ -40,6 +40,7 @@ private slots:
     void pesquisa();
     void terminal_data();
     void terminal();
+    void pesquisaJuntas();
     void situacoes_data();
     void situacoes();
     void realizada_data();
@@ -277,6 +278,59 @@ void TstQuadroPesagem::terminal()
     FiltroPesagemDesossa filtro = filtroLinha(51);
     filtro.controlaProducaoTerminal = controla;
     QCOMPARE(ordens(filtro), esperadas);
+}
+
+void TstQuadroPesagem::pesquisaJuntas()
+{
+    // The board's search: parameters, order rows and scale row in one round trip once the terminal
+    // control is known; a control changed between two searches is followed at once, the rows asked
+    // again with it; a company without parameters controls nothing.
+    m_banco->executa(QStringLiteral("insert into varno_pcp.ordem_producao_terminal (id_ordem_producao, "
+                                    "id_parametro_balanca) values (5101, 700), (5103, 5101)"));
+    TQuery parametros;
+    parametros.SQL = SqlParametros();
+    parametros.Preparada = true;
+    TQuery pesagem;
+    pesagem.SQL = SqlPesagemDesossa();
+    pesagem.Preparada = true;
+    TQuery balanca;
+    balanca.SQL = SqlParametroBalanca();
+    balanca.Preparada = true;
+    struct Passo {
+        int empresa;
+        int controla;
+        quint64 idas;
+        QList<int> esperadas;
+    };
+    const QList<int> todas{5102, 5101, 5103, 5104, 5105};
+    const QList<Passo> passos{
+        {1, 0, 2, todas},   {1, 0, 1, todas}, {1, 1, 2, {5101}}, {1, 1, 1, {5101}},
+        {1, 2, 2, {}},      {1, 0, 2, todas}, {999, 0, 1, todas}, {1, 1, 2, {5101}},
+    };
+    QVariant controle;
+    for (const Passo &passo : passos) {
+        m_banco->executa(QStringLiteral("update varno_pcp.parametros set controla_producao_terminal = %1"
+                                        " where codigo_empresa = 1")
+                             .arg(passo.controla));
+        const FiltroPesagemDesossa filtro = filtroLinha(51);
+        const quint64 antes = Consulta::idasAoServidor();
+        controle = PesquisaPesagemDesossa(parametros, pesagem, balanca, filtro, passo.empresa, controle);
+        QCOMPARE(Consulta::idasAoServidor() - antes, passo.idas);
+        QCOMPARE(controle.toInt(), passo.empresa == 1 ? passo.controla : 0);
+        QList<int> lista;
+        for (int linha = 0; linha < pesagem.recordCount(); ++linha)
+            lista << pesagem.rowValue(linha, pesagem.fields().indexOf(QStringLiteral("ID_ORDEM_PRODUCAO"))).toInt();
+        QCOMPARE(lista, passo.esperadas);
+        QCOMPARE(balanca.isEmpty(), passo.empresa != 1);
+        if (passo.empresa == 1)
+            QCOMPARE(balanca.fieldValue(QStringLiteral("NOME_ALIAS")).toString(), QStringLiteral("BALANÇA 01"));
+    }
+    // The session lost its prepared statements: they are prepared again, the search whole.
+    Consulta(QStringLiteral("deallocate all")).executa();
+    controle = PesquisaPesagemDesossa(parametros, pesagem, balanca, filtroLinha(51), 1, controle);
+    QCOMPARE(controle.toInt(), 1);
+    QCOMPARE(pesagem.recordCount(), 1);
+    QCOMPARE(balanca.fieldValue(QStringLiteral("NOME_ALIAS")).toString(), QStringLiteral("BALANÇA 01"));
 }
 
 void TstQuadroPesagem::situacoes_data()

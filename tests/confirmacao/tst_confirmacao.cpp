@@ -12,10 +12,13 @@
 #include "forms/som.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
+#include "production/estacaopesagem.h"
 #include "production/tf_mensagenspesagemdesossa.h"
 #include "production/tf_pesagemdesossa.h"
 #include "production/tf_pesagemdesossadetalhe.h"
+#include "session/consulta.h"
 #include "session/datamodule.h"
+#include "session/tquery.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +28,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -62,6 +66,8 @@ private slots:
     void semSegundaConfirmacao();
     void atividadeParaControleParada();
     void confirmadaPelaBalanca();
+    void grelhaLidaUmaVez_data();
+    void grelhaLidaUmaVez();
 
 private:
     Cenario abre(const QString &forma, int ordem = 8101);
@@ -485,4 +491,47 @@ void TstConfirmacao::confirmadaPelaBalanca()
 }
 
 QTEST_MAIN(TstConfirmacao)
+void TstConfirmacao::grelhaLidaUmaVez_data()
+{
+    QTest::addColumn<int>("pecas");
+    QTest::newRow("one piece") << 1;
+    QTest::newRow("three pieces") << 3;
+}
+
+void TstConfirmacao::grelhaLidaUmaVez()
+{
+    // The refresh after a confirmation reads the grid and the totals once each, and shows what
+    // was registered: every weighing of the order, the newest current, the totals counting them.
+    QFETCH(int, pecas);
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(QStringLiteral("M"));
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    const int antes = e.Q_Principal->recordCount();
+    const int registradasAntes = e.txtQtdeRegistradaOP->text().toInt();
+    QVERIFY(!e.txtQtdeRegistradaOP->text().isEmpty());
+    const QString grade = SqlPrincipal().join(u'\n');
+    const QString totais = SqlTotal().join(u'\n');
+    int leiturasGrade = 0;
+    int leiturasTotais = 0;
+    Consulta::aoExecutar = [&](const QString &sql) {
+        leiturasGrade += sql == grade;
+        leiturasTotais += sql == totais;
+    };
+    const auto semEscuta = qScopeGuard([] { Consulta::aoExecutar = nullptr; });
+    e.Edit2->setPeso(kg("12"));
+    e.nEdtQtdManual->setValue(pecas);
+    e.B_Confirma->click();
+    Consulta::aoExecutar = nullptr;
+    QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
+    QCOMPARE(pesos().size(), pecas);
+    QCOMPARE(leiturasGrade, 1);
+    QCOMPARE(leiturasTotais, 1);
+    QCOMPARE(e.Q_Principal->recordCount(), antes + pecas);
+    QCOMPARE(e.Q_Principal->recNo(), 0);
+    QCOMPARE(e.Q_Principal->fieldValue(QStringLiteral("NUMERO")).toInt(), 4 + pecas);
+    QCOMPARE(e.DBGrid1->model()->rowCount(), antes + pecas);
+    QCOMPARE(e.DBGrid1->currentIndex().row(), 0);
+    QCOMPARE(e.txtQtdeRegistradaOP->text().toInt(), registradasAntes + pecas);
+}
+
 #include "tst_confirmacao.moc"

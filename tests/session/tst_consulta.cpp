@@ -1,6 +1,6 @@
 // One statement, one round trip: named values become the server's numbered parameters, values of
 // every type travel and come back as the screens expect, inside a transaction a savepoint guards
-// each statement.
+// each statement; statements read together travel in one round trip.
 #include "bancoteste.h"
 
 #include "session/consulta.h"
@@ -203,6 +203,70 @@ private slots:
                                       QStringLiteral("select count(*)::integer from pg_prepared_statements"
                                                      " where statement like '%from prep where%'")).toInt(), 1);
         Consulta(QStringLiteral("drop table prep")).executa();
+    }
+
+    // Statements sent together: one round trip, each with its own result, a prepared one as
+    // alone; a failure raises and runs nothing after it, undoes those before it, and inside a
+    // transaction leaves the transaction usable.
+    void juntas()
+    {
+        Consulta(QStringLiteral("create temporary table juntas (k integer primary key)")).executa();
+        const auto conta = [] {
+            return Consulta::valorUnico(TDataModule_Library::banco(), QStringLiteral("select count(*)::integer from juntas"))
+                .toInt();
+        };
+        const auto insercao = [](int k) {
+            Consulta c(QStringLiteral("insert into juntas values (:K) returning k * 10"));
+            c.bind(QStringLiteral("K"), k);
+            return c;
+        };
+        Consulta dobro(QStringLiteral("select :A::integer * 2 as dobro"));
+        dobro.bind(QStringLiteral("A"), 21);
+        Consulta duas(QStringLiteral("insert into juntas values (:K), (:K + 1)"));
+        duas.bind(QStringLiteral("K"), 1);
+        Consulta contagem(QStringLiteral("select count(*)::integer, max(k) from juntas where k >= :K"));
+        contagem.bind(QStringLiteral("K"), 0).preparada();
+        QStringList idas;
+        Consulta::aoExecutar = [&idas](const QString &sql) { idas << sql; };
+        const auto semEscuta = qScopeGuard([] { Consulta::aoExecutar = nullptr; });
+        for (int vez = 0; vez < 2; ++vez) {
+            // The first time the prepared statement is prepared on the way, then run by name.
+            idas.clear();
+            duas.bind(QStringLiteral("K"), 1 + 10 * vez);
+            const quint64 antes = Consulta::idasAoServidor();
+            Consulta::executaJuntas({&dobro, &duas, &contagem});
+            QCOMPARE(Consulta::idasAoServidor() - antes, quint64(1));
+            QCOMPARE(idas, (QStringList{dobro.sql(), duas.sql(), contagem.sql()}));
+            QVERIFY(dobro.proximo());
+            QCOMPARE(dobro.valor(QStringLiteral("DOBRO")).toInt(), 42);
+            QCOMPARE(duas.linhasAfetadas(), 2);
+            QVERIFY(contagem.proximo());
+            QCOMPARE(contagem.valor(0).toInt(), 2 + 2 * vez);
+            QCOMPARE(contagem.valor(1).toInt(), 2 + 10 * vez);
+        }
+        Consulta::aoExecutar = nullptr;
+        {
+            Transacao t(modulo->Database1);
+            Consulta antes = insercao(20), repetida = insercao(1), depois = insercao(21);
+            QVERIFY_THROWS_EXCEPTION(ErroBanco, Consulta::executaJuntas({&antes, &repetida, &depois}));
+            QVERIFY(emTransacao(modulo->Database1));
+            QCOMPARE(conta(), 4);
+            Consulta::executaJuntas({&antes, &depois});
+            QVERIFY(antes.proximo());
+            QCOMPARE(antes.valor(0).toInt(), 200);
+            t.commit();
+        }
+        QCOMPARE(conta(), 6);
+        Consulta antes = insercao(30), repetida = insercao(1);
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Consulta::executaJuntas({&antes, &repetida}));
+        QCOMPARE(conta(), 6);
+        // Statements of two connections do not travel together.
+        Consulta outra(banco->conectaOperador(QStringLiteral("outra")), QStringLiteral("select :A::integer"));
+        outra.bind(QStringLiteral("A"), 1);
+        QVERIFY_THROWS_EXCEPTION(Erro, Consulta::executaJuntas({&dobro, &outra}));
+        outra = Consulta(modulo->Database1);
+        BancoTeste::fecha(QStringLiteral("outra"));
+        Consulta(QStringLiteral("drop table juntas")).executa();
     }
 
     void erro()

@@ -319,13 +319,18 @@ int main(int argc, char *argv[])
 
     // One showing counted: every round trip, by statement.
     QMap<QString, int> enviados;
-    int idas = 0;
-    Consulta::aoExecutar = [&enviados, &idas](const QString &sql) {
-        ++idas;
-        ++enviados[sql.simplified()];
-    };
+    Consulta::aoExecutar = [&enviados](const QString &sql) { ++enviados[sql.simplified()]; };
+    const quint64 idasAntes = Consulta::idasAoServidor();
     std::unique_ptr<TF_PesagemDesossaDetalhe> estacao;
     abre(estacao);
+    const quint64 idas = Consulta::idasAoServidor() - idasAntes;
+    Consulta::aoExecutar = nullptr;
+    // One refresh counted the same way.
+    QMap<QString, int> enviadosAtualiza;
+    Consulta::aoExecutar = [&enviadosAtualiza](const QString &sql) { ++enviadosAtualiza[sql.simplified()]; };
+    const quint64 idasAntesAtualiza = Consulta::idasAoServidor();
+    estacao->AtualizaGrids();
+    const quint64 idasAtualiza = Consulta::idasAoServidor() - idasAntesAtualiza;
     Consulta::aoExecutar = nullptr;
     const auto cronometra = [vezes](const std::function<void()> &acao) {
         QList<double> tempos;
@@ -387,6 +392,32 @@ int main(int argc, char *argv[])
                 "%.2f ms, Q_Principal %.2f ms; formatting and sending the rows are not counted either)\n",
                 vezes, servidorTotal.planejamento, servidorPrincipal.planejamento);
 
+    // The grid's statement on a generic plan (planned once for any order, as a statement prepared
+    // on the session runs) against its plan for the values bound: for the busy order and for an
+    // order of the usual size.
+    const auto comOrdem = [&](int ordem) {
+        QMap<QString, QString> mapa = literais(estacao->Q_Principal);
+        mapa.insert(QStringLiteral("ID_ORDEM_PRODUCAO"), QString::number(ordem));
+        return mapa;
+    };
+    const int ordemComum = idOrdem(idTabela(1, LinhaOcupada, 1), 1);
+    const TempoServidor especificoComum = tempoServidor(banco, estacao->Q_Principal->SQL, comOrdem(ordemComum), vezes);
+    executa(banco, QStringLiteral("set plan_cache_mode = force_generic_plan"));
+    const TempoServidor genericoOcupada = tempoServidor(banco, estacao->Q_Principal->SQL, comOrdem(OrdemOcupada), vezes);
+    const TempoServidor genericoComum = tempoServidor(banco, estacao->Q_Principal->SQL, comOrdem(ordemComum), vezes);
+    const Plano planoGenerico = explica(banco, estacao->Q_Principal->SQL, comOrdem(OrdemOcupada));
+    executa(banco, QStringLiteral("reset plan_cache_mode"));
+    std::printf("  Q_Principal on a generic plan: busy order %.2f ms (planned for its values %.2f + planning %.2f), "
+                "order %d of %lld weighings %.2f ms (planned for its values %.2f + planning %.2f)\n",
+                genericoOcupada.execucao, servidorPrincipal.execucao, servidorPrincipal.planejamento, ordemComum,
+                Consulta::valorUnico(banco, QStringLiteral("select count(*) from varno_pec.pesagem_desossa"
+                                                           " where id_ordem_producao = :ID"),
+                                     {{QStringLiteral("ID"), ordemComum}})
+                    .toLongLong(),
+                genericoComum.execucao, especificoComum.execucao, especificoComum.planejamento);
+    if (parser.isSet(optPlano))
+        imprimePlano(QStringLiteral("Generic plan of Q_Principal, busy order"), planoGenerico);
+
     const Referencia referencia = insercaoDuravel(banco, std::max(vezes, 50));
     std::printf("\n");
     imprimeReferencia(referencia);
@@ -397,12 +428,17 @@ int main(int argc, char *argv[])
     for (auto it = enviados.cbegin(); it != enviados.cend(); ++it)
         if (it.value() > 1)
             ++repetidos;
-    std::printf("\nOne showing: %d round trips to the server, %lld distinct statements, %d of them sent more than "
+    std::printf("\nOne showing: %llu round trips to the server, %lld distinct statements, %d of them sent more than "
                 "once%s\n",
-                idas, qlonglong(enviados.size()), repetidos, repetidos == 0 ? "" : ":");
+                qulonglong(idas), qlonglong(enviados.size()), repetidos, repetidos == 0 ? "" : ":");
     for (auto it = enviados.cbegin(); it != enviados.cend(); ++it)
         if (it.value() > 1)
             std::printf("  %3d x  %s\n", it.value(), qPrintable(it.key().left(150)));
+    int somados = 0;
+    for (int vezesEnviado : std::as_const(enviadosAtualiza))
+        somados += vezesEnviado;
+    std::printf("One AtualizaGrids(): %llu round trip(s) to the server, %d statements, %lld distinct\n",
+                qulonglong(idasAtualiza), somados, qlonglong(enviadosAtualiza.size()));
     if (!apresentador.textos.isEmpty()) {
         apresentador.textos.removeDuplicates();
         std::printf("\nThe station showed these messages (answered OK): %s\n", qPrintable(apresentador.textos.join(" | ")));

@@ -2,7 +2,7 @@
 // on ten lines and about a million weighings a year, generated in steps of a quarter. After each
 // step the board's search for one line and one day (the main query with its seven filters,
 // through the module's own data set, plus the parameter and scale queries that the search
-// reopens) is timed on random lines and days, so the figures show whether the search stays flat
+// reopens with it, PesquisaPesagemDesossa) is timed on random lines and days, so the figures show whether the search stays flat
 // as the plant grows; beside it, the server's own execution time of the main query for the same
 // searches and the whole search's median over it. At the end the plan of the main query is
 // printed.
@@ -42,6 +42,7 @@ struct Medida {
     double linhas = 0;
     double servidor = 0;     // median server execution time of the main query, ms (main query only)
     double planejamento = 0; // median server planning time of the main query, ms (not in servidor)
+    double idas = 0;         // round trips to the server per search
 };
 
 double mediana(QList<double> valores)
@@ -56,7 +57,7 @@ double milissegundos(const QElapsedTimer &relogio)
 }
 
 // The board's search for one line and day: the company's parameters, the order rows and the
-// station's scale row, each reopened as the board does.
+// station's scale row, reopened as the board does (PesquisaPesagemDesossa), or the order rows alone.
 Medida mede(QSqlDatabase &banco, int buscas, int diasGerados, bool completa)
 {
     // Prepared on the session, as the board's.
@@ -73,6 +74,8 @@ Medida mede(QSqlDatabase &banco, int buscas, int diasGerados, bool completa)
     QList<double> servidor;
     QList<double> planejamento;
     double linhas = 0;
+    double idas = 0;
+    QVariant controle; // the terminal control the board's previous search read
     QRandomGenerator aleatorio(20251215);
     for (int i = 0; i < buscas + 10; ++i) {
         FiltroPesagemDesossa filtro;
@@ -81,25 +84,20 @@ Medida mede(QSqlDatabase &banco, int buscas, int diasGerados, bool completa)
         filtro.data = DataHoraServidor().date().addDays(-int(aleatorio.bounded(diasGerados)));
         filtro.terminal = QStringLiteral("BENCH");
         filtro.filtraSituacao = linha == 9;
+        const quint64 idasAntes = Consulta::idasAoServidor();
         QElapsedTimer relogio;
         relogio.start();
         if (completa) {
-            parametros.close();
-            parametros.setParam(QStringLiteral("CODIGO_EMPRESA"), 1);
-            parametros.open();
-        }
-        pesagem.close();
-        filtro.aplica(pesagem);
-        pesagem.open();
-        if (completa) {
-            balanca.close();
-            balanca.setParam(QStringLiteral("CODIGO_EMPRESA"), 1);
-            balanca.setParam(QStringLiteral("ESTACAO"), QStringLiteral("BENCH"));
-            balanca.open();
+            controle = PesquisaPesagemDesossa(parametros, pesagem, balanca, filtro, 1, controle);
+        } else {
+            pesagem.close();
+            filtro.aplica(pesagem);
+            pesagem.open();
         }
         if (i < 10)
             continue; // warm-up
         tempos << milissegundos(relogio);
+        idas += double(Consulta::idasAoServidor() - idasAntes);
         linhas += pesagem.recordCount();
         if (!completa) {
             QMap<QString, QString> literais;
@@ -116,6 +114,7 @@ Medida mede(QSqlDatabase &banco, int buscas, int diasGerados, bool completa)
     m.p95 = tempos.at(std::min<qsizetype>(tempos.size() - 1, qsizetype(tempos.size() * 0.95)));
     m.maximo = tempos.last();
     m.linhas = linhas / buscas;
+    m.idas = idas / buscas;
     m.servidor = mediana(servidor);
     m.planejamento = mediana(planejamento);
     return m;
@@ -184,6 +183,7 @@ int main(int argc, char *argv[])
                 "whole search", "server", "planning", "ratio", "commit", "/commit", "rows");
     const int passo = (Dias + 3) / 4;
     double pior = 0;
+    double idasPorBusca = 0;
     Referencia referenciaInicial;
     for (int primeiro = 0; primeiro < dias; primeiro += passo) {
         const int ultimo = std::min(dias - 1, primeiro + passo - 1);
@@ -195,6 +195,7 @@ int main(int argc, char *argv[])
         const Medida completa = mede(banco, buscas, ultimo + 1, true);
         const double razao = principal.servidor > 0 ? completa.mediana / principal.servidor : 0;
         pior = std::max(pior, razao);
+        idasPorBusca = std::max(idasPorBusca, completa.idas);
         const Referencia referencia = insercaoDuravel(banco, 50);
         if (primeiro == 0)
             referenciaInicial = referencia;
@@ -208,6 +209,8 @@ int main(int argc, char *argv[])
     }
     std::printf("Whole search over the main query's server time, worst step: %.2f x   target <= 2 x: %s\n", pior,
                 pior <= 2 ? "met" : "MISSED");
+    std::printf("Round trips to the server per whole search (parameters, order rows and scale row), worst step: "
+                "%.2f\n", idasPorBusca);
     imprimeReferencia(referenciaInicial);
     mostraPlanoQuadro(banco);
     delete modulo;

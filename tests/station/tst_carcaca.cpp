@@ -123,7 +123,7 @@ void TstCarcaca::init()
 {
     m_banco->executa(QStringLiteral(
         "delete from varno_pec.pesagem_desossa where id_ordem_producao in (1501, 1502, 1903, 1904);"
-        "update varno_pcp.lote_entrada set cancelado = 0 where id_lote_entrada between 1501 and 1549"
+        "update varno_pcp.lote_entrada set cancelado = 0 where id_lote_entrada between 1501 and 1559"
         "  or id_lote_entrada between 1901 and 1920;"
         "update varno_pcp.lote_entrada set id_pallet = 1901 + (id_lote_entrada - 1901) / 2"
         " where id_lote_entrada between 1901 and 1905;"

@@ -694,10 +694,10 @@ void TstCarcaca::quartoEmEstoqueComLado()
              QStringLiteral("R100000000150312 1910"));
     QCOMPARE(m_banco->valor(QStringLiteral("select cancelado from varno_pcp.lote_entrada where id_lote_entrada = 1910")).toInt(),
              1);
-    // Read again in the other form, it is the piece already weighed.
+    // Read again in the other form, the quarter has left the stock.
     e.DataPacketLeitorPacket(nullptr, etiqueta.at(14) == u'A' ? QStringLiteral("R100000000150312")
                                                              : QStringLiteral("R1000000001503A2"));
-    QVERIFY(!apresentador.textos().isEmpty());
+    QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("Etiqueta não localizada no estoque!")});
     QCOMPARE(pesagens(QStringLiteral("id_ordem_producao = 1903")), 1);
 }
 

@@ -92,7 +92,8 @@ private slots:
     void materiaPrimaEmOPAtiva();
     void versao2FormaDaOrdem_data();
     void versao2FormaDaOrdem();
-    void versao2ForaDasOPAtivas();
+    void versao2Recusas_data();
+    void versao2Recusas();
     void versao2EtiquetaInvalida_data();
     void versao2EtiquetaInvalida();
 
@@ -844,20 +845,57 @@ void TstCarcaca::versao2FormaDaOrdem()
     QVERIFY(!emTransacao(TDataModule_Library::banco()));
 }
 
-// Stock-control version 2: a box whose product is raw material only of yesterday's order.
-void TstCarcaca::versao2ForaDasOPAtivas()
+// Stock-control version 2: a box refused by the orders of its product (none active, or of the
+// other kind of production leftovers): nothing registered, its unit still in stock.
+void TstCarcaca::versao2Recusas_data()
 {
+    QTest::addColumn<QString>("preparo");
+    QTest::addColumn<QString>("desfaz");
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("raw material of yesterday's order only")
+        << QString() << QString() << "190000001920"
+        << QStringLiteral("Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! Verifique!");
+    QTest::newRow("the order asks for leftovers")
+        << "update varno_pcp.ordem_producao set sobra = 1 where id_ordem_producao = 1502"
+        << "update varno_pcp.ordem_producao set sobra = 0 where id_ordem_producao = 1502" << "150000001551"
+        << QStringLiteral("Operação não permitida! Na OP 1501 foi indicado que a Materia-Prima 1502PALETA GANCHEIRA "
+                          "precisa ser do tipo sobra de produção!");
+    QTest::newRow("a leftover for a normal order")
+        << "insert into varno_pcp.parametro_lote (id_parametro_lote, numero_lote, codigo_empresa, sobra_producao)"
+           " values (1901, '1901', 1, 1);"
+           "update varno_pcp.lote_entrada set id_parametro_lote = 1901 where id_lote_entrada = 1551"
+        << "update varno_pcp.lote_entrada set id_parametro_lote = null where id_lote_entrada = 1551;"
+           "delete from varno_pcp.parametro_lote where id_parametro_lote = 1901"
+        << "150000001551"
+        << QStringLiteral("Operação não permitida! A etiqueta lida é de sobra de produção e na OP 1501 foi indicado que "
+                          "a Materia-Prima 1502PALETA GANCHEIRA deve ser de produção normal!");
+}
+
+void TstCarcaca::versao2Recusas()
+{
+    QFETCH(QString, preparo);
+    QFETCH(QString, desfaz);
+    QFETCH(QString, caixa);
+    QFETCH(QString, mensagem);
     const auto volta = versao2();
+    m_banco->executa(QStringLiteral("update varno_pcp.ordem_producao set ignora_pesagem_conferencia = 1"
+                                    " where id_ordem_producao = 1502"));
+    if (!preparo.isEmpty())
+        m_banco->executa(preparo);
+    const auto restaura = qScopeGuard([&] {
+        if (!desfaz.isEmpty())
+            m_banco->executa(desfaz);
+    });
     ApresentadorGravador apresentador;
     const Cenario c = abre(QStringLiteral("L"), 1502);
-    TF_PesagemDesossaDetalhe &e = *c.estacao;
-    e.DataPacketLeitorPacket(nullptr, QStringLiteral("190000001920"));
-    QCOMPARE(apresentador.textos(),
-             QStringList{QStringLiteral("Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! "
-                                        "Verifique!")});
+    c.estacao->DataPacketLeitorPacket(nullptr, caixa);
+    QCOMPARE(apresentador.textos(), QStringList{mensagem});
     QCOMPARE(apresentador.registros.first().mensagem.tamanhoFonte, 20);
-    QCOMPARE(pesagens(QStringLiteral("id_lote_entrada = 1920")), 0);
-    QCOMPARE(m_banco->valor(QStringLiteral("select cancelado from varno_pcp.lote_entrada where id_lote_entrada = 1920")).toInt(),
+    QCOMPARE(pesagens(QStringLiteral("id_lote_entrada = %1").arg(caixa.right(4))), 0);
+    QCOMPARE(m_banco->valor(QStringLiteral("select cancelado from varno_pcp.lote_entrada where id_lote_entrada = %1")
+                                .arg(caixa.right(4)))
+                 .toInt(),
              0);
 }
 

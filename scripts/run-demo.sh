@@ -190,12 +190,18 @@ MSG
     --reprint-user "$(ini supervisor usuario "$supervisor")" --reprint-reason 1 "$@" 2>>"$log"
   status=$?
   shot_labels=$data/screenshot-etiquetas.png
-  echo "Reading at line DESOSSA CARCAÇA a carcass piece (weighed on the scale), a box and hook trolley G7001"
-  echo "  (confirmed from their labels); rendering the station to $shot_labels."
+  echo "Reading at line DESOSSA CARCAÇA a carcass piece (weighed on the scale), a box, hook trolley G7001 and a"
+  echo "  box of pallet 1951, which dismantles the pallet (confirmed from their labels); rendering the station to"
+  echo "  $shot_labels."
   pg_psql "$sock" "$port" desossa_demo -c "set role varno_owner" -c "select public.demo_repoe_etiquetas_carcaca()" \
-    >>"$log" 2>&1 || status=1
+    -c "select public.demo_repoe_pallet_carcaca()" >>"$log" 2>&1 || status=1
   QT_QPA_PLATFORM=offscreen "${host[@]}" --labels-line "DESOSSA CARCAÇA" \
-    --labels "A:R100000000150111 L:150000000011 L:G7001" --screenshot-labels "$shot_labels" "$@" 2>>"$log" || status=1
+    --labels "A:R100000000150111 L:150000000011 L:G7001 L:190000001951" --screenshot-labels "$shot_labels" "$@" \
+    2>>"$log" || status=1
+  pallet=$(pg_psql "$sock" "$port" desossa_demo -Atc "select case when data_desmontagem is null then 'whole'
+             else 'dismantled at ' || to_char(data_desmontagem, 'HH24:MI:SS') end from varno_pcp.pallet where id_pallet = 1951" \
+             2>>"$log" || true)
+  echo "  Pallet 1951: ${pallet:-unknown}."
   echo "Printing the demo's layouts to ZEBRA: the destination's and the line's (record layouts) and the box template."
   imprime --layout 1 --param LOTE=0042 --param DIA=7 --param "DATA_PRODUCAO=$(date +%F)" \
     --param "DATA_ABATE=$(date -d yesterday +%F)"

@@ -301,5 +301,13 @@ No Quarter was made for this Label!</translation>
         <source>Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção dentro deste Pallet! Verifique!</source>
         <translation>Operation not allowed! This product was blocked by the Production Block process in this Pallet! Check!</translation>
     </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! Verifique!</source>
+        <translation>This Product is not registered as Raw Material in any of the Active POs! Check!</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem</source>
+        <translation>Waiting for Weighing</translation>
+    </message>
 </context>
 </TS>

@@ -32,28 +32,27 @@ bool inativo(const QVariant &ativo)
     return !ativo.isNull() && ativo.toInt() == 0;
 }
 
-// Opens the output first (a port that leads nowhere fails before anything is read), composes
-// the label and sends it whole.
-void imprime(const QSqlDatabase &banco, const QString &porta, const QVariant &idLayout,
-             const QList<QPair<QString, QVariant>> &valores)
+QString textoFalhaPorta()
+{
+    return QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\n%2");
+}
+
+// Opens the output first (a port that leads nowhere fails before anything is read) and composes
+// the label whole.
+EtiquetaComposta compoe(const QSqlDatabase &banco, const QString &porta, const QVariant &idLayout,
+                        const QList<QPair<QString, QVariant>> &valores)
 {
     const DestinoImpressora destino = [&] {
         try {
             return ResolvePortaImpressora(porta);
         } catch (const Erro &e) {
-            throw ErroImpressora(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\n%2")
-                                     .arg(porta, e.mensagem()), e.mensagem());
+            throw ErroImpressora(textoFalhaPorta().arg(porta, e.mensagem()), e.mensagem());
         }
     }();
     // Every value the station offers must be declared by the layout's query, as the plant's
     // layouts were written for it.
     const QString texto = TextoLayoutRegistro(banco, idLayout, valores, true);
-    try {
-        EnviaDestino(destino, CodificaAnsi(texto));
-    } catch (const Erro &e) {
-        throw ErroImpressora(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\n%2")
-                                 .arg(porta, e.mensagem()), e.mensagem());
-    }
+    return EtiquetaComposta{porta, destino, CodificaAnsi(texto)};
 }
 
 QSqlDatabase conexao(const QSqlDatabase &banco)
@@ -82,39 +81,62 @@ QString TextoLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,
     return MontaTextoLinhas(LinhasLayout(resultado, composicao.colunaDeDados));
 }
 
-void ImprimeEtiquetaDestino(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais, const QSqlDatabase &banco)
+std::optional<EtiquetaComposta> ComporEtiquetaDestino(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais,
+                                                      const QSqlDatabase &banco)
 {
     if (etiqueta.layoutDestino.isNull()) {
         avisa(QStringLiteral("É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!"), etiqueta, sinais);
-        return;
+        return std::nullopt;
     }
     if (inativo(etiqueta.ativoDestino)) {
         avisa(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ")
                   .arg(TextoValor(etiqueta.layoutDestino)), etiqueta, sinais);
-        return;
+        return std::nullopt;
     }
-    imprime(conexao(banco), etiqueta.porta, etiqueta.layoutDestino,
-            {{QStringLiteral("LOTE"), etiqueta.lote},
-             {QStringLiteral("DATA_PRODUCAO"), etiqueta.dataProducao},
-             {QStringLiteral("DATA_ABATE"), etiqueta.dataAbate.isNull() ? QVariant(QMetaType(QMetaType::QDate))
-                                                                         : QVariant(etiqueta.dataAbate.toDate())},
-             {QStringLiteral("DIA"), etiqueta.dia}});
+    return compoe(conexao(banco), etiqueta.porta, etiqueta.layoutDestino,
+                  {{QStringLiteral("LOTE"), etiqueta.lote},
+                   {QStringLiteral("DATA_PRODUCAO"), etiqueta.dataProducao},
+                   {QStringLiteral("DATA_ABATE"), etiqueta.dataAbate.isNull() ? QVariant(QMetaType(QMetaType::QDate))
+                                                                               : QVariant(etiqueta.dataAbate.toDate())},
+                   {QStringLiteral("DIA"), etiqueta.dia}});
 }
 
-void ImprimeEtiquetaLinha(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais, const QSqlDatabase &banco)
+std::optional<EtiquetaComposta> ComporEtiquetaLinha(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais,
+                                                    const QSqlDatabase &banco)
 {
     if (etiqueta.layoutLinha.isNull()) {
         avisa(QStringLiteral("É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!"),
               etiqueta, sinais);
-        return;
+        return std::nullopt;
     }
     if (inativo(etiqueta.etiquetaAtiva)) {
         avisa(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ")
                   .arg(etiqueta.descricaoEtiqueta.toString()), etiqueta, sinais);
-        return;
+        return std::nullopt;
     }
-    imprime(conexao(banco), etiqueta.porta, etiqueta.layoutLinha,
-            {{QStringLiteral("ID_ORDEM_PRODUCAO"), etiqueta.idOrdemProducao.isNull()
-                                                      ? QVariant(QMetaType(QMetaType::Double))
-                                                      : QVariant(etiqueta.idOrdemProducao.toDouble())}});
+    return compoe(conexao(banco), etiqueta.porta, etiqueta.layoutLinha,
+                  {{QStringLiteral("ID_ORDEM_PRODUCAO"), etiqueta.idOrdemProducao.isNull()
+                                                            ? QVariant(QMetaType(QMetaType::Double))
+                                                            : QVariant(etiqueta.idOrdemProducao.toDouble())}});
+}
+
+void EnviaEtiqueta(const EtiquetaComposta &etiqueta)
+{
+    try {
+        EnviaDestino(etiqueta.destino, etiqueta.dados);
+    } catch (const Erro &e) {
+        throw ErroImpressora(textoFalhaPorta().arg(etiqueta.porta, e.mensagem()), e.mensagem());
+    }
+}
+
+void ImprimeEtiquetaDestino(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais, const QSqlDatabase &banco)
+{
+    if (const std::optional<EtiquetaComposta> composta = ComporEtiquetaDestino(etiqueta, sinais, banco))
+        EnviaEtiqueta(*composta);
+}
+
+void ImprimeEtiquetaLinha(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais, const QSqlDatabase &banco)
+{
+    if (const std::optional<EtiquetaComposta> composta = ComporEtiquetaLinha(etiqueta, sinais, banco))
+        EnviaEtiqueta(*composta);
 }

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QVariant>
 
+#include "saidaimpressora.h"
+
+#include <optional>
+
 // The label of a confirmed weighing at the deboning station, printed through the layout of the
 // order's slaughter destination or of the production line. The confirmation fills what the
 // station knows and calls the routine; nothing here needs the screen.
@@ -48,6 +52,23 @@ void ImprimeEtiquetaDestino(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta
                             const QSqlDatabase &banco = QSqlDatabase());
 void ImprimeEtiquetaLinha(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais,
                           const QSqlDatabase &banco = QSqlDatabase());
+
+// A label composed for a printer and not yet sent: where it goes and its bytes.
+struct EtiquetaComposta {
+    QString porta;
+    DestinoImpressora destino;
+    QByteArray dados;
+};
+
+// The two labels as the routines above compose them (the port resolved first, the layout's
+// values read on the connection now), kept to be sent later; nothing when the layout is missing
+// or inactive (its message shown and the flags set as above). Fails as the routines above do.
+std::optional<EtiquetaComposta> ComporEtiquetaDestino(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais,
+                                                      const QSqlDatabase &banco = QSqlDatabase());
+std::optional<EtiquetaComposta> ComporEtiquetaLinha(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais,
+                                                    const QSqlDatabase &banco = QSqlDatabase());
+// Sends a composed label whole; a printer that cannot take it raises the routines' error.
+void EnviaEtiqueta(const EtiquetaComposta &etiqueta);
 
 // The text a record layout prints for the values (lines with CR LF, values made literal).
 QString TextoLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,

@@ -351,3 +351,10 @@ std::optional<ProdutoQuarteio> BuscaProdutoQuarteio(qint64 idRegistroAbate, int 
         return std::nullopt;
     return ProdutoQuarteio{c.valor(0).toString(), c.valor(1).toLongLong()};
 }
+
+void DesmontaPallet(const QVariant &idPallet)
+{
+    Consulta c(QStringLiteral("select varno_pcp.pkg_pallet__desmontar_pallet(:id_pallet, 1)"));
+    c.bind(QStringLiteral(":id_pallet"), idPallet);
+    c.executa();
+}

@@ -139,3 +139,5 @@ struct ProdutoQuarteio {
 };
 std::optional<ProdutoQuarteio> BuscaProdutoQuarteio(qint64 idRegistroAbate, int banda, int tipoPeca,
                                                     const QString &numeroCaixa, const QVariant &codigoEmpresa);
+// Dismantles a pallet: its lots leave it and it is marked dismantled, in the transaction under way.
+void DesmontaPallet(const QVariant &idPallet);

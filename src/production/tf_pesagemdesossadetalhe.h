@@ -2,6 +2,7 @@
 
 #include "estacaopesagem.h"
 #include "leituraetiqueta.h"
+#include "leituratransacional.h"
 #include "mercadodestino.h"
 #include "produtoestacao.h"
 #include "tcf_pesagemdesossadetalhe.h"
@@ -200,6 +201,13 @@ public:
     // The order of the board's planning table whose raw material is the product typed requires
     // production leftovers.
     bool OPExigeSobra();
+    // Dismantles a pallet (its lots leave it) in the transaction under way.
+    void DesmontaPallet(const QVariant &idPallet);
+    // Stock-control version 2: the form of entry, the reader button, the waiting message and the
+    // automatic confirmation that the order of the product typed asks for.
+    void ConfiguraFormaEntradaOP();
+    // The product typed is the raw material of an active order of the board's line and day.
+    bool MateriaPrimaEmOPAtiva();
     // The accumulated-reading dialog of a hook trolley, created on first use and owned here.
     TF_PesagemDesossaLeituraEtiqueta *leituraEtiqueta();
     bool leituraAcumuladaAberta() const;
@@ -330,6 +338,8 @@ private:
     void semRegistro(Confirmacao &c);
     void etapasFinais(Confirmacao &c);
     void imprimeEtiquetas();
+    // The labels a reading held until its commit, to the printer in order.
+    void imprimeEtiquetasRetidas(const QList<EtiquetaComposta> &etiquetas);
     // The facts of the orders and the product that the confirmation under way read at its start
     // for these keys, for its checks; null otherwise (outside a confirmation each check reads its
     // own).
@@ -397,7 +407,9 @@ private:
     void defineGancheira(int pecas);
     bool verificaOrigemLote();
     bool verificaSif();
-    bool verificaSobra(int sobraProducao);
+    // Stock-control version 2: the box's product is raw material of an active order, of the kind
+    // (production leftovers or not) its order asks for; then the order sets the form of entry.
+    bool verificaOrdemMateriaPrima(int sobraProducao);
 
     TF_PesagemDesossa *m_quadro;
     TDispositivosEstacao *m_dispositivos;
@@ -422,6 +434,8 @@ private:
     TF_PesagemDesossaLeituraEtiqueta *m_leituraEtiqueta = nullptr;
     bool m_quarteioAutomatico = false; // the station's order product is quartered automatically
     QString m_textoDevolucao;          // the returns-warehouse refusal of the last lot checked
+    EtiquetasRetidas m_etiquetasRetidas; // labels held while a reading owns the transaction
+    bool m_etiquetaAceita = false;       // the label read was accepted: its weighing waits or was confirmed
 };
 
 // The station while it exists (one at a time); the weighing warning dialog reaches it here.

@@ -30,6 +30,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 
 QString dataCurta(const QDate &dia)
@@ -63,6 +65,11 @@ void TF_PesagemDesossaDetalhe::rejeitaEtiqueta(const QString &texto, int tamanho
         rearmaEtiqueta();
     if (marcaErro)
         v_erro = true;
+}
+
+void TF_PesagemDesossaDetalhe::DesmontaPallet(const QVariant &idPallet)
+{
+    ::DesmontaPallet(idPallet);
 }
 
 bool TF_PesagemDesossaDetalhe::OPExigeSobra()
@@ -133,15 +140,36 @@ void TF_PesagemDesossaDetalhe::ProcessarEtiqueta()
     }
     if (!verificaLoteDaEtiqueta())
         return;
-    const DestinoEtiqueta destino = DestinoDaEtiqueta(CodBarra, contexto);
+    // A box of a pallet taken apart by itself dismantles it in one transaction with its own entry:
+    // a box refused leaves the pallet whole.
+    std::optional<LeituraTransacional> desmontagem;
+    const QVariant pallet = loteLido("ID_PALLET");
+    if (loteLido("DESMONTAR_AUTOMATICO").toInt() == 1 && !pallet.isNull()) {
+        desmontagem.emplace(TDataModule_Library::banco(), m_etiquetasRetidas);
+        DesmontaPallet(pallet);
+    }
+    m_etiquetaAceita = false;
     if (versaoControleEstoque == 2 && !preparaProdutoDaEtiqueta())
         return;
+    // The product's order may have set another form of entry.
+    const DestinoEtiqueta destino = DestinoDaEtiqueta(CodBarra, {formaEntrada(), contexto.versaoControleEstoque,
+                                                                 contexto.reprocesso});
+    const QVariant lote = loteLido("ID_LOTE_ENTRADA");
+    const bool pesadoAntes = desmontagem && LotePesado(lote);
     if (destino == DestinoEtiqueta::Rastreabilidade)
         LerEtiquetaRastreabilidade();
     else
         LerEtiquetaCaixa();
     if (versaoControleEstoque == 2 && !v_erro && produtoDiferenteDaEtiqueta())
         return;
+    if (desmontagem) {
+        // Registered, or accepted and waiting for the scale (the transaction never waits for
+        // it): the pallet stays dismantled.
+        if ((!pesadoAntes && LotePesado(lote)) || m_etiquetaAceita)
+            imprimeEtiquetasRetidas(desmontagem->commit());
+        else
+            desmontagem->rollback();
+    }
     if (!v_erro && objBalanca().PesoEstavel() && vUltimoCodigoBarraConfirmado == CodBarra)
         Nova_Pesagem = false;
 }
@@ -276,6 +304,7 @@ void TF_PesagemDesossaDetalhe::abreOuConfirma()
     }
     if (forma == FormaLeitorBalanca || lendo_pallet) {
         pnlMensagem->show();
+        m_etiquetaAceita = true;
         return;
     }
     B_Confirma->setEnabled(true);
@@ -373,8 +402,13 @@ void TF_PesagemDesossaDetalhe::LerEtiquetaCaixa()
     }
     if (forma != FormaLeitorBalanca)
         Edit2->setPeso(peso);
-    if (versaoControleEstoque == 2 && !verificaSobra(quarteio->sobraProducao))
-        return;
+    if (versaoControleEstoque == 2) {
+        if (!verificaOrdemMateriaPrima(quarteio->sobraProducao))
+            return;
+        // The order's form of entry may take the box by its own weight.
+        if (formaEntrada() != FormaLeitorBalanca)
+            Edit2->setPeso(peso);
+    }
     const int pecas = Q_LoteEntrada->fieldValue(QStringLiteral("QUANTIDADE")).toInt();
     if (pecas > parametroEstacao(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")).toInt())
         return rejeitaEtiqueta(tr("Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade "
@@ -491,8 +525,14 @@ bool TF_PesagemDesossaDetalhe::verificaSif()
     return false;
 }
 
-bool TF_PesagemDesossaDetalhe::verificaSobra(int sobraProducao)
+bool TF_PesagemDesossaDetalhe::verificaOrdemMateriaPrima(int sobraProducao)
 {
+    if (!MateriaPrimaEmOPAtiva()) {
+        rejeitaEtiqueta(tr("Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! Verifique!"), 20,
+                        true, false);
+        focaSePossivel(Edit3);
+        return false;
+    }
     const QString mensagemProduto = Edit3->text().trimmed() + Label13->text();
     const QString tabela = ordem(QStringLiteral("ID_TABELA_PCP")).toString();
     const bool exige = OPExigeSobra();
@@ -503,9 +543,11 @@ bool TF_PesagemDesossaDetalhe::verificaSobra(int sobraProducao)
     else if (!exige && sobraProducao == 1)
         texto = tr("Operação não permitida! A etiqueta lida é de sobra de produção e na OP ") + tabela
             + tr(" foi indicado que a Materia-Prima ") + mensagemProduto + tr(" deve ser de produção normal!");
-    if (texto.isEmpty())
-        return true;
-    rejeitaEtiqueta(texto, 20, true, false);
-    focaSePossivel(Edit3);
-    return false;
+    if (!texto.isEmpty()) {
+        rejeitaEtiqueta(texto, 20, true, false);
+        focaSePossivel(Edit3);
+        return false;
+    }
+    ConfiguraFormaEntradaOP();
+    return true;
 }

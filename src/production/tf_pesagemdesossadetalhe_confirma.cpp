@@ -546,10 +546,19 @@ void TF_PesagemDesossaDetalhe::imprimeEtiquetas()
     }
     e.leituraManualUsb = leitorUsbManual();
     SinalizacaoEtiqueta sinais;
+    // Inside a reading that owns the transaction the label waits for its commit.
+    const auto imprime = [this](std::optional<EtiquetaComposta> etiqueta) {
+        if (!etiqueta)
+            return;
+        if (m_etiquetasRetidas.retendo())
+            m_etiquetasRetidas.adiciona(std::move(*etiqueta));
+        else
+            EnviaEtiqueta(*etiqueta);
+    };
     try {
-        ImprimeEtiquetaDestino(e, sinais);
+        imprime(ComporEtiquetaDestino(e, sinais));
         if (linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).toInt() == 1)
-            ImprimeEtiquetaLinha(e, sinais);
+            imprime(ComporEtiquetaLinha(e, sinais));
     } catch (const std::exception &erro) {
         // The pieces stay registered; the operator reads why no label came out.
         v_erro = true;
@@ -557,4 +566,16 @@ void TF_PesagemDesossaDetalhe::imprimeEtiquetas()
     }
     v_erro = v_erro || sinais.v_erro;
     erroUSB = erroUSB || sinais.erroUSB;
+}
+
+void TF_PesagemDesossaDetalhe::imprimeEtiquetasRetidas(const QList<EtiquetaComposta> &etiquetas)
+{
+    try {
+        for (const EtiquetaComposta &etiqueta : etiquetas)
+            EnviaEtiqueta(etiqueta);
+    } catch (const std::exception &erro) {
+        // The weighings stay committed; the operator reads why their labels did not come out.
+        v_erro = true;
+        ExibeMensagemPadrao(mensagemDe(erro), 12, true);
+    }
 }

@@ -1,6 +1,7 @@
 // Carcass pieces identified by their slaughter record (weighed here, or translated into the
 // box of their quarter) and hook trolleys: every box of a trolley is confirmed from its own
-// label weight inside one transaction, and a refusal of any box leaves none of them.
+// label weight inside one transaction, and a refusal of any box leaves none of them (nor any of
+// their labels: they are printed once the trolley commits).
 #include "tf_pesagemdesossadetalhe.h"
 
 #include "confirmacaopesagem.h"
@@ -14,7 +15,6 @@
 #include "session/datamodule.h"
 #include "session/erros.h"
 #include "session/tquery.h"
-#include "session/transacao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,6 +138,7 @@ void TF_PesagemDesossaDetalhe::LerEtiquetaRastreabilidade()
         selecionaChave(DBLookupComboBox2, carcaca.idTipificacao);
         selecionaChave(DBLookupComboBox3, carcaca.idQualidade);
     }
+    m_etiquetaAceita = true;
     ConcluiLeituraGancheira();
 }
 
@@ -249,7 +250,7 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
     const QList<CaixaGancheira> caixas = CaixasDaGancheira(idGancheira);
     QString recusada;
     {
-        Transacao transacao(TDataModule_Library::banco());
+        LeituraTransacional transacao(TDataModule_Library::banco(), m_etiquetasRetidas);
         lendo_gancheira = true;
         erroEtqGancheira = false;
         try {
@@ -282,8 +283,9 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
         }
         lendo_gancheira = false;
         if (recusada.isEmpty()) {
-            transacao.commit();
+            const QList<EtiquetaComposta> etiquetas = transacao.commit();
             AtualizaGrids();
+            imprimeEtiquetasRetidas(etiquetas);
             return;
         }
         transacao.rollback();

@@ -5,6 +5,8 @@
 // hands the identified label on to its entry (ProcessarEtiqueta).
 #include "tf_pesagemdesossadetalhe.h"
 
+#include "etiquetacarcaca.h"
+
 #include "leituraetiqueta.h"
 #include "tf_pesagemdesossa.h"
 #include "tf_pesagemdesossaleituraetiqueta.h"
@@ -71,6 +73,9 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
 void TF_PesagemDesossaDetalhe::leEtiqueta(const QString &Str)
 {
     CodBarra = Str.trimmed();
+    // A traceability label may give its side as a letter; the stock knows its quarter by digits.
+    if (TipoDaEtiqueta(CodBarra) == TipoEtiqueta::Rastreabilidade)
+        CodBarra = EtiquetaComLadoNumerico(CodBarra);
     if (Edit6->text().trimmed() != CodBarra)
         Edit6->setText(CodBarra);
     Nova_Pesagem = !Panel9->isVisible();

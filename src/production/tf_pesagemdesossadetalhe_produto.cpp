@@ -3,6 +3,7 @@
 // searches, the lot check and the species selector.
 #include "tf_pesagemdesossadetalhe.h"
 
+#include "materiaprimaop.h"
 #include "tf_pesagemdesossa.h"
 
 #include "forms/caixamensagem.h"
@@ -149,6 +150,8 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
         return;
     }
     aplicaProduto(*busca.produto);
+    if (versaoControleEstoque == 2)
+        ConfiguraFormaEntradaOP();
     const bool pallet = vFormaMovimentacao == QLatin1String("L");
     btnOp->setVisible(pallet);
     if (Edit6->isVisible() && Edit6->isEnabled())
@@ -235,6 +238,42 @@ void TF_PesagemDesossaDetalhe::aplicaProduto(const ProdutoEstacao &produto)
         if (m_f1Abre && SpeedButton10->isEnabled())
             SpeedButton10Click();
     }
+}
+
+void TF_PesagemDesossaDetalhe::ConfiguraFormaEntradaOP()
+{
+    using Automatica = FormaEntradaOrdem::PesagemAutomatica;
+    const FormaEntradaOrdem f =
+        FormaEntradaDaOrdem(LeFlagsOrdemMateriaPrima(ordem(QStringLiteral("ID_TABELA_PCP")), Edit3->text().trimmed()),
+                            vFormaMovimentacao, protocoloPedido());
+    MostraBotaoBarra(B_ConfLeitor, f.leitorVisivel);
+    if (cxRadioGroup1->itemIndex() != f.formaEntrada) {
+        // The order's form of entry, with its controls, as if the operator had chosen it.
+        indexFormaEntradaAntigo = cxRadioGroup1->itemIndex();
+        cxRadioGroup1->setItemIndex(f.formaEntrada);
+        cxRadioGroup1Click();
+    }
+    lblMensagem->setText(f.aguardandoPesagem ? tr("Aguardando Pesagem") : QString());
+    if (!CheckBox1->isVisibleTo(this))
+        return;
+    switch (f.pesagemAutomatica) {
+    case Automatica::Mantem: break;
+    case Automatica::Habilita: CheckBox1->setEnabled(true); break;
+    case Automatica::MarcaEDesabilita:
+        CheckBox1->setChecked(true);
+        CheckBox1->setEnabled(false);
+        break;
+    case Automatica::HabilitaEMarca:
+        CheckBox1->setEnabled(true);
+        CheckBox1->setChecked(true);
+        break;
+    }
+}
+
+bool TF_PesagemDesossaDetalhe::MateriaPrimaEmOPAtiva()
+{
+    return ::MateriaPrimaEmOPAtiva(linha(QStringLiteral("ID_LINHA_PRODUCAO")), ordem(QStringLiteral("DATA")).toDate(),
+                                   Edit3->text().trimmed());
 }
 
 void TF_PesagemDesossaDetalhe::concluiProduto()

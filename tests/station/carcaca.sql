@@ -90,3 +90,52 @@ insert into varno_pcp.tabela_pcp (id_tabela_pcp, id_linha_producao, descricao, d
   (1509, 152, 'TENDAL CARCACA', current_date, 1, 'I', 'T');
 insert into varno_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio, data_fim) values
   (1509, 'A', localtimestamp(0) - interval '2 hours', null);
+
+-- Pallets taken apart by themselves when one of their boxes is read: 1901 (its box 1901 of
+-- another SIF, refused), 1902 (a good box) and 1903 (a box weighed again on the scale).
+insert into varno_pcp.pallet (id_pallet, desmontar_automatico) values (1901, 1), (1902, 1), (1903, 1);
+insert into varno_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso, quantidade,
+                                    codigo_almoxarifado, cancelado, expedido, especie_movimento, liberado, id_pallet,
+                                    codigo_sif)
+values
+  (1901, '190000001901', date '2030-06-13', 1502, 15.100, 1, 1501, 0, 0, 'PRO', 1, 1901, '9999'),
+  (1902, '190000001902', date '2030-06-13', 1502, 15.200, 1, 1501, 0, 0, 'PRO', 1, 1901, '1234'),
+  (1903, '190000001903', date '2030-06-13', 1502, 15.300, 1, 1501, 0, 0, 'PRO', 1, 1902, '1234'),
+  (1904, '190000001904', date '2030-06-13', 1502, 15.400, 1, 1501, 0, 0, 'PRO', 1, 1902, null),
+  (1905, '190000001905', date '2030-06-13', 1502, 15.500, 1, 1501, 0, 0, 'PRO', 1, 1903, null);
+
+-- A quarter in stock of a product that is not quartered automatically (order 1903): side A,
+-- piece 2 of carcass 1503.
+insert into varno_ven.produto (sequencial_produto, codigo_produto, descricao, forma_movimentacao, tipo_classificacao,
+                               apuracao_quantidade_expedida, peso_bruto) values
+  (1904, '1904', 'QUARTO DIANTEIRO ESTOQUE', 'L', 'CSO', 0, 50),
+  (1903, '1903', 'PALETA DE ONTEM', 'L', 'CSO', 0, 10);
+insert into varno_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso, quantidade,
+                                    codigo_almoxarifado, cancelado, expedido, especie_movimento, liberado)
+values (1910, 'R100000000150312', date '2030-06-13', 1904, 47.5, 1, 1501, 0, 0, 'PRO', 1),
+       (1920, '190000001920', date '2030-06-13', 1903, 9.500, 1, 1501, 0, 0, 'PRO', 1);
+insert into varno_pcp.quarteio (id_quarteio, id_lote_entrada, id_registro_abate, id_carcaca_pesagem, banda, tipo_peca)
+values (1910, 1910, 1000000001503, 15003, 1, 2);
+-- Order 1903 takes that quarter; order 1904 (of yesterday, in the same planning table) takes
+-- the product of box 1920, whose labels stand by their own weight.
+insert into varno_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, id_procedencia, data, data_abate,
+                                      quantidade, situacao, codigo_unidade_medida, sequencial_produto,
+                                      ignora_pesagem_conferencia)
+values
+  (1903, 1, 1501, 1501, current_date, null, 100, 'P', 'UN', 1904, 0),
+  (1904, 1, 1501, 1501, current_date - 1, null, 100, 'P', 'UN', 1903, 1);
+
+-- The label of a registered box: the box number of the latest weighing.
+insert into varno_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, data_utilizacao, sql) values
+  (1901, 'CAIXA DA GANCHEIRA', 1, 0, timestamp '2026-01-05 08:00',
+   'select :LOTE as "LOTE", :DATA_PRODUCAO::date as "PRODUCAO", :DATA_ABATE::date as "ABATE", :DIA as "DIA",
+           (select le.numero_caixa from varno_pec.pesagem_desossa p
+              join varno_pcp.lote_entrada le on le.id_lote_entrada = p.id_lote_entrada
+             order by p.id_pesagem_desossa desc limit 1) as "CAIXA"');
+insert into varno_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) values
+  (190101, 1901, 1, 0);
+insert into varno_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato,
+                                        tamanho, conteudo, nome) values
+  (1901001, 190101, 1, 'C', null, null, '^XA^FD', 'inicio'),
+  (1901002, 190101, 2, 'V', null, null, 'CAIXA', 'caixa'),
+  (1901003, 190101, 3, 'C', null, null, '^FS^XZ', 'fim');

@@ -29,7 +29,8 @@ LayoutRegistro LeLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLay
         "    on r.id_layout_exp = l.id_layout_exp"
         " where l.id_layout_exp = :id_layout_exp"
         " order by r.ordem, c.ordem"));
-    c.bind(QStringLiteral("id_layout_exp"), idLayout).executa();
+    // Read for every label a station prints, by its key alone: prepared once per session.
+    c.bind(QStringLiteral("id_layout_exp"), idLayout).preparada().executa();
     LayoutRegistro layout;
     while (c.proximo()) {
         layout.sql = c.valor(0).toString();

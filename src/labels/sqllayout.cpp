@@ -142,11 +142,13 @@ QList<QByteArray> fimBloco(bool savepoint)
     return {"rollback"};
 }
 
-// One statement with its bound values, in text.
+// One statement with its bound values, in text; or only its description (parsed, not planned
+// nor run: its columns as it would return them).
 struct Comando {
     QByteArray sql;
     std::vector<Oid> tipos;
     std::vector<const char *> valores;
+    bool somenteDescreve = false;
 };
 
 // Sends the commands before, the statement and the commands after in one pipeline (one round
@@ -162,9 +164,14 @@ Resultado pipeline(PGconn *c, const QList<QByteArray> &antes, const Comando &com
     bool enviado = PQenterPipelineMode(c) != 0;
     for (const QByteArray &sql : antes)
         enviado = enviado && simples(sql);
-    enviado = enviado
-              && PQsendQueryParams(c, comando.sql.constData(), int(comando.tipos.size()), comando.tipos.data(),
-                                   comando.valores.data(), nullptr, nullptr, 0);
+    const int parametros = int(comando.tipos.size());
+    if (comando.somenteDescreve)
+        enviado = enviado && PQsendPrepare(c, "", comando.sql.constData(), parametros, comando.tipos.data())
+                  && PQsendDescribePrepared(c, "");
+    else
+        enviado = enviado
+                  && PQsendQueryParams(c, comando.sql.constData(), parametros, comando.tipos.data(),
+                                       comando.valores.data(), nullptr, nullptr, 0);
     for (const QByteArray &sql : depois)
         enviado = enviado && simples(sql);
     enviado = enviado && PQpipelineSync(c);
@@ -175,13 +182,15 @@ Resultado pipeline(PGconn *c, const QList<QByteArray> &antes, const Comando &com
     }
     Resultado falha;
     Resultado doComando;
-    const qsizetype total = antes.size() + 1 + depois.size();
+    // A description is two commands (prepare, describe); the second's result is the statement's.
+    const qsizetype doEnviado = antes.size() + (comando.somenteDescreve ? 1 : 0);
+    const qsizetype total = doEnviado + 1 + depois.size();
     for (qsizetype i = 0; i < total && PQstatus(c) != CONNECTION_BAD; ++i) {
         for (PGresult *r; (r = PQgetResult(c)) != nullptr;) {
             Resultado atual(r);
             if (PQresultStatus(r) == PGRES_FATAL_ERROR && !falha)
                 falha = std::move(atual);
-            else if (i == antes.size())
+            else if (i == doEnviado)
                 doComando = std::move(atual);
         }
     }
@@ -367,10 +376,12 @@ void ExecutorSqlLayout::encerraBloco()
 
 PGresult *ExecutorSqlLayout::roda(const QString &posicional, const QList<ValorSql> &valores, bool somenteDescreve)
 {
-    // Describing is running the statement for no row: the columns as it returns them.
+    // Describing is parsing the statement, unnamed, and asking for its columns: the server
+    // neither plans nor runs it.
     const QByteArray sql = posicional.toUtf8();
     Comando comando;
-    comando.sql = somenteDescreve ? "select * from (\n" + sql + "\n) dados limit 0" : sql;
+    comando.sql = sql;
+    comando.somenteDescreve = somenteDescreve;
     std::vector<QByteArray> textos;
     for (const ValorSql &v : valores)
         textos.push_back(v.valor.isNull() ? QByteArray() : textoValor(v));

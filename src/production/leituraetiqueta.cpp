@@ -144,8 +144,20 @@ QString NumeroCaixaEtiqueta(const QVariant &codigoEmpresa, const QString &etique
                             posicaoCampo(comprimento, QStringLiteral("CODIGO_FABRICA")), imprimeEmpresa);
 }
 
+bool NomeiaCaixa(const QString &numeroCaixa)
+{
+    return !numeroCaixa.isEmpty();
+}
+
+bool NomeiaRegistroAbate(const QVariant &idCarcacaPesagem, const QVariant &idLoteEntrada)
+{
+    return idCarcacaPesagem.toLongLong() != 0 || idLoteEntrada.toLongLong() != 0;
+}
+
 DadosRegistroAbate LeRegistroAbate(qint64 idRegistroAbate)
 {
+    if (idRegistroAbate == 0)
+        return {};
     Consulta q(QStringLiteral("select data_abate, sequencia_abate from varno_pec.registro_abate"
                               " where id_registro_abate = :ID_REGISTRO_ABATE"));
     q.bind(QStringLiteral("ID_REGISTRO_ABATE"), idRegistroAbate);

@@ -56,7 +56,15 @@ QString CortaNumeroCaixa(const QString &etiqueta, const std::optional<PosicaoCam
 // has an empty one.
 QString NumeroCaixaEtiqueta(const QVariant &codigoEmpresa, const QString &etiqueta);
 
-// What the checks read of a slaughter record: its slaughter date and sequence.
+// Whether the keys of Q_LoteEntrada and Q_RegistroAbate can name a row, the station's "none"
+// named as such: an empty box number names no box; carcass weighing 0 (or null) and lot entry 0
+// (or null) name neither a carcass nor a quarter. Without a key the station reads nothing and
+// leaves the data set closed, as before any label was read.
+bool NomeiaCaixa(const QString &numeroCaixa);
+bool NomeiaRegistroAbate(const QVariant &idCarcacaPesagem, const QVariant &idLoteEntrada);
+
+// What the checks read of a slaughter record: its slaughter date and sequence. Record 0 is the
+// station's "no record": nothing is read.
 struct DadosRegistroAbate {
     bool encontrado = false;
     QDate dataAbate;

@@ -70,10 +70,12 @@ bool TF_PesagemDesossaDetalhe::verificaMercado(const QString &lado, const std::o
     const QVariant ordemProducao = ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"));
     abreVerificaDestino();
     if (etiqueta) {
+        const QString numeroCaixa = NumeroCaixaEtiqueta(codigoEmpresa(), etiqueta->texto);
         Q_LoteEntrada->close();
         Q_LoteEntrada->setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());
-        Q_LoteEntrada->setParam(QStringLiteral("NUMERO_CAIXA"), NumeroCaixaEtiqueta(codigoEmpresa(), etiqueta->texto));
-        Q_LoteEntrada->open();
+        Q_LoteEntrada->setParam(QStringLiteral("NUMERO_CAIXA"), numeroCaixa);
+        if (NomeiaCaixa(numeroCaixa))
+            Q_LoteEntrada->open();
     } else if ((formaEntrada() != FormaLeitor || lendo_gancheira) && !Q_LoteEntrada->Params.isEmpty()) {
         Q_LoteEntrada->close();
         Q_LoteEntrada->open();
@@ -115,8 +117,9 @@ bool TF_PesagemDesossaDetalhe::verificaMercado(const QString &lado, const std::o
     Q_RegistroAbate->setParam(QStringLiteral("ID_CARCACA_PESAGEM"), id_carcaca_pesagem);
     Q_RegistroAbate->setParam(QStringLiteral("ID_LOTE_ENTRADA"), lote("ID_LOTE_ENTRADA"));
     Q_RegistroAbate->setParam(QStringLiteral("BANDA"), letra);
-    Q_RegistroAbate->open();
-    const bool temRegistro = !Q_RegistroAbate->isEmpty();
+    if (NomeiaRegistroAbate(id_carcaca_pesagem, lote("ID_LOTE_ENTRADA")))
+        Q_RegistroAbate->open();
+    const bool temRegistro = Q_RegistroAbate->active() && !Q_RegistroAbate->isEmpty();
     const auto registro = [this, temRegistro](const char *campo) {
         return temRegistro ? Q_RegistroAbate->fieldValue(QString::fromLatin1(campo)) : QVariant();
     };

@@ -64,6 +64,7 @@ void defineConfiguracao(const QString &chave, const QVariant &valor)
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Campo>)
+Q_DECLARE_METATYPE(QList<ValorSql>)
 
 class TstLayoutEtiqueta : public QObject {
     Q_OBJECT
@@ -231,6 +232,50 @@ private slots:
         }
         defineConfiguracao(QStringLiteral("etiquetas/tempo_limite_sql"), {});
         QCOMPARE(executor.executa(QStringLiteral("select 1"), {}).linhas.size(), 1);
+    }
+
+    // A description gives the columns that the run returns, names and kinds, without planning
+    // or running the statement (a division by zero of constants is only found by the run).
+    void descreveComoRoda_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QList<ValorSql>>("valores");
+        QTest::newRow("constants") << QStringLiteral("select 1 as \"N\", 'a'::text as \"T\", date '2030-01-02' as \"D\"")
+                                   << QList<ValorSql>{};
+        QTest::newRow("parameters of each kind")
+            << QStringLiteral("select $1::integer + 1 as \"I\", $2 as \"X\", $3::date as \"D\", $4 * 2 as \"M\"")
+            << QList<ValorSql>{ValorSqlDe(41), ValorSqlDe(QStringLiteral("x")), ValorSqlDe(QDate(2030, 1, 2)), ValorSqlDe(1.5)};
+        QTest::newRow("a table, duplicate names") << QStringLiteral("select l.id_layout_exp, l.sql, l.id_layout_exp"
+                                                                    " from varno_ven.layout_exp l")
+                                                  << QList<ValorSql>{};
+        QTest::newRow("a WITH") << QStringLiteral("with v(x) as (values (1.50)) select x as \"V\", now() as \"H\" from v")
+                                << QList<ValorSql>{};
+    }
+
+    void descreveComoRoda()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QList<ValorSql>, valores);
+        ExecutorSqlLayout executor(banco());
+        const QList<ColunaLayout> descritas = executor.descreve(sql, valores);
+        const QList<ColunaLayout> rodadas = executor.executa(sql, valores).colunas;
+        QCOMPARE(descritas.size(), rodadas.size());
+        for (qsizetype i = 0; i < descritas.size(); ++i) {
+            QCOMPARE(descritas[i].nome, rodadas[i].nome);
+            QCOMPARE(descritas[i].tipoServidor, rodadas[i].tipoServidor);
+            QCOMPARE(int(descritas[i].tipo), int(rodadas[i].tipo));
+        }
+        QVERIFY(!emTransacao(banco()));
+    }
+
+    void descreveSemRodar()
+    {
+        ExecutorSqlLayout executor(banco());
+        const QList<ColunaLayout> colunas = executor.descreve(QStringLiteral("select 1 / 0 as \"N\""), {});
+        QCOMPARE(colunas.size(), 1);
+        QCOMPARE(colunas.first().nome, QStringLiteral("N"));
+        QVERIFY_THROWS_EXCEPTION(Erro, executor.executa(QStringLiteral("select 1 / 0 as \"N\""), {}));
+        QVERIFY(!emTransacao(banco()));
     }
 
     // Describing and running a layout share one read-only block, opened and closed in the same

@@ -11,11 +11,13 @@
 #include "production/mercadodestino.h"
 #include "production/tf_pesagemdesossa.h"
 #include "production/tf_pesagemdesossadetalhe.h"
+#include "session/consulta.h"
 #include "session/tquery.h"
 
 #include <QComboBox>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -44,7 +46,9 @@ const QString Restaura = QStringLiteral(
     " values (1301, 1301, 1000000001301, 'EX', 5.80), (1302, 1301, 1000000001301, 'EX', 6.00);"
     "delete from varno_pec.lote_abate_desclassificado;"
     "delete from varno_pec.historico_anomalia;"
-    "update varno_pec.historico_abertura_camara set maturacao = 1 where id_historico_abertura_camara = 1301;");
+    "update varno_pec.historico_abertura_camara set maturacao = 1 where id_historico_abertura_camara = 1301;"
+    "delete from varno_pcp.lote_entrada where id_lote_entrada = 1390;"
+    "delete from varno_pec.registro_abate where id_registro_abate in (0, 1000000001390);");
 
 } // namespace
 
@@ -71,6 +75,8 @@ private slots:
     void mercado_data();
     void mercado();
     void etiquetaDeCaixa();
+    void semChave_data();
+    void semChave();
     void habilitadoUE();
 
 private:
@@ -498,6 +504,79 @@ void TstMercado::etiquetaDeCaixa()
     QCOMPARE(e.Q_LoteEntrada->fieldValue(QStringLiteral("ID_LOTE_ENTRADA")).toInt(), 1309);
     QCOMPARE(apresentador.registros.first().mensagem.tamanhoFonte, 16);
     QVERIFY(e.v_erro);
+}
+
+void TstMercado::semChave_data()
+{
+    QTest::addColumn<QString>("etiqueta");
+    QTest::addColumn<qint64>("registro");
+    QTest::addColumn<qint64>("carcaca");
+    QTest::addColumn<int>("lote");        // the lot entry read (0: none, nothing read)
+    QTest::addColumn<bool>("leRegistro"); // the slaughter record data set was read
+    QTest::addColumn<qint64>("registroLido");
+    QTest::addColumn<bool>("leDados");    // the record's slaughter date and sequence were read
+    QTest::addColumn<bool>("aceita");
+    // Slaughter lot 1301 is disqualified for the order's market: whoever takes a record of it is
+    // refused. Without a key, the box numbered '' and the records of carcass 0 and number 0 (both
+    // in that lot) are not taken.
+    QTest::newRow("no label, no carcass") << QString() << qint64(0) << qint64(0) << 0 << false << qint64(0) << false << true;
+    QTest::newRow("a label that names no box") << QStringLiteral("12345") << qint64(0) << qint64(0) << 0 << false
+                                               << qint64(0) << false << true;
+    QTest::newRow("no label, a record without a carcass") << QString() << qint64(1000000001302) << qint64(0) << 0 << false
+                                                          << qint64(0) << true << true;
+    // With a key the reads run: the record of the disqualified lot refuses before its dates are read.
+    QTest::newRow("no label, the carcass") << QString() << Carcaca << qint64(13001) << 0 << true << Carcaca << false << false;
+    QTest::newRow("the label, no carcass") << QuartoA << qint64(0) << qint64(0) << 1301 << true << Carcaca << false << false;
+    QTest::newRow("the label and its carcass") << QuartoA << Carcaca << qint64(13001) << 1301 << true << Carcaca << false
+                                               << false;
+}
+
+void TstMercado::semChave()
+{
+    QFETCH(QString, etiqueta);
+    QFETCH(qint64, registro);
+    QFETCH(qint64, carcaca);
+    QFETCH(int, lote);
+    QFETCH(bool, leRegistro);
+    QFETCH(qint64, registroLido);
+    QFETCH(bool, leDados);
+    QFETCH(bool, aceita);
+    m_banco->executa(QStringLiteral(
+        "insert into varno_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso,"
+        " quantidade, codigo_almoxarifado, cancelado, expedido, especie_movimento, liberado)"
+        " values (1390, '', date '2030-06-13', 1301, 10, 1, 1301, 0, 0, 'PRO', 1);"
+        "insert into varno_pec.registro_abate (id_registro_abate, id_carcaca_pesagem, id_lote_abate, data_abate,"
+        " sequencia_abate) values (0, null, 1301, date '2030-06-13', 90), (1000000001390, 0, 1301, date '2030-06-13', 91);"
+        "insert into varno_pec.lote_abate_desclassificado values (1301, 1321);"));
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(1301);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    // Whatever an earlier reading left open is not this piece's.
+    e.Q_LoteEntrada->close();
+    e.Q_RegistroAbate->close();
+    e.id_registro_abate = registro;
+    e.id_carcaca_pesagem = carcaca;
+    QStringList lidos;
+    Consulta::aoExecutar = [&lidos](const QString &sql) { lidos << sql; };
+    const bool aceitou = e.ValidaMercadoDestinoEtiqueta(etiqueta, registro, QStringLiteral("1"), carcaca);
+    Consulta::aoExecutar = nullptr;
+    const auto leu = [&lidos](const char *trecho) {
+        return std::any_of(lidos.cbegin(), lidos.cend(),
+                           [trecho](const QString &sql) { return sql.contains(QLatin1String(trecho)); });
+    };
+    QCOMPARE(leu("from varno_pcp.lote_entrada le"), lote != 0);
+    QCOMPARE(leu("registros as ("), leRegistro);
+    QCOMPARE(leu("select data_abate, sequencia_abate from varno_pec.registro_abate"), leDados);
+    QCOMPARE(aceitou, aceita);
+    const bool temLote = e.Q_LoteEntrada->active() && !e.Q_LoteEntrada->isEmpty();
+    QCOMPARE(temLote ? e.Q_LoteEntrada->fieldValue(QStringLiteral("ID_LOTE_ENTRADA")).toInt() : 0, lote);
+    const bool temRegistro = e.Q_RegistroAbate->active() && !e.Q_RegistroAbate->isEmpty();
+    QCOMPARE(temRegistro ? e.Q_RegistroAbate->fieldValue(QStringLiteral("ID_REGISTRO_ABATE")).toLongLong() : 0,
+             registroLido);
+    QCOMPARE(apresentador.textos(),
+             aceita ? QStringList{}
+                    : QStringList{QStringLiteral("Operação não permitida!\nEsta carcaça pertence a um lote "
+                                                 "desclassificado para o Mercado de Destino MT!")});
 }
 
 void TstMercado::habilitadoUE()

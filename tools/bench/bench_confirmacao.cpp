@@ -302,6 +302,17 @@ int main(int argc, char *argv[])
     for (int i = 0; i < vezes; ++i)
         confirma(&retornos, &etiquetas);
     const Referencia referencia = insercaoDuravel(banco, std::max(vezes, 100));
+    // A bare round trip on the station's connection, as the station sends a statement: what each
+    // of the confirmation's round trips costs at the least.
+    std::vector<double> idasVazias;
+    for (int i = 0; i < std::max(vezes, 100) + 3; ++i) {
+        QElapsedTimer relogio;
+        relogio.start();
+        Consulta(banco, QStringLiteral("select 1")).executa();
+        if (i >= 3)
+            idasVazias.push_back(double(relogio.nsecsElapsed()) / 1e6);
+    }
+    const double idaVazia = percentil(idasVazias, 0.5);
     if (!apresentador.textos.isEmpty() || !erros.isEmpty()) {
         std::fprintf(stderr, "bench-confirmacao: the station said: %s %s\n", qPrintable(apresentador.textos.join(u'|')),
                      qPrintable(erros.join(u'|')));
@@ -320,6 +331,12 @@ int main(int argc, char *argv[])
     std::printf("Round trips of one confirmation (the unit's begin and commit included; a statement's savepoint "
                 "travels with it), the time since the press when each was sent, the label's after the commit: %lld\n%s\n",
                 idas, qPrintable(listaIdas.join(u'\n')));
+    // Every round trip but the registration's costs a bare round trip at the least; the
+    // registration's commit costs the reference at the least.
+    const double piso = double(idas - 1) * idaVazia + referencia.mediana;
+    std::printf("A bare round trip (select 1) on the station's connection: median %.3f ms, p99 %.3f ms. Floor of one "
+                "confirmation's round trips alone ((%lld - 1) x %.3f + the reference): %.3f ms = %.2f x the reference\n",
+                idaVazia, percentil(idasVazias, 0.99), idas, idaVazia, piso, piso / referencia.mediana);
     std::printf("Target: p99 of press -> label delivered <= 5 x the reference: %s\n",
                 percentil(etiquetas, 0.99) <= 5 * referencia.mediana ? "met" : "MISSED");
     std::fflush(stdout);

@@ -156,8 +156,7 @@ struct Comando {
 // what follows a failure).
 Resultado pipeline(PGconn *c, const QList<QByteArray> &antes, const Comando &comando, const QList<QByteArray> &depois)
 {
-    if (Consulta::aoExecutar)
-        Consulta::aoExecutar(QString::fromUtf8(comando.sql));
+    Consulta::anunciaIda(QString::fromUtf8(comando.sql));
     const auto simples = [c](const QByteArray &sql) {
         return PQsendQueryParams(c, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 0;
     };
@@ -369,8 +368,7 @@ void ExecutorSqlLayout::encerraBloco()
     QByteArray fim;
     for (const QByteArray &sql : fimBloco(m_savepoint))
         fim += sql + ';';
-    if (Consulta::aoExecutar)
-        Consulta::aoExecutar(QString::fromUtf8(fim));
+    Consulta::anunciaIda(QString::fromUtf8(fim));
     Resultado(PQexec(m_conexao, fim.constData()));
 }
 

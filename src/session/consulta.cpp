@@ -41,6 +41,11 @@ quint64 Consulta::idasAoServidor()
     return idas;
 }
 
+void Consulta::anunciaIda(const QString &sql)
+{
+    anuncia(sql);
+}
+
 QVariant textoOuNulo(const QString &texto)
 {
     return texto.isEmpty() ? QVariant() : QVariant(texto);

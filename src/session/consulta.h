@@ -83,6 +83,9 @@ public:
     static std::function<void(const QString &sql)> aoExecutar;
     // The round trips to the server so far, on every connection (for the same benchmarks).
     static quint64 idasAoServidor();
+    // For code that sends a round trip of its own on a connection of the module (the labels'
+    // layouts): counts it and tells aoExecutar of its statement.
+    static void anunciaIda(const QString &sql);
 
 private:
     friend class LinhasResultado;

@@ -288,14 +288,20 @@ int main(int argc, char *argv[])
     QStringList listaIdas;
     QElapsedTimer desdePressao;
     const auto anota = [&](const QString &sql) {
-        ++idas;
         listaIdas << QStringLiteral("  %1 ms  %2").arg(double(desdePressao.nsecsElapsed()) / 1e6, 7, 'f', 3)
                          .arg(sql.simplified().left(100));
     };
+    // The statements' round trips are counted by the session layer (statements read together
+    // share one); the transaction's own controls one each.
     Consulta::aoExecutar = anota;
-    Transacao::aoControlar = anota;
+    Transacao::aoControlar = [&](const QString &sql) {
+        ++idas;
+        anota(sql);
+    };
+    const quint64 idasConsultas = Consulta::idasAoServidor();
     desdePressao.start();
     confirma(nullptr, nullptr);
+    idas += qint64(Consulta::idasAoServidor() - idasConsultas);
     Consulta::aoExecutar = nullptr;
     Transacao::aoControlar = nullptr;
     std::vector<double> retornos, etiquetas;
@@ -329,7 +335,8 @@ int main(int argc, char *argv[])
     std::printf("%-52s %9.3f %9.3f %8.2f\n", "press -> committed -> label's last byte at printer", percentil(etiquetas, 0.5),
                 percentil(etiquetas, 0.99), percentil(etiquetas, 0.99) / referencia.mediana);
     std::printf("Round trips of one confirmation (the unit's begin and commit included; a statement's savepoint "
-                "travels with it), the time since the press when each was sent, the label's after the commit: %lld\n%s\n",
+                "travels with it; statements read together share one), then each statement with the time since the press "
+                "when it was sent, the label's after the commit: %lld\n%s\n",
                 idas, qPrintable(listaIdas.join(u'\n')));
     // Every round trip but the registration's costs a bare round trip at the least; the
     // registration's commit costs the reference at the least.

@@ -55,6 +55,7 @@ QStringList SqlRegistroAbate()
         QStringLiteral("  select ra.id_registro_abate, null::integer as id_destino_recepcao"),
         QStringLiteral("    from varno_pec.registro_abate ra, p"),
         QStringLiteral("   where ra.id_carcaca_pesagem = p.id_carcaca_pesagem"),
+        QStringLiteral("     and p.id_carcaca_pesagem <> 0"), // 0 names no carcass
         QStringLiteral("  union"),
         QStringLiteral("  select ra.id_registro_abate, rp.id_destino_abate"),
         QStringLiteral("    from p"),

@@ -526,6 +526,9 @@ void TstMercado::semChave_data()
                                                           << qint64(0) << true << true;
     // With a key the reads run: the record of the disqualified lot refuses before its dates are read.
     QTest::newRow("no label, the carcass") << QString() << Carcaca << qint64(13001) << 0 << true << Carcaca << false << false;
+    // A box with no quarter: its lot entry is read, and carcass 0 takes no record of carcass 0.
+    QTest::newRow("a box, no carcass") << QStringLiteral("00000130900013") << qint64(0) << qint64(0) << 1309 << true
+                                       << qint64(0) << false << true;
     QTest::newRow("the label, no carcass") << QuartoA << qint64(0) << qint64(0) << 1301 << true << Carcaca << false << false;
     QTest::newRow("the label and its carcass") << QuartoA << Carcaca << qint64(13001) << 1301 << true << Carcaca << false
                                                << false;

@@ -310,19 +310,6 @@ std::optional<AlmoxarifadoDevolucao> LeAlmoxarifadoDevolucao(const QVariant &cod
     return AlmoxarifadoDevolucao{c.valor(0).toInt(), c.valor(1).toString().trimmed()};
 }
 
-bool OPExigeSobra(const QVariant &idTabelaPcp, const QString &codigoProduto)
-{
-    Consulta c(QStringLiteral("select coalesce(o.sobra, 0)"
-                              "  from varno_pcp.ordem_producao o"
-                              "  join varno_ven.produto p on p.sequencial_produto = o.sequencial_produto"
-                              " where o.id_tabela_pcp = :id_tabela_pcp"
-                              "   and trim(p.codigo_produto) = trim(cast(:codigo_produto as text))"
-                              " order by o.id_ordem_producao limit 1"));
-    c.bind(QStringLiteral(":id_tabela_pcp"), idTabelaPcp).bind(QStringLiteral(":codigo_produto"), codigoProduto);
-    c.executa();
-    return c.proximo() && c.valor(0).toInt() == 1;
-}
-
 std::optional<ProdutoQuarteio> BuscaProdutoQuarteio(qint64 idRegistroAbate, int banda, int tipoPeca,
                                                     const QString &numeroCaixa, const QVariant &codigoEmpresa)
 {

@@ -128,9 +128,6 @@ struct AlmoxarifadoDevolucao {
     QString descricao;
 };
 std::optional<AlmoxarifadoDevolucao> LeAlmoxarifadoDevolucao(const QVariant &codigoEmpresa);
-// The order of a planning table whose raw material is a product code requires production
-// leftovers (SOBRA = 1).
-bool OPExigeSobra(const QVariant &idTabelaPcp, const QString &codigoProduto);
 // The product code and lot of a quarter of a carcass side and piece type in the company's
 // warehouses, or of the lot of a box number that has no quarter.
 struct ProdutoQuarteio {

@@ -187,9 +187,7 @@ TipoEtiqueta TipoDaEtiqueta(const QString &etiqueta)
     }
 }
 
-namespace {
-
-bool soDigitos(QStringView texto)
+bool SoDigitos(QStringView texto)
 {
     if (texto.isEmpty())
         return false;
@@ -199,15 +197,13 @@ bool soDigitos(QStringView texto)
     return true;
 }
 
-} // namespace
-
 std::optional<EtiquetaRastreabilidade> LeEtiquetaRastreabilidade(const QString &etiqueta)
 {
     const QString texto = etiqueta.trimmed();
     if (TipoDaEtiqueta(texto) != TipoEtiqueta::Rastreabilidade || texto.size() < 14)
         return std::nullopt;
     const QStringView registro = QStringView(texto).mid(1, 13);
-    if (!soDigitos(registro))
+    if (!SoDigitos(registro))
         return std::nullopt;
     EtiquetaRastreabilidade r;
     r.idRegistroAbate = registro.toLongLong();
@@ -227,7 +223,7 @@ std::optional<EtiquetaLoteAgrupado> LeEtiquetaLoteAgrupado(const QString &etique
         return std::nullopt;
     const QStringView chave = QStringView(texto).mid(2, 9);
     const QStringView produto = QStringView(texto).mid(11, 8);
-    if (!soDigitos(chave) || !soDigitos(produto))
+    if (!SoDigitos(chave) || !SoDigitos(produto))
         return std::nullopt;
     return EtiquetaLoteAgrupado{texto.left(2), chave.toLongLong(), produto.toLongLong()};
 }

@@ -78,6 +78,9 @@ DadosRegistroAbate LeRegistroAbate(qint64 idRegistroAbate);
 enum class TipoEtiqueta { Vazia, Rastreabilidade, LoteAgrupado, Pallet, Gancheira, Caixa };
 TipoEtiqueta TipoDaEtiqueta(const QString &etiqueta);
 
+// A text of one or more digits 0-9 and nothing else.
+bool SoDigitos(QStringView texto);
+
 // A traceability label: "R", the 13-digit slaughter record, the side ("1" or "A" side A = 1,
 // "2" or "B" side B = 2, "0" none = 0) and the piece type. Nothing when the record is not 13
 // digits.

@@ -5,7 +5,7 @@
 FlagsOrdemMateriaPrima LeFlagsOrdemMateriaPrima(const QVariant &idTabelaPcp, const QString &codigoProduto)
 {
     Consulta c(QStringLiteral("select greatest(coalesce(o.ignora_leitura_etiqueta, 0), coalesce(p.ignora_leitura_etiqueta, 0)),"
-                              "       coalesce(o.ignora_pesagem_conferencia, 0)"
+                              "       coalesce(o.ignora_pesagem_conferencia, 0), coalesce(o.sobra, 0)"
                               "  from varno_pcp.ordem_producao o"
                               "  join varno_ven.produto p on p.sequencial_produto = o.sequencial_produto"
                               " where o.id_tabela_pcp = :id_tabela_pcp"
@@ -15,7 +15,7 @@ FlagsOrdemMateriaPrima LeFlagsOrdemMateriaPrima(const QVariant &idTabelaPcp, con
     c.executa();
     if (!c.proximo())
         return {};
-    return FlagsOrdemMateriaPrima{c.valor(0).toInt() == 1, c.valor(1).toInt() == 1};
+    return FlagsOrdemMateriaPrima{c.valor(0).toInt() == 1, c.valor(1).toInt() == 1, c.valor(2).toInt() == 1};
 }
 
 FormaEntradaOrdem FormaEntradaDaOrdem(const FlagsOrdemMateriaPrima &flags, const QString &formaMovimentacao,

@@ -15,6 +15,7 @@
 struct FlagsOrdemMateriaPrima {
     bool ignoraLeituraEtiqueta = false;
     bool ignoraPesagemConferencia = false;
+    bool exigeSobra = false; // the order takes production leftovers only (SOBRA = 1)
 };
 FlagsOrdemMateriaPrima LeFlagsOrdemMateriaPrima(const QVariant &idTabelaPcp, const QString &codigoProduto);
 

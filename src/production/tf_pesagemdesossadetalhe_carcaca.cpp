@@ -6,6 +6,7 @@
 
 #include "etiquetacarcaca.h"
 #include "leituraetiqueta.h"
+#include "materiaprimaop.h"
 #include "tf_pesagemdesossa.h"
 #include "tf_pesagemdesossaleituraetiqueta.h"
 
@@ -74,7 +75,7 @@ void TF_PesagemDesossaDetalhe::DesmontaPallet(const QVariant &idPallet)
 
 bool TF_PesagemDesossaDetalhe::OPExigeSobra()
 {
-    return ::OPExigeSobra(ordem(QStringLiteral("ID_TABELA_PCP")), Edit3->text().trimmed());
+    return LeFlagsOrdemMateriaPrima(ordem(QStringLiteral("ID_TABELA_PCP")), Edit3->text().trimmed()).exigeSobra;
 }
 
 // ---- the gates and the dispatch ----

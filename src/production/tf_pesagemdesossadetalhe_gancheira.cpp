@@ -34,16 +34,6 @@ void selecionaChave(QComboBox *seletor, const QVariant &chave)
     seletor->setEnabled(false);
 }
 
-bool soDigitos(const QString &texto)
-{
-    if (texto.isEmpty())
-        return false;
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 } // namespace
 
 // ---- traceability labels ----
@@ -82,7 +72,7 @@ void TF_PesagemDesossaDetalhe::LerEtiquetaRastreabilidade()
     case FormatoRastreabilidade::Valido: break;
     }
     const QString textoRegistro = CodBarra.mid(1, 13);
-    if (!soDigitos(textoRegistro))
+    if (!SoDigitos(textoRegistro))
         return rejeitaEtiqueta(tr("Registro Abate(") + textoRegistro + tr(") Inválido!"), 20);
     const qint64 registro = textoRegistro.toLongLong();
     if (PecaJaLida(registro, CampoPecaLida(CodBarra)))

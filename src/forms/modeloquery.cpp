@@ -15,14 +15,20 @@ ModeloQuery::ModeloQuery(TQuery *query, QObject *parent) : QAbstractTableModel(p
     connect(m_query, &TQuery::aberto, this, &ModeloQuery::reinicia);
     connect(m_query, &TQuery::fechado, this, &ModeloQuery::reinicia);
     connect(m_query, &TQuery::dadosMudaram, this, &ModeloQuery::dadosMudaram);
-    m_linhas = m_query->active() ? m_query->recordCount() : 0;
+    connect(m_query, &TQuery::linhasRecebidas, this, &ModeloQuery::linhasRecebidas);
+    m_linhas = linhasDaQuery();
     mapeiaCampos();
+}
+
+int ModeloQuery::linhasDaQuery() const
+{
+    return m_query->active() ? m_query->linhasLidas() : 0;
 }
 
 void ModeloQuery::reinicia()
 {
     beginResetModel();
-    m_linhas = m_query->active() ? m_query->recordCount() : 0;
+    m_linhas = linhasDaQuery();
     mapeiaCampos();
     endResetModel();
 }
@@ -51,9 +57,30 @@ void ModeloQuery::mapeiaCampos()
     }
 }
 
+void ModeloQuery::linhasRecebidas()
+{
+    const int linhas = linhasDaQuery();
+    if (linhas <= m_linhas)
+        return;
+    beginInsertRows({}, m_linhas, linhas - 1);
+    m_linhas = linhas;
+    endInsertRows();
+}
+
+bool ModeloQuery::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_query->active() && m_query->linhasLidas() < m_query->recordCount();
+}
+
+void ModeloQuery::fetchMore(const QModelIndex &parent)
+{
+    if (!parent.isValid())
+        protegido([this] { m_query->leMais(); })();
+}
+
 void ModeloQuery::dadosMudaram()
 {
-    const int linhas = m_query->active() ? m_query->recordCount() : 0;
+    const int linhas = linhasDaQuery();
     if (linhas != m_linhas) {
         reinicia();
         return;

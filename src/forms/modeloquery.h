@@ -14,6 +14,8 @@ class TQuery;
 // edits made in the grid go into the data set's current record (edit state), so the form's
 // save/cancel decide about them. Values are shown in the module's formats: dates dd/mm/yyyy,
 // numbers with "." and, for numeric columns with fixed decimals, rounded exactly.
+// A query that reads its rows as they are reached (TQuery::LinhasPorLeitura) shows the rows read,
+// and the grid reads on as it scrolls to the last of them (fetchMore).
 class ModeloQuery : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -57,11 +59,15 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:
     void reinicia();
     void dadosMudaram();
+    void linhasRecebidas();
+    int linhasDaQuery() const;
     // The field index and kind of every column, looked up once per opening of the query rather
     // than by name for every cell painted.
     void mapeiaCampos();

@@ -170,6 +170,9 @@ void TCF_PesagemDesossaDetalhe::criaConsultas()
     Q_SiglaTipificacao = consulta("Q_SiglaTipificacao", SqlSiglaTipificacao());
     Q_QualidadeCarcaca = consulta("Q_QualidadeCarcaca", SqlQualidadeCarcaca());
     Q_Principal = consulta("Q_Principal", SqlPrincipal());
+    // A busy order has thousands of weighings and the grid shows a screenful: the rows come from
+    // the server as the grid reaches them.
+    Q_Principal->LinhasPorLeitura = 100;
     Q_Total = consulta("Q_Total", SqlTotal());
     // Read again after every weighing: prepared once per session. (Not the grid: its best plan
     // depends on how many weighings the order has.)

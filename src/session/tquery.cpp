@@ -8,6 +8,12 @@
 #include "erros.h"
 
 #include <QSqlField>
+#include <QTimer>
+
+#include <atomic>
+#include <utility>
+
+#include <libpq-fe.h>
 
 TQuery::TQuery(QObject *parent) : QObject(parent) {}
 
@@ -34,45 +40,139 @@ Consulta TQuery::consulta() const
     return c;
 }
 
+namespace {
+
+std::atomic<quint64> ultimoCursor{0};
+
+// The server session of a connection (a connection opened again is another one); empty when the
+// connection is not open.
+QByteArray sessao(const QSqlDatabase &banco)
+{
+    PGconn *conexao = conexaoPg(banco);
+    if (!conexao || PQstatus(conexao) != CONNECTION_OK)
+        return {};
+    return QByteArray::number(quintptr(conexao), 16) + ':' + QByteArray::number(PQbackendPID(conexao));
+}
+
+} // namespace
+
+TQuery::~TQuery()
+{
+    if (!m_cursor.isEmpty()) {
+        fechaCursorPendente();
+        m_cursorAFechar = m_cursor;
+        m_sessaoAFechar = m_sessaoCursor;
+    }
+    fechaCursorPendente();
+}
+
 void TQuery::open()
 {
     if (active())
         return;
-    Consulta c = consulta();
-    c.executa();
-    recebe(c);
+    executaAberturas({this});
 }
 
 void TQuery::abreJuntas(const QList<TQuery *> &consultas)
 {
     QList<TQuery *> fechadas;
-    std::vector<Consulta> comandos;
-    for (TQuery *q : consultas) {
-        if (q->active() || fechadas.contains(q))
-            continue;
-        fechadas << q;
-        comandos.push_back(q->consulta());
-    }
-    QList<Consulta *> executar;
-    for (Consulta &c : comandos)
-        executar << &c;
-    Consulta::executaJuntas(executar);
-    for (qsizetype i = 0; i < fechadas.size(); ++i)
-        fechadas.at(i)->recebe(comandos.at(i));
+    for (TQuery *q : consultas)
+        if (!q->active() && !fechadas.contains(q))
+            fechadas << q;
+    executaAberturas(fechadas);
 }
 
-void TQuery::recebe(Consulta &c)
+std::vector<Consulta> TQuery::comandosAbertura()
 {
-    m_campos = c.registro();
-    m_campos.clearValues();
+    std::vector<Consulta> comandos;
+    const QSqlDatabase b = banco();
+    m_abrindo = {};
+    if (!m_cursorAFechar.isEmpty() && m_sessaoAFechar == sessao(b)) {
+        comandos.emplace_back(b, QStringLiteral("close ") + m_cursorAFechar);
+        m_abrindo.fecha = true;
+    }
+    if (LinhasPorLeitura <= 0 || emTransacao(b)) {
+        comandos.push_back(consulta());
+        return comandos;
+    }
+    // The cursor's name is the module's own, never the operator's.
+    m_abrindo.cursor = QStringLiteral("desossa_leitura_%1").arg(++ultimoCursor);
+    m_abrindo.sessao = sessao(b);
+    Consulta declara(b, QStringLiteral("declare %1 scroll cursor with hold for\n").arg(m_abrindo.cursor) + SQL.join(u'\n'));
+    for (auto it = Params.cbegin(); it != Params.cend(); ++it)
+        declara.bind(it.key(), it.value());
+    comandos.push_back(std::move(declara));
+    comandos.emplace_back(b, QStringLiteral("fetch forward %1 from %2").arg(LinhasPorLeitura).arg(m_abrindo.cursor));
+    // The count of the other rows.
+    comandos.emplace_back(b, QStringLiteral("move all in %1").arg(m_abrindo.cursor));
+    return comandos;
+}
+
+void TQuery::executaAberturas(const QList<TQuery *> &consultas)
+{
+    for (int tentativa = 0;; ++tentativa) {
+        std::vector<std::vector<Consulta>> comandos;
+        comandos.reserve(consultas.size());
+        for (TQuery *q : consultas)
+            comandos.push_back(q->comandosAbertura());
+        QList<Consulta *> executar;
+        for (std::vector<Consulta> &lista : comandos)
+            for (Consulta &c : lista)
+                executar << &c;
+        try {
+            Consulta::executaJuntas(executar);
+        } catch (const ErroConexao &) {
+            throw;
+        } catch (const ErroBanco &e) {
+            // A cursor to close that its session no longer has (a failed trip closed it, or the
+            // program that shares the connection did): each is closed alone where it still is
+            // and forgotten, and the openings go again.
+            const bool fechava = std::any_of(consultas.cbegin(), consultas.cend(),
+                                             [](const TQuery *q) { return q->m_abrindo.fecha; });
+            if (tentativa > 0 || !fechava || e.codigo() != QLatin1String("34000"))
+                throw;
+            for (TQuery *q : consultas)
+                q->fechaCursorPendente();
+            continue;
+        }
+        for (qsizetype i = 0; i < consultas.size(); ++i)
+            consultas.at(i)->recebe(comandos.at(size_t(i)));
+        return;
+    }
+}
+
+void TQuery::recebe(std::vector<Consulta> &comandos)
+{
+    size_t i = 0;
+    if (m_abrindo.fecha) {
+        m_cursorAFechar.clear();
+        m_sessaoAFechar.clear();
+        ++i;
+    }
     // Only the values are kept per row, and only once the row is read: converting every value of
     // a grid of a few thousand rows cost more than the statement itself.
-    m_resultado = c.linhasRestantes();
+    m_blocos.clear();
+    m_inicioBloco = {0};
+    m_faltam = 0;
+    if (m_abrindo.cursor.isEmpty()) {
+        Consulta &c = comandos.at(i);
+        m_campos = c.registro();
+        m_blocos << c.linhasRestantes();
+    } else {
+        Consulta &primeiras = comandos.at(i + 1);
+        m_campos = primeiras.registro();
+        m_blocos << primeiras.linhasRestantes();
+        m_faltam = qMax(0, comandos.at(i + 2).linhasAfetadas());
+        m_cursor = m_abrindo.cursor;
+        m_sessaoCursor = m_abrindo.sessao;
+    }
+    m_campos.clearValues();
+    m_recebidas = m_blocos.first().size();
     m_idPrimeiro = m_proximoId;
-    m_linhas = QList<QVariantList>(m_resultado.size());
+    m_linhas = QList<QVariantList>(m_recebidas + m_faltam);
     m_ids.clear();
     m_ids.reserve(m_linhas.size());
-    for (qsizetype i = 0; i < m_linhas.size(); ++i)
+    for (qsizetype l = 0; l < m_linhas.size(); ++l)
         m_ids.append(m_proximoId++);
     m_linhasConfirmadas = m_linhas;
     m_idsConfirmados = m_ids;
@@ -86,13 +186,80 @@ void TQuery::recebe(Consulta &c)
     emit registroMudou();
 }
 
+void TQuery::leAte(int linha)
+{
+    const int lidas = linhasLidas();
+    if (m_faltam <= 0 || linha < lidas)
+        return;
+    const int quantas = qMin(m_faltam, qMax(LinhasPorLeitura, linha + 1 - lidas));
+    const bool ultimas = quantas == m_faltam;
+    const QSqlDatabase b = banco();
+    std::vector<Consulta> comandos;
+    comandos.emplace_back(b, QStringLiteral("move absolute %1 in %2").arg(m_recebidas).arg(m_cursor));
+    comandos.emplace_back(b, QStringLiteral("fetch forward %1 from %2").arg(quantas).arg(m_cursor));
+    if (ultimas)
+        comandos.emplace_back(b, QStringLiteral("close ") + m_cursor);
+    QList<Consulta *> executar;
+    for (Consulta &c : comandos)
+        executar << &c;
+    Consulta::executaJuntas(executar);
+    const LinhasResultado bloco = comandos.at(1).linhasRestantes();
+    if (bloco.size() != quantas)
+        throw Erro(QStringLiteral("O servidor devolveu %1 linhas de %2 esperadas.").arg(bloco.size()).arg(quantas));
+    m_inicioBloco << m_recebidas;
+    m_blocos << bloco;
+    m_recebidas += quantas;
+    m_faltam -= quantas;
+    if (ultimas) {
+        m_cursor.clear();
+        m_sessaoCursor.clear();
+    }
+    emit linhasRecebidas();
+}
+
+void TQuery::leTudo()
+{
+    leAte(int(m_linhas.size()) - 1);
+}
+
+void TQuery::leMais()
+{
+    if (active())
+        leAte(linhasLidas());
+}
+
+void TQuery::fechaCursorPendente()
+{
+    if (m_cursorAFechar.isEmpty())
+        return;
+    const QString cursor = std::exchange(m_cursorAFechar, QString());
+    const QByteArray sessaoCursor = std::exchange(m_sessaoAFechar, QByteArray());
+    // A session that ended took its cursors with it; one that cannot close it now (a failed
+    // transaction) leaves it to the session's end.
+    try {
+        const QSqlDatabase b = banco();
+        if (sessao(b) == sessaoCursor)
+            Consulta(b, QStringLiteral("close ") + cursor).executa();
+    } catch (...) {
+    }
+}
+
 void TQuery::close()
 {
     if (!active())
         return;
     m_estado = Estado::Inativo;
+    // The cursor goes with the next opening's trip, or right after this.
+    if (!m_cursor.isEmpty()) {
+        fechaCursorPendente();
+        m_cursorAFechar = std::exchange(m_cursor, QString());
+        m_sessaoAFechar = std::exchange(m_sessaoCursor, QByteArray());
+        QTimer::singleShot(0, this, &TQuery::fechaCursorPendente);
+    }
     m_linhas.clear();
-    m_resultado = {};
+    m_blocos.clear();
+    m_inicioBloco.clear();
+    m_recebidas = m_faltam = 0;
     m_linhasConfirmadas.clear();
     m_ids.clear();
     m_idsConfirmados.clear();
@@ -130,6 +297,7 @@ void TQuery::next()
         post();
     m_bof = false;
     if (m_atual + 1 < m_linhas.size()) {
+        leAte(m_atual + 1);
         ++m_atual;
         emit registroMudou();
     } else {
@@ -165,6 +333,7 @@ void TQuery::moveTo(int linha)
         post();
     if (linha < 0 || linha >= m_linhas.size())
         return;
+    leAte(linha);
     m_atual = linha;
     m_bof = m_eof = false;
     emit registroMudou();
@@ -176,6 +345,9 @@ bool TQuery::locate(const QString &campo, const QVariant &valor)
     const int indice = indiceCampo(campo);
     const QString procurado = valor.toString();
     for (int linha = 0; linha < recordCount(); ++linha) {
+        // Past the rows read, the rest comes in one trip.
+        if (linha == linhasLidas())
+            leTudo();
         if (rowValue(linha, indice).toString() == procurado) {
             moveTo(linha);
             return true;
@@ -194,13 +366,21 @@ int TQuery::indiceCampo(const QString &campo) const
 
 const QVariantList &TQuery::valoresDaLinha(int linha) const
 {
-    QVariantList &valores = m_linhas[linha];
-    if (valores.isEmpty() && m_campos.count() > 0) {
+    if (m_linhas.at(linha).isEmpty() && m_campos.count() > 0) {
         const quint64 id = m_ids.at(linha);
-        if (id >= m_idPrimeiro && id - m_idPrimeiro < quint64(m_resultado.size()))
-            valores = m_resultado.valores(int(id - m_idPrimeiro));
+        const quint64 deste = quint64(m_recebidas + m_faltam);
+        if (id >= m_idPrimeiro && id - m_idPrimeiro < deste) {
+            const int n = int(id - m_idPrimeiro);
+            // A row still on the server: read like a row moved to (the data set is only
+            // logically const here).
+            if (n >= m_recebidas)
+                const_cast<TQuery *>(this)->leAte(linha);
+            const qsizetype bloco = std::upper_bound(m_inicioBloco.cbegin(), m_inicioBloco.cend(), n)
+                - m_inicioBloco.cbegin() - 1;
+            m_linhas[linha] = m_blocos.at(bloco).valores(n - m_inicioBloco.at(bloco));
+        }
     }
-    return valores;
+    return m_linhas.at(linha);
 }
 
 QSqlRecord TQuery::registroDaLinha(int linha) const
@@ -292,6 +472,8 @@ void TQuery::append()
     exigeAtivo();
     if (m_estado != Estado::Navegacao)
         post();
+    // A new row goes after every row of the statement.
+    leTudo();
     m_edicao = m_campos;
     m_edicao.clearValues();
     m_blobAlterado = QList<bool>(m_campos.count(), false);

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 // A data set over one SELECT: the statement is a list of lines (so that screens can rewrite
 // its ordering and filter parts), values are bound by name, the rows are read into memory and
@@ -24,12 +25,21 @@ public:
 
     explicit TQuery(QObject *parent = nullptr);
     TQuery(const QSqlDatabase &banco, QObject *parent = nullptr);
+    ~TQuery() override;
 
     QStringList SQL;
     QVariantMap Params;
     // Run as a statement prepared on the session, on its generic plan (Consulta::preparada): for
     // a data set that is reopened again and again with other values.
     bool Preparada = false;
+    // Rows read per round trip through a cursor held on the server (0: every row at once). The
+    // opening reads the first rows and the exact count in one trip; the others are read as they
+    // are reached (moveTo, next, last, locate, rowValue, fieldValue) or as a grid scrolls to
+    // them (ModeloQuery), always in the statement's order. The cursor closes in the trip that
+    // reads its last row, with the data set's next opening, soon after close(), or with the
+    // data set. Inside an open transaction every row is read at once (a cursor declared there
+    // would go with a rollback), and a data set read this way is never prepared.
+    int LinhasPorLeitura = 0;
     bool CachedUpdates = false;
     // Where applyUpdates() writes: a table and the fields that identify a row.
     QString TabelaAtualizacao;
@@ -49,6 +59,10 @@ public:
     Estado state() const { return m_estado; }
 
     int recordCount() const { return m_linhas.size(); }
+    // The rows already read from the server (the first ones): recordCount() once all are.
+    int linhasLidas() const { return int(m_linhas.size()) - m_faltam; }
+    // Reads the next LinhasPorLeitura rows from the server (nothing when every row is read).
+    void leMais();
     int recNo() const { return m_atual; }
     bool isEmpty() const { return m_linhas.isEmpty(); }
     bool bof() const { return m_bof; }
@@ -87,6 +101,8 @@ signals:
     void fechado();
     void registroMudou();
     void dadosMudaram();
+    // More rows were read from the server: linhasLidas() grew, the rows before stay as they were.
+    void linhasRecebidas();
 
 private:
     // One pending change per row: editing a row again updates its change (an insert stays an
@@ -100,8 +116,18 @@ private:
 
     // The statement of open(), with its values bound.
     Consulta consulta() const;
-    // Takes the rows of the statement just run as the data set's, and signals it open.
-    void recebe(Consulta &c);
+    // The statements of an opening, in the order they run: the previous cursor's closing when
+    // one waits, then the statement itself, or its cursor's declaration, first rows and count.
+    std::vector<Consulta> comandosAbertura();
+    // Takes the rows of the opening's statements just run as the data set's, and signals it open.
+    void recebe(std::vector<Consulta> &comandos);
+    // Runs the openings of the data sets in one round trip (executaJuntas) and takes their rows.
+    static void executaAberturas(const QList<TQuery *> &consultas);
+    // Reads from the cursor the rows up to linha (0-based), at least LinhasPorLeitura of them.
+    void leAte(int linha);
+    void leTudo();
+    // Closes a cursor that close() left for later, unless an opening took it along.
+    void fechaCursorPendente();
     int indiceCampo(const QString &campo) const;
     QSqlRecord registroDaLinha(int linha) const;
     // A row's values, converted from the server's result the first time the row is read.
@@ -117,9 +143,23 @@ private:
     QSqlRecord m_campos;
     // The rows' values, column by column (the columns are m_campos): a record per row would
     // cost one allocation per value. A row read from the server stays empty until it is first
-    // read (valoresDaLinha): the row of m_resultado it comes from is its id minus m_idPrimeiro.
+    // read (valoresDaLinha): its row of the statement (in m_blocos) is its id minus m_idPrimeiro.
     mutable QList<QVariantList> m_linhas;
-    LinhasResultado m_resultado;
+    // The server's rows in the blocks they came in, and the first row of each block.
+    QList<LinhasResultado> m_blocos;
+    QList<int> m_inicioBloco;
+    int m_recebidas = 0;     // rows of the statement received so far
+    int m_faltam = 0;        // rows still on the server: the last m_faltam of m_linhas
+    QString m_cursor;        // the cursor holding them (open on the server)
+    QByteArray m_sessaoCursor;
+    QString m_cursorAFechar; // a cursor of this data set to close on the server
+    QByteArray m_sessaoAFechar;
+    // The opening being sent: whether it closes m_cursorAFechar, and the cursor it declares.
+    struct Abrindo {
+        bool fecha = false;
+        QString cursor;
+        QByteArray sessao;
+    } m_abrindo;
     quint64 m_idPrimeiro = 0;
     QList<QVariantList> m_linhasConfirmadas;
     QList<quint64> m_ids; // parallel to m_linhas

@@ -514,7 +514,7 @@ void TstConfirmacao::grelhaLidaUmaVez()
     int leiturasGrade = 0;
     int leiturasTotais = 0;
     Consulta::aoExecutar = [&](const QString &sql) {
-        leiturasGrade += sql == grade;
+        leiturasGrade += sql.endsWith(grade);
         leiturasTotais += sql == totais;
     };
     const auto semEscuta = qScopeGuard([] { Consulta::aoExecutar = nullptr; });

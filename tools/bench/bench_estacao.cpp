@@ -344,12 +344,23 @@ int main(int argc, char *argv[])
         return resume(tempos);
     };
     const Resumo atualiza = cronometra([&estacao] { estacao->AtualizaGrids(); });
+    // The same refresh with the grid's rows read whole in its trip (no cursor): what reading the
+    // first rows saves, at the same moment on the same machine.
+    const int porLeitura = estacao->Q_Principal->LinhasPorLeitura;
+    estacao->Q_Principal->LinhasPorLeitura = 0;
+    const Resumo atualizaInteira = cronometra([&estacao] { estacao->AtualizaGrids(); });
+    estacao->Q_Principal->LinhasPorLeitura = porLeitura;
     const auto reabre = [](TQuery *q) {
         q->close();
         q->open();
     };
     const Resumo total = cronometra([&] { reabre(estacao->Q_Total); });
     const Resumo principal = cronometra([&] { reabre(estacao->Q_Principal); });
+    // Every row read after all, as when the operator scrolls to the order's first weighing.
+    const Resumo principalTodas = cronometra([&] {
+        reabre(estacao->Q_Principal);
+        estacao->Q_Principal->last();
+    });
     // The grid's statement alone through the driver, its rows received and none converted: what
     // the data set and the grid add to it is the difference with the line above.
     const Resumo soComando = cronometra([&] {
@@ -360,16 +371,19 @@ int main(int argc, char *argv[])
     });
 
     const Resumo aberturas = resume(quadros);
-    std::printf("\nWeighing station, order %d with %d weighings in the grid, %d runs (ms)\n", OrdemOcupada,
-                estacao->Q_Principal->recordCount(), vezes);
+    std::printf("\nWeighing station, order %d with %d weighings in the grid (the first %d read with the grid's "
+                "trip, the others as it scrolls), %d runs (ms)\n",
+                OrdemOcupada, estacao->Q_Principal->recordCount(), porLeitura, vezes);
     std::printf("  %-34s %9s %9s %9s %9s\n", "", "min", "median", "p95", "max");
     imprime("create the station", resume(criacoes), 0);
     imprime("show() returns (set-up)", resume(chamadas), 0);
     imprime("show() to first paint event", resume(pinturas), 0);
     imprime("show() to first frame painted", aberturas, AlvoAbertura);
     imprime("AtualizaGrids()", atualiza, 0);
+    imprime("AtualizaGrids(), grid read whole", atualizaInteira, 0);
     imprime("  Q_Total reopened", total, 0);
     imprime("  Q_Principal reopened", principal, 0);
+    imprime("  Q_Principal reopened, then last()", principalTodas, 0);
     imprime("    its statement alone (no data set)", soComando, 0);
 
     // The server's own time for the two statements, with the values the station bound.
@@ -388,6 +402,8 @@ int main(int argc, char *argv[])
                 "median %.2f ms = %.2f x the server   target <= %.1f x: %s\n",
                 servidor, servidorTotal.execucao, servidorPrincipal.execucao, atualiza.mediana, razao, AlvoAtualiza,
                 razao <= AlvoAtualiza ? "met" : "MISSED");
+    std::printf("  grid read whole: AtualizaGrids median %.2f ms = %.2f x the server\n", atualizaInteira.mediana,
+                servidor > 0 ? atualizaInteira.mediana / servidor : 0);
     std::printf("  (EXPLAIN ANALYZE execution time, timing off, median of %d; planning, not counted in it: Q_Total "
                 "%.2f ms, Q_Principal %.2f ms; formatting and sending the rows are not counted either)\n",
                 vezes, servidorTotal.planejamento, servidorPrincipal.planejamento);

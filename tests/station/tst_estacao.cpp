@@ -30,9 +30,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -76,6 +78,7 @@ private slots:
     void aberturaEncerramento();
     void loteEncerrado();
     void totaisEGrade();
+    void gradeDeOrdemOcupada();
     void ordemForaDaEstacao();
     void ordemForaDoQuadro();
     void pesagemAutomaticaVolta();
@@ -567,6 +570,49 @@ void TstEstacao::totaisEGrade()
     QTest::keyClicks(e.Edit6, QStringLiteral("r12ab"));
     QCOMPARE(e.Edit6->text(), QStringLiteral("R12AB"));
     QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
+}
+
+// A busy order: the grid reads its newest weighings and the count with the totals, the others as
+// it scrolls, and nothing stays open on the server once the station closes.
+void TstEstacao::gradeDeOrdemOcupada()
+{
+    ApresentadorGravador apresentador;
+    m_banco->executa(QStringLiteral(
+        "insert into varno_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, nome_terminal, data_movimento,"
+        "       peso, numero, sequencial_produto, forma_entrada)"
+        "  select 61000 + n, 6101, 'ESTACAO-TESTE', localtimestamp(0) - interval '2 hours' + n * interval '10 seconds',"
+        "         10 + n * 0.001, n, 6101, 'M' from generate_series(8, 257) n"));
+    const auto volta = qScopeGuard([this] {
+        m_banco->executa(QStringLiteral("delete from varno_pec.pesagem_desossa where id_pesagem_desossa between 61008 and 61257"));
+    });
+    const auto cursores = [] { return Consulta::valorUnico(TDataModule_Library::banco(), QStringLiteral("select count(*) from pg_cursors")).toInt(); };
+    {
+        const Cenario c = abre(6101);
+        TF_PesagemDesossaDetalhe &e = *c.estacao;
+        QCOMPARE(e.Q_Principal->recordCount(), 252);
+        QCOMPARE(e.Q_Principal->linhasLidas(), 100);
+        QCOMPARE(e.DS_Principal->rowCount(), 100);
+        QCOMPARE(e.Q_Principal->fieldValue(QStringLiteral("NUMERO")).toInt(), 257);
+        QCOMPARE(e.DBGrid1->currentIndex().row(), 0);
+        QCOMPARE(e.txtQtdeRegistradaOP->text(), QStringLiteral("0252"));
+        QCOMPARE(cursores(), 1);
+        // Scrolled to the end of the rows read, the grid reads on; the oldest weighing comes last.
+        e.DBGrid1->scrollToBottom();
+        QTRY_VERIFY(e.DS_Principal->rowCount() > 100);
+        e.Q_Principal->last();
+        QCOMPARE(e.DS_Principal->rowCount(), 252);
+        QCOMPARE(e.Q_Principal->fieldValue(QStringLiteral("NUMERO")).toInt(), 1);
+        QCOMPARE(e.Q_Principal->fieldValue(QStringLiteral("PESO")).toString(), QStringLiteral("21.500"));
+        QCOMPARE(e.DBGrid1->currentIndex().row(), 251);
+        QCOMPARE(cursores(), 0);
+        // Refreshed: the newest weighing current again, one cursor open.
+        e.AtualizaGrids();
+        QCOMPARE(e.Q_Principal->fieldValue(QStringLiteral("NUMERO")).toInt(), 257);
+        QCOMPARE(e.DBGrid1->currentIndex().row(), 0);
+        QCOMPARE(cursores(), 1);
+        QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
+    }
+    QCOMPARE(cursores(), 0);
 }
 
 // An order the board lists but the station does not (its order date is not the programming

@@ -4,7 +4,9 @@
 // parameters, typifications, qualities, recipients). The board is opened on that line and day and
 // the busy order selected, then, N times, the station is created and shown offscreen; the time
 // from show() to the first painted frame is measured. Then AtualizaGrids() is timed N times on
-// the open station, and its two statements (Q_Total, Q_Principal) apart, beside the server's
+// the open station, again with the grid's rows read whole in its trip (no cursor: the grid
+// normally reads its first rows and the count, and the others as it scrolls), and its two
+// statements (Q_Total, Q_Principal) apart, beside the server's
 // execution time of those two statements; when a target is missed the plan of the statement
 // slower on the server is printed. One showing is also counted: each statement the station
 // sends while it is shown, how many times, and the round trips to the server in all.

@@ -9,26 +9,24 @@
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QSqlField>
+#include <QTimer>
+
+#include <exception>
 
 ModeloQuery::ModeloQuery(TQuery *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
 {
     connect(m_query, &TQuery::aberto, this, &ModeloQuery::reinicia);
     connect(m_query, &TQuery::fechado, this, &ModeloQuery::reinicia);
     connect(m_query, &TQuery::dadosMudaram, this, &ModeloQuery::dadosMudaram);
-    connect(m_query, &TQuery::linhasRecebidas, this, &ModeloQuery::linhasRecebidas);
-    m_linhas = linhasDaQuery();
+    m_linhas = m_query->active() ? m_query->recordCount() : 0;
     mapeiaCampos();
-}
-
-int ModeloQuery::linhasDaQuery() const
-{
-    return m_query->active() ? m_query->linhasLidas() : 0;
 }
 
 void ModeloQuery::reinicia()
 {
     beginResetModel();
-    m_linhas = linhasDaQuery();
+    m_leituraFalhou = false;
+    m_linhas = m_query->active() ? m_query->recordCount() : 0;
     mapeiaCampos();
     endResetModel();
 }
@@ -57,30 +55,9 @@ void ModeloQuery::mapeiaCampos()
     }
 }
 
-void ModeloQuery::linhasRecebidas()
-{
-    const int linhas = linhasDaQuery();
-    if (linhas <= m_linhas)
-        return;
-    beginInsertRows({}, m_linhas, linhas - 1);
-    m_linhas = linhas;
-    endInsertRows();
-}
-
-bool ModeloQuery::canFetchMore(const QModelIndex &parent) const
-{
-    return !parent.isValid() && m_query->active() && m_query->linhasLidas() < m_query->recordCount();
-}
-
-void ModeloQuery::fetchMore(const QModelIndex &parent)
-{
-    if (!parent.isValid())
-        protegido([this] { m_query->leMais(); })();
-}
-
 void ModeloQuery::dadosMudaram()
 {
-    const int linhas = linhasDaQuery();
+    const int linhas = m_query->active() ? m_query->recordCount() : 0;
     if (linhas != m_linhas) {
         reinicia();
         return;
@@ -175,9 +152,9 @@ QVariant ModeloQuery::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return texto(m_query->rowValue(index.row(), campo), index.column());
+        return texto(valor(index.row(), campo), index.column());
     case Qt::EditRole:
-        return m_query->rowValue(index.row(), campo);
+        return valor(index.row(), campo);
     case Qt::TextAlignmentRole: {
         const Qt::Alignment alinhamento = m_colunasDefinidas ? m_colunas.at(index.column()).alinhamento : Qt::Alignment();
         if (alinhamento)
@@ -186,6 +163,22 @@ QVariant ModeloQuery::data(const QModelIndex &index, int role) const
     }
     default:
         return estilo ? estilo(index.row(), this->campo(index.column()), role) : QVariant();
+    }
+}
+
+QVariant ModeloQuery::valor(int linha, int campo) const
+{
+    if (linha < m_query->linhasLidas())
+        return m_query->rowValue(linha, campo);
+    if (m_leituraFalhou)
+        return {};
+    try {
+        return m_query->rowValue(linha, campo);
+    } catch (const std::exception &) {
+        // Painting goes on; the failure is told outside it.
+        m_leituraFalhou = true;
+        QTimer::singleShot(0, this, protegido([erro = std::current_exception()] { std::rethrow_exception(erro); }));
+        return {};
     }
 }
 

@@ -14,8 +14,8 @@ class TQuery;
 // edits made in the grid go into the data set's current record (edit state), so the form's
 // save/cancel decide about them. Values are shown in the module's formats: dates dd/mm/yyyy,
 // numbers with "." and, for numeric columns with fixed decimals, rounded exactly.
-// A query that reads its rows as they are reached (TQuery::LinhasPorLeitura) shows the rows read,
-// and the grid reads on as it scrolls to the last of them (fetchMore).
+// Every row of the query is a row of the grid; a query that reads its rows as they are reached
+// (TQuery::LinhasPorLeitura) reads them as the grid paints or moves to them.
 class ModeloQuery : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -59,18 +59,18 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    bool canFetchMore(const QModelIndex &parent) const override;
-    void fetchMore(const QModelIndex &parent) override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:
     void reinicia();
     void dadosMudaram();
-    void linhasRecebidas();
-    int linhasDaQuery() const;
     // The field index and kind of every column, looked up once per opening of the query rather
     // than by name for every cell painted.
     void mapeiaCampos();
+    // A value of the query for the grid: a row not yet read is read now; when that fails the cell
+    // is empty, the failure goes to the error handler once the grid is done, and no other row is
+    // read until the query opens again.
+    QVariant valor(int linha, int campo) const;
     int indiceCampo(int coluna) const;
     bool numerico(int coluna) const;
 
@@ -81,6 +81,7 @@ private:
     int m_linhas = 0;
     QList<int> m_indices;     // per column: the query's field, -1 when none
     QList<bool> m_numericos;  // per column: a numeric field
+    mutable bool m_leituraFalhou = false;
 };
 
 // The markers that divide a data set's statement into its parts.

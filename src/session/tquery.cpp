@@ -87,9 +87,15 @@ std::vector<Consulta> TQuery::comandosAbertura()
     std::vector<Consulta> comandos;
     const QSqlDatabase b = banco();
     m_abrindo = {};
-    if (!m_cursorAFechar.isEmpty() && m_sessaoAFechar == sessao(b)) {
-        comandos.emplace_back(b, QStringLiteral("close ") + m_cursorAFechar);
-        m_abrindo.fecha = true;
+    if (!m_cursorAFechar.isEmpty()) {
+        if (m_sessaoAFechar == sessao(b)) {
+            comandos.emplace_back(b, QStringLiteral("close ") + m_cursorAFechar);
+            m_abrindo.fecha = true;
+        } else {
+            // Its session ended, and took the cursor with it.
+            m_cursorAFechar.clear();
+            m_sessaoAFechar.clear();
+        }
     }
     if (LinhasPorLeitura <= 0 || emTransacao(b)) {
         comandos.push_back(consulta());
@@ -214,18 +220,11 @@ void TQuery::leAte(int linha)
         m_cursor.clear();
         m_sessaoCursor.clear();
     }
-    emit linhasRecebidas();
 }
 
 void TQuery::leTudo()
 {
     leAte(int(m_linhas.size()) - 1);
-}
-
-void TQuery::leMais()
-{
-    if (active())
-        leAte(linhasLidas());
 }
 
 void TQuery::fechaCursorPendente()

@@ -34,8 +34,8 @@ public:
     bool Preparada = false;
     // Rows read per round trip through a cursor held on the server (0: every row at once). The
     // opening reads the first rows and the exact count in one trip; the others are read as they
-    // are reached (moveTo, next, last, locate, rowValue, fieldValue) or as a grid scrolls to
-    // them (ModeloQuery), always in the statement's order. The cursor closes in the trip that
+    // are reached (moveTo, next, last, locate, rowValue, fieldValue; a grid reads the rows it
+    // paints), always in the statement's order. The cursor closes in the trip that
     // reads its last row, with the data set's next opening, soon after close(), or with the
     // data set. Inside an open transaction every row is read at once (a cursor declared there
     // would go with a rollback), and a data set read this way is never prepared.
@@ -61,8 +61,6 @@ public:
     int recordCount() const { return m_linhas.size(); }
     // The rows already read from the server (the first ones): recordCount() once all are.
     int linhasLidas() const { return int(m_linhas.size()) - m_faltam; }
-    // Reads the next LinhasPorLeitura rows from the server (nothing when every row is read).
-    void leMais();
     int recNo() const { return m_atual; }
     bool isEmpty() const { return m_linhas.isEmpty(); }
     bool bof() const { return m_bof; }
@@ -101,8 +99,6 @@ signals:
     void fechado();
     void registroMudou();
     void dadosMudaram();
-    // More rows were read from the server: linhasLidas() grew, the rows before stay as they were.
-    void linhasRecebidas();
 
 private:
     // One pending change per row: editing a row again updates its change (an insert stays an

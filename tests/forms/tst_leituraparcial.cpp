@@ -1,7 +1,7 @@
 // A data set that reads its rows as they are reached: the first rows and the exact count in one
 // round trip, every row and value the same as read whole, in the statement's order, whatever
-// row is reached first; navigation and search read what they need; a grid over it reads on as it
-// scrolls; nothing stays open on the server after the data set closes, goes or fails, and each
+// row is reached first; navigation and search read what they need; a grid over it has every row
+// and reads the rows it paints; nothing stays open on the server after the data set closes, goes or fails, and each
 // connection's cursors are its own.
 #include "bancoteste.h"
 
@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -307,6 +308,9 @@ private slots:
 
     void grade()
     {
+        QStringList erros;
+        instalaManipuladorErro([&erros](const std::exception &e) { erros << mensagemDe(e); });
+        const auto semManipulador = qScopeGuard([] { instalaManipuladorErro({}); });
         const auto q = linhas(1000, 40);
         q->open();
         ModeloQuery modelo(q.get());
@@ -315,33 +319,49 @@ private slots:
         modelo.conectaGrade(&grade);
         grade.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grade));
-        // The grid shows the rows read; scrolled to the last of them it reads on.
-        QCOMPARE(modelo.rowCount(), 40);
-        QVERIFY(modelo.canFetchMore({}));
-        QCOMPARE(modelo.index(39, 0).data().toString(), QStringLiteral("961"));
-        for (int vez = 0; vez < 3; ++vez) {
-            const int antes = modelo.rowCount();
-            grade.scrollToBottom();
-            QTRY_VERIFY(modelo.rowCount() > antes);
-            QCOMPARE(modelo.rowCount(), q->linhasLidas());
-        }
-        // The current row moved past them: the grid has it, current.
-        grade.setCurrentIndex(modelo.index(5, 1));
-        QCOMPARE(q->recNo(), 5);
-        q->moveTo(800);
-        QCOMPARE(modelo.rowCount(), q->linhasLidas());
-        QCOMPARE(grade.currentIndex().row(), 800);
-        QCOMPARE(modelo.index(800, 0).data().toString(), QStringLiteral("200"));
-        q->last();
+        // Every row is a row of the grid; painting the first ones reads nothing more.
         QCOMPARE(modelo.rowCount(), 1000);
-        QVERIFY(!modelo.canFetchMore({}));
+        QCOMPARE(q->linhasLidas(), 40);
+        QCOMPARE(modelo.index(39, 0).data().toString(), QStringLiteral("961"));
+        QCOMPARE(q->linhasLidas(), 40);
+        // Scrolled to the middle: the rows painted are read, the ones after them are not.
+        grade.verticalScrollBar()->setValue(grade.verticalScrollBar()->maximum() / 2);
+        QTRY_VERIFY(q->linhasLidas() > 400);
+        QVERIFY(q->linhasLidas() < 1000);
+        const int meio = grade.rowAt(grade.viewport()->height() / 2);
+        QCOMPARE(modelo.index(meio, 0).data().toString(), QString::number(1000 - meio));
+        // Ctrl+End: the last row (the oldest), current in the grid and in the data set.
+        grade.setFocus();
+        QTest::keyClick(&grade, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(grade.currentIndex().row(), 999);
+        QCOMPARE(q->recNo(), 999);
+        QCOMPARE(q->fieldValue(QStringLiteral("ID")).toInt(), 1);
         QCOMPARE(modelo.index(999, 1).data().toString(), QStringLiteral("1.001"));
-        // Opened again: back to the first rows.
+        QCOMPARE(q->linhasLidas(), 1000);
+        // The data set moved: the grid follows.
+        q->moveTo(5);
+        QCOMPARE(grade.currentIndex().row(), 5);
+        // Opened again: the first rows.
         q->close();
         q->open();
-        QCOMPARE(modelo.rowCount(), 40);
+        QCOMPARE(modelo.rowCount(), 1000);
+        QCOMPARE(q->linhasLidas(), 40);
         QCOMPARE(grade.currentIndex().row(), 0);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'|')));
+
+        // A row that cannot be read (its cursor is gone): the cells are empty, the failure is told
+        // once, and nothing more is asked of the server until the data set opens again.
+        Consulta(QStringLiteral("close all")).executa();
+        QVERIFY(modelo.index(500, 0).data().toString().isEmpty());
+        const quint64 idas = Consulta::idasAoServidor();
+        QVERIFY(modelo.index(700, 2).data().toString().isEmpty());
+        QCOMPARE(Consulta::idasAoServidor(), idas);
+        QTRY_COMPARE(erros.size(), 1);
+        QVERIFY2(erros.first().contains(QStringLiteral("desossa_leitura")), qPrintable(erros.first()));
+        q->close();
+        q->open();
+        QCOMPARE(modelo.index(500, 0).data().toString(), QStringLiteral("500"));
+        QCOMPARE(erros.size(), 1);
     }
 };
 

@@ -591,19 +591,21 @@ void TstEstacao::gradeDeOrdemOcupada()
         TF_PesagemDesossaDetalhe &e = *c.estacao;
         QCOMPARE(e.Q_Principal->recordCount(), 252);
         QCOMPARE(e.Q_Principal->linhasLidas(), 100);
-        QCOMPARE(e.DS_Principal->rowCount(), 100);
+        QCOMPARE(e.DS_Principal->rowCount(), 252);
         QCOMPARE(e.Q_Principal->fieldValue(QStringLiteral("NUMERO")).toInt(), 257);
         QCOMPARE(e.DBGrid1->currentIndex().row(), 0);
         QCOMPARE(e.txtQtdeRegistradaOP->text(), QStringLiteral("0252"));
         QCOMPARE(cursores(), 1);
-        // Scrolled to the end of the rows read, the grid reads on; the oldest weighing comes last.
-        e.DBGrid1->scrollToBottom();
-        QTRY_VERIFY(e.DS_Principal->rowCount() > 100);
-        e.Q_Principal->last();
-        QCOMPARE(e.DS_Principal->rowCount(), 252);
+        // The operator goes to the grid's end: the oldest weighing, read then.
+        e.DBGrid1->setFocus();
+        QTest::keyClick(e.DBGrid1, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(e.DBGrid1->currentIndex().row(), 251);
+        QCOMPARE(e.Q_Principal->recNo(), 251);
         QCOMPARE(e.Q_Principal->fieldValue(QStringLiteral("NUMERO")).toInt(), 1);
         QCOMPARE(e.Q_Principal->fieldValue(QStringLiteral("PESO")).toString(), QStringLiteral("21.500"));
-        QCOMPARE(e.DBGrid1->currentIndex().row(), 251);
+        QCOMPARE(e.DS_Principal->index(251, e.DS_Principal->colunaDoCampo(QStringLiteral("NUMERO"))).data().toString(),
+                 QStringLiteral("0001"));
+        QCOMPARE(e.Q_Principal->linhasLidas(), 252);
         QCOMPARE(cursores(), 0);
         // Refreshed: the newest weighing current again, one cursor open.
         e.AtualizaGrids();

@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(segunda.bytes, antes);
         QCOMPARE(segunda.idas, 1ull);
 
-        m_banco->executa(edicao.arg(id));
+        m_banco->executa(edicao.contains(QLatin1String("%1")) ? edicao.arg(id) : edicao);
         // The trip that found the change, then the three of a first label.
         const Impressa editada = imprime(etiqueta(id));
         QCOMPARE(editada.bytes, depois);
@@ -232,8 +232,8 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("division by zero") << QStringLiteral("select 10 / :ID_ORDEM_PRODUCAO as \"N\"")
                                           << QStringLiteral("division by zero");
-        QTest::newRow("a write") << QStringLiteral("select nextval('varno_pcp.sq_numero_caixa') as \"N\""
-                                                   " where :ID_ORDEM_PRODUCAO = 0")
+        QTest::newRow("a write") << QStringLiteral("select case when :ID_ORDEM_PRODUCAO = 0"
+                                                   " then nextval('varno_pcp.sq_numero_caixa') else 1 end as \"N\"")
                                  << QStringLiteral("read-only transaction");
         QTest::newRow("past the time limit") << QStringLiteral("select 1 as \"N\", pg_sleep(case when"
                                                                " :ID_ORDEM_PRODUCAO = 0 then 30 else 0 end)")
@@ -274,7 +274,10 @@ private slots:
             Consulta(banco(), QStringLiteral("insert into varno.clausula_in (chave, numero) values (2401, 2)")).executa();
             t.commit();
         }
-        QCOMPARE(m_banco->valor(QStringLiteral("select count(*) from varno.clausula_in where chave = 2401")).toInt(), 2);
+        // The IN-list rows are the session's own: counted on the session that wrote them.
+        QCOMPARE(Consulta::valorUnico(banco(), QStringLiteral("select count(*) from varno.clausula_in where chave = 2401"))
+                     .toInt(),
+                 2);
     }
 
     // Two stations' sessions keep their own: each prepares its own read, and an edit made between

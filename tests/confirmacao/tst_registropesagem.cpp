@@ -322,8 +322,9 @@ private slots:
         else
             QVERIFY_THROWS_EXCEPTION(UnidadeJaConsumida, RegistraPeca(pecaSimples(8101, "1", unidade)));
         QCOMPARE(Consulta::valorUnico(banco, QStringLiteral(
-                                                 "select coalesce(current_setting('varno.replication_mode', true), '0')"
-                                                 "       || varno_pcp.pkg_lote_entrada__v_setando_expedido_cancelado()"))
+                                                 "select concat((coalesce(current_setting('varno.replication_mode', true),"
+                                                 "                        '') = '1')::integer,"
+                                                 "              varno_pcp.pkg_lote_entrada__v_setando_expedido_cancelado())"))
                      .toString(),
                  QStringLiteral("00"));
         QVERIFY_THROWS_EXCEPTION(ErroBanco, Consulta(banco, QStringLiteral("update varno_pcp.lote_entrada set cancelado = 1"

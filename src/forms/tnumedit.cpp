@@ -20,6 +20,7 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -86,7 +87,8 @@ struct Decimal {
         if (agrupar)
             for (qsizetype i = parteInteira.size() - 3; i > 0; i -= 3)
                 parteInteira.insert(i, u',');
-        const bool tudoZero = !digitos.contains(QRegularExpression(QStringLiteral("[1-9]")));
+        const bool tudoZero = std::none_of(digitos.cbegin(), digitos.cend(),
+                                           [](QChar c) { return c >= u'1' && c <= u'9'; });
         QString resultado = (negativo && !tudoZero ? QStringLiteral("-") : QString()) + parteInteira;
         if (casas > 0)
             resultado += u'.' + parteFracao;

@@ -18,9 +18,9 @@ QString parametro(SelecaoLayout &selecao, const QVariant &valor)
 
 } // namespace
 
-LayoutRegistro LeLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout)
+QString SqlLeituraLayout()
 {
-    Consulta c(banco, QStringLiteral(
+    return QStringLiteral(
         "select l.sql, r.ordem as ordem_registro, c.tipo, c.formato, c.tamanho, c.conteudo, c.nome, r.fixo,"
         "       c.elimina_espaco_vazio, c.id_layout_exp_campo"
         "  from varno_ven.layout_exp l"
@@ -28,26 +28,37 @@ LayoutRegistro LeLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLay
         "             join varno_ven.layout_exp_campo c on c.id_layout_exp_registro = r.id_layout_exp_registro)"
         "    on r.id_layout_exp = l.id_layout_exp"
         " where l.id_layout_exp = :id_layout_exp"
-        " order by r.ordem, c.ordem"));
-    // Read for every label a station prints, by its key alone: prepared once per session.
-    c.bind(QStringLiteral("id_layout_exp"), idLayout).preparada().executa();
+        " order by r.ordem, c.ordem");
+}
+
+LayoutRegistro LayoutDasLinhas(const LinhasResultado &linhas)
+{
     LayoutRegistro layout;
-    while (c.proximo()) {
-        layout.sql = c.valor(0).toString();
-        if (c.valor(9).isNull())
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QVariantList v = linhas.valores(i);
+        layout.sql = v.value(0).toString();
+        if (v.value(9).isNull())
             continue;
         CampoLayout campo;
-        campo.ordemRegistro = c.valor(1).toInt();
-        campo.tipo = c.valor(2).toString();
-        campo.formato = c.valor(3);
-        campo.tamanho = c.valor(4);
-        campo.conteudo = c.valor(5).toString();
-        campo.nome = c.valor(6).toString();
-        campo.fixo = c.valor(7).toInt() == 1;
-        campo.eliminaEspacoVazio = c.valor(8).toInt() == 1;
+        campo.ordemRegistro = v.value(1).toInt();
+        campo.tipo = v.value(2).toString();
+        campo.formato = v.value(3);
+        campo.tamanho = v.value(4);
+        campo.conteudo = v.value(5).toString();
+        campo.nome = v.value(6).toString();
+        campo.fixo = v.value(7).toInt() == 1;
+        campo.eliminaEspacoVazio = v.value(8).toInt() == 1;
         layout.campos.append(campo);
     }
     return layout;
+}
+
+LayoutRegistro LeLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout)
+{
+    Consulta c(banco, SqlLeituraLayout());
+    // Read for every label a station prints, by its key alone: prepared once per session.
+    c.bind(QStringLiteral("id_layout_exp"), idLayout).preparada().executa();
+    return LayoutDasLinhas(c.linhasRestantes());
 }
 
 void MontaCampoLayout(const CampoLayout &campo, const QList<ColunaLayout> &colunasDados,

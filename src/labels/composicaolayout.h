@@ -3,6 +3,8 @@
 #include "sqllayout.h"
 #include "textoetiqueta.h"
 
+#include "session/consulta.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -21,6 +23,7 @@ struct CampoLayout {
     QString nome;
     bool fixo = false;         // FIXO = 1
     bool eliminaEspacoVazio = false; // ELIMINA_ESPACO_VAZIO = 1
+    bool operator==(const CampoLayout &) const = default;
 };
 
 // A record layout as stored: its data query and its field list, by record ORDEM then field
@@ -28,8 +31,12 @@ struct CampoLayout {
 struct LayoutRegistro {
     QString sql;
     QList<CampoLayout> campos;
+    bool operator==(const LayoutRegistro &) const = default;
 };
 LayoutRegistro LeLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout);
+// The statement of that read (its key bound as ":id_layout_exp"), and the layout of its rows.
+QString SqlLeituraLayout();
+LayoutRegistro LayoutDasLinhas(const LinhasResultado &linhas);
 
 // The station knows no ELIMINA_ESPACO_VAZIO and prints "U" fields as constants.
 enum class VarianteLayout { Estacao, Trabalhador };

@@ -1,6 +1,7 @@
 #include "etiquetaestacao.h"
 
 #include "composicaolayout.h"
+#include "execucaolayout.h"
 #include "saidaimpressora.h"
 #include "sqllayout.h"
 #include "textoetiqueta.h"
@@ -65,20 +66,13 @@ QSqlDatabase conexao(const QSqlDatabase &banco)
 QString TextoLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,
                             const QList<QPair<QString, QVariant>> &valores, bool exigeTodos)
 {
-    const LayoutRegistro layout = LeLayoutRegistro(banco, idLayout);
-    const SqlLayout sql = AnalisaSqlLayout(layout.sql);
     QList<QPair<QString, ValorSql>> tipados;
     for (const auto &[nome, valor] : valores)
         tipados.append({nome, ValorSqlDe(valor)});
-    const QList<ValorSql> valoresDados = ValoresParametros(sql, tipados, exigeTodos);
-    ExecutorSqlLayout executor(banco);
-    const QList<ColunaLayout> colunas = executor.descreve(sql.posicional, valoresDados);
-    const ComposicaoLayout composicao = ComporLayout(sql, valoresDados, colunas, layout.campos,
-                                                     VarianteLayout::Estacao);
-    const ResultadoLayout resultado = executor.executa(composicao.sql, composicao.valores);
-    if (resultado.linhas.isEmpty())
-        throw Erro(MensagemEtiquetaSemDados(idLayout.toDouble(), sql.parametros, valoresDados));
-    return MontaTextoLinhas(LinhasLayout(resultado, composicao.colunaDeDados));
+    const LayoutExecutado e = ExecutaLayoutRegistro(banco, idLayout, tipados, exigeTodos, VarianteLayout::Estacao);
+    if (e.resultado.linhas.isEmpty())
+        throw Erro(MensagemEtiquetaSemDados(idLayout.toDouble(), e.sql.parametros, e.valoresDados));
+    return MontaTextoLinhas(LinhasLayout(e.resultado, e.composicao.colunaDeDados));
 }
 
 std::optional<EtiquetaComposta> ComporEtiquetaDestino(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais,

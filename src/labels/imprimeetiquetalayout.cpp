@@ -4,6 +4,7 @@
 
 #include "composicaolayout.h"
 #include "etiquetazpl.h"
+#include "execucaolayout.h"
 #include "saidaimpressora.h"
 #include "sqllayout.h"
 #include "textoetiqueta.h"
@@ -259,21 +260,17 @@ bool TGeraEtiquetaTesteira::imprimeRegistro(double idLayout, const QString &desc
     bool impressa = false;
     QString texto;
     try {
-        const LayoutRegistro registro = LeLayoutRegistro(m_banco, idLayout);
-        const SqlLayout sql = AnalisaSqlLayout(etiqueta.sqlFixaImpressao.trimmed().isEmpty()
-                                                   ? sqlLayout : etiqueta.sqlFixaImpressao);
         QList<QPair<QString, ValorSql>> oferecidos;
         for (const ParametroEtiqueta &p : parametrosLayout())
             if (!p.soModelo)
                 oferecidos.append({p.nome, valorSql(p.valor, p.tipoDados, p.nome == QLatin1String("DATA_VALIDADE"))});
-        const QList<ValorSql> valores = ValoresParametros(sql, oferecidos, false);
-        ExecutorSqlLayout executor(m_banco);
-        const QList<ColunaLayout> colunas = executor.descreve(sql.posicional, valores);
-        const ComposicaoLayout composicao = ComporLayout(sql, valores, colunas, registro.campos,
-                                                         VarianteLayout::Trabalhador);
-        const ResultadoLayout resultado = executor.executa(composicao.sql, composicao.valores);
+        const QString sqlDados = etiqueta.sqlFixaImpressao.trimmed().isEmpty() ? sqlLayout : etiqueta.sqlFixaImpressao;
+        const LayoutExecutado executado = ExecutaLayoutRegistro(m_banco, idLayout, oferecidos, false,
+                                                                VarianteLayout::Trabalhador, sqlDados);
+        const ResultadoLayout &resultado = executado.resultado;
+        const ComposicaoLayout &composicao = executado.composicao;
         if (resultado.linhas.isEmpty()) {
-            mensagem(MensagemEtiquetaSemDados(idLayout, sql.parametros, valores), 20, true);
+            mensagem(MensagemEtiquetaSemDados(idLayout, executado.sql.parametros, executado.valoresDados), 20, true);
         } else if (composicao.impressaoUnicode) {
             // Sent as one Unicode text with one line end; a failure ends the label without a message.
             Impressaodll = true;

@@ -12,6 +12,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -142,6 +143,78 @@ QList<QByteArray> fimBloco(bool savepoint)
     return {"rollback"};
 }
 
+// One command of a pipeline: a statement without values, a statement with its bound values in
+// text, the preparing of a statement under a name ("" is the unnamed one), the description of a
+// prepared statement or the run of one with its values.
+struct Passo {
+    enum Tipo { Simples, ComValores, Prepara, Descreve, RodaPreparada } tipo = Simples;
+    QByteArray nome;
+    QByteArray sql;
+    std::vector<Oid> tipos;
+    std::vector<const char *> valores;
+};
+
+Passo simples(const QByteArray &sql)
+{
+    return {Passo::Simples, {}, sql, {}, {}};
+}
+
+bool envia(PGconn *c, const Passo &p)
+{
+    const int quantos = int(p.valores.size());
+    switch (p.tipo) {
+    case Passo::Simples:
+        return PQsendQueryParams(c, p.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 0;
+    case Passo::ComValores:
+        return PQsendQueryParams(c, p.sql.constData(), quantos, p.tipos.data(), p.valores.data(), nullptr, nullptr,
+                                 0) != 0;
+    case Passo::Prepara:
+        return PQsendPrepare(c, p.nome.constData(), p.sql.constData(), int(p.tipos.size()), p.tipos.data()) != 0;
+    case Passo::Descreve:
+        return PQsendDescribePrepared(c, p.nome.constData()) != 0;
+    case Passo::RodaPreparada:
+        return PQsendQueryPrepared(c, p.nome.constData(), quantos, p.valores.data(), nullptr, nullptr, 0) != 0;
+    }
+    return false;
+}
+
+bool falhou(const Resultado &r)
+{
+    return r && PQresultStatus(r.get()) == PGRES_FATAL_ERROR;
+}
+
+// Sends the commands in one pipeline (one round trip) and returns each one's result: its
+// failure, or its last result; null for a command that the server skipped after a failure.
+std::vector<Resultado> envia(PGconn *c, const QList<Passo> &passos)
+{
+    bool enviado = PQenterPipelineMode(c) != 0;
+    for (const Passo &p : passos)
+        enviado = enviado && envia(c, p);
+    enviado = enviado && PQpipelineSync(c);
+    if (!enviado) {
+        const QString erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        PQexitPipelineMode(c);
+        throw Erro(erro);
+    }
+    std::vector<Resultado> resultados(passos.size());
+    for (qsizetype i = 0; i < passos.size() && PQstatus(c) != CONNECTION_BAD; ++i) {
+        for (PGresult *r; (r = PQgetResult(c)) != nullptr;) {
+            Resultado atual(r);
+            const ExecStatusType estado = PQresultStatus(r);
+            if (estado != PGRES_PIPELINE_ABORTED && !falhou(resultados[i]))
+                resultados[i] = std::move(atual);
+        }
+    }
+    for (PGresult *r; PQstatus(c) != CONNECTION_BAD && (r = PQgetResult(c)) != nullptr;) {
+        const bool fim = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (fim)
+            break;
+    }
+    PQexitPipelineMode(c);
+    return resultados;
+}
+
 // One statement with its bound values, in text; or only its description (parsed, not planned
 // nor run: its columns as it would return them).
 struct Comando {
@@ -157,54 +230,24 @@ struct Comando {
 Resultado pipeline(PGconn *c, const QList<QByteArray> &antes, const Comando &comando, const QList<QByteArray> &depois)
 {
     Consulta::anunciaIda(QString::fromUtf8(comando.sql));
-    const auto simples = [c](const QByteArray &sql) {
-        return PQsendQueryParams(c, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 0;
-    };
-    bool enviado = PQenterPipelineMode(c) != 0;
+    QList<Passo> passos;
     for (const QByteArray &sql : antes)
-        enviado = enviado && simples(sql);
-    const int parametros = int(comando.tipos.size());
+        passos << simples(sql);
     if (comando.somenteDescreve)
-        enviado = enviado && PQsendPrepare(c, "", comando.sql.constData(), parametros, comando.tipos.data())
-                  && PQsendDescribePrepared(c, "");
+        passos << Passo{Passo::Prepara, {}, comando.sql, comando.tipos, {}} << Passo{Passo::Descreve, {}, {}, {}, {}};
     else
-        enviado = enviado
-                  && PQsendQueryParams(c, comando.sql.constData(), parametros, comando.tipos.data(),
-                                       comando.valores.data(), nullptr, nullptr, 0);
-    for (const QByteArray &sql : depois)
-        enviado = enviado && simples(sql);
-    enviado = enviado && PQpipelineSync(c);
-    if (!enviado) {
-        const QString erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
-        PQexitPipelineMode(c);
-        throw Erro(erro);
-    }
-    Resultado falha;
-    Resultado doComando;
+        passos << Passo{Passo::ComValores, {}, comando.sql, comando.tipos, comando.valores};
     // A description is two commands (prepare, describe); the second's result is the statement's.
-    const qsizetype doEnviado = antes.size() + (comando.somenteDescreve ? 1 : 0);
-    const qsizetype total = doEnviado + 1 + depois.size();
-    for (qsizetype i = 0; i < total && PQstatus(c) != CONNECTION_BAD; ++i) {
-        for (PGresult *r; (r = PQgetResult(c)) != nullptr;) {
-            Resultado atual(r);
-            if (PQresultStatus(r) == PGRES_FATAL_ERROR && !falha)
-                falha = std::move(atual);
-            else if (i == doEnviado)
-                doComando = std::move(atual);
-        }
-    }
-    for (PGresult *r; PQstatus(c) != CONNECTION_BAD && (r = PQgetResult(c)) != nullptr;) {
-        const bool fim = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-        PQclear(r);
-        if (fim)
-            break;
-    }
-    PQexitPipelineMode(c);
-    if (falha)
-        return falha;
-    if (!doComando)
+    const qsizetype doComando = passos.size() - 1;
+    for (const QByteArray &sql : depois)
+        passos << simples(sql);
+    std::vector<Resultado> resultados = envia(c, passos);
+    for (Resultado &r : resultados)
+        if (falhou(r))
+            return std::move(r);
+    if (!resultados[doComando])
         return Resultado(PQmakeEmptyPGresult(c, PGRES_FATAL_ERROR));
-    return doComando;
+    return std::move(resultados[doComando]);
 }
 
 // Statements whose untyped text parameters the server could not type: they are sent as text
@@ -230,6 +273,66 @@ PGconn *conexao(const QSqlDatabase &banco)
     if (!c || !banco.isOpen())
         throw Erro(QStringLiteral("Sem conexão com o banco de dados."));
     return c;
+}
+
+// Values bound in text: the texts, and a pointer to each (null for NULL).
+struct ValoresTexto {
+    std::vector<QByteArray> textos;
+    std::vector<const char *> ponteiros;
+};
+
+ValoresTexto emTexto(const QList<ValorSql> &valores)
+{
+    ValoresTexto v;
+    v.textos.reserve(valores.size());
+    for (const ValorSql &valor : valores)
+        v.textos.push_back(valor.valor.isNull() ? QByteArray() : textoValor(valor));
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        v.ponteiros.push_back(valores[i].valor.isNull() ? nullptr : v.textos[i].constData());
+    return v;
+}
+
+std::vector<Oid> tiposDe(const QList<ValorSql> &valores, bool textoTipado)
+{
+    std::vector<Oid> tipos;
+    for (const ValorSql &v : valores)
+        tipos.push_back(oidDe(v.tipo, textoTipado));
+    return tipos;
+}
+
+// The reads prepared under a name on each session (by connection and server process: a
+// connection opened again is a new session).
+QMutex mutexLeituras;
+QSet<QByteArray> leiturasPreparadas;
+
+QByteArray leituraDaSessao(PGconn *c, const QByteArray &nome)
+{
+    return QByteArray::number(quintptr(c), 16) + ':' + QByteArray::number(PQbackendPID(c)) + '/' + nome;
+}
+
+QList<ColunaLayout> colunasDe(const PGresult *r)
+{
+    QList<ColunaLayout> colunas;
+    for (int i = 0; i < PQnfields(r); ++i)
+        colunas.append({QString::fromUtf8(PQfname(r, i)), tipoDoOid(PQftype(r, i)), PQftype(r, i)});
+    return colunas;
+}
+
+ResultadoLayout resultadoDe(PGresult *r)
+{
+    ResultadoLayout resultado;
+    resultado.colunas = colunasDe(r);
+    const int colunas = PQnfields(r);
+    const int linhas = PQntuples(r);
+    resultado.linhas.reserve(linhas);
+    for (int l = 0; l < linhas; ++l) {
+        QVariantList linha;
+        linha.reserve(colunas);
+        for (int i = 0; i < colunas; ++i)
+            linha.append(valorColuna(r, l, i, PQftype(r, i)));
+        resultado.linhas.append(std::move(linha));
+    }
+    return resultado;
 }
 
 } // namespace
@@ -380,15 +483,10 @@ PGresult *ExecutorSqlLayout::roda(const QString &posicional, const QList<ValorSq
     Comando comando;
     comando.sql = sql;
     comando.somenteDescreve = somenteDescreve;
-    std::vector<QByteArray> textos;
-    for (const ValorSql &v : valores)
-        textos.push_back(v.valor.isNull() ? QByteArray() : textoValor(v));
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        comando.valores.push_back(valores[i].valor.isNull() ? nullptr : textos[i].constData());
+    const ValoresTexto textos = emTexto(valores);
+    comando.valores = textos.ponteiros;
     for (bool tipado : {jaTipado(sql), true}) {
-        comando.tipos.clear();
-        for (const ValorSql &v : valores)
-            comando.tipos.push_back(oidDe(v.tipo, tipado));
+        comando.tipos = tiposDe(valores, tipado);
         if (!m_aberto) {
             m_conexao = conexao(m_banco);
             m_savepoint = PQtransactionStatus(m_conexao) != PQTRANS_IDLE;
@@ -415,29 +513,81 @@ PGresult *ExecutorSqlLayout::roda(const QString &posicional, const QList<ValorSq
 QList<ColunaLayout> ExecutorSqlLayout::descreve(const QString &posicional, const QList<ValorSql> &valores)
 {
     const Resultado r(roda(posicional, valores, true));
-    QList<ColunaLayout> colunas;
-    for (int i = 0; i < PQnfields(r.get()); ++i)
-        colunas.append({QString::fromUtf8(PQfname(r.get(), i)), tipoDoOid(PQftype(r.get(), i)), PQftype(r.get(), i)});
-    return colunas;
+    return colunasDe(r.get());
 }
 
 ResultadoLayout ExecutorSqlLayout::executa(const QString &posicional, const QList<ValorSql> &valores)
 {
     const Resultado r(roda(posicional, valores, false));
-    ResultadoLayout resultado;
-    const int colunas = PQnfields(r.get());
-    for (int i = 0; i < colunas; ++i)
-        resultado.colunas.append({QString::fromUtf8(PQfname(r.get(), i)), tipoDoOid(PQftype(r.get(), i)), PQftype(r.get(), i)});
-    const int linhas = PQntuples(r.get());
-    resultado.linhas.reserve(linhas);
-    for (int l = 0; l < linhas; ++l) {
-        QVariantList linha;
-        linha.reserve(colunas);
-        for (int i = 0; i < colunas; ++i)
-            linha.append(valorColuna(r.get(), l, i, PQftype(r.get(), i)));
-        resultado.linhas.append(std::move(linha));
+    return resultadoDe(r.get());
+}
+
+RodadaLayout ExecutorSqlLayout::executaConferindo(const LeituraConferida &leitura, const QString &dados,
+                                                  const QList<ValorSql> &valoresDados, const QString &composto,
+                                                  const QList<ValorSql> &valoresCompostos)
+{
+    if (m_aberto)
+        encerraBloco();
+    m_conexao = conexao(m_banco);
+    m_savepoint = PQtransactionStatus(m_conexao) != PQTRANS_IDLE;
+    const QByteArray textoDados = dados.toUtf8();
+    const QByteArray textoComposto = composto.toUtf8();
+    const ValoresTexto textosLeitura = emTexto(leitura.valores);
+    const ValoresTexto textosCompostos = emTexto(valoresCompostos);
+    const QByteArray sessao = leituraDaSessao(m_conexao, leitura.nome);
+    const bool preparada = [&] {
+        QMutexLocker trava(&mutexLeituras);
+        return leiturasPreparadas.contains(sessao);
+    }();
+
+    QList<Passo> passos;
+    for (const QByteArray &sql : inicioBloco(m_savepoint))
+        passos << simples(sql);
+    const qsizetype preparo = preparada ? -1 : passos.size();
+    if (!preparada)
+        passos << Passo{Passo::Prepara, leitura.nome, leitura.posicional.toUtf8(),
+                        std::vector<Oid>(size_t(leitura.valores.size()), 0), {}};
+    const qsizetype daLeitura = passos.size();
+    passos << Passo{Passo::RodaPreparada, leitura.nome, {}, {}, textosLeitura.ponteiros};
+    passos << Passo{Passo::Prepara, {}, textoDados, tiposDe(valoresDados, jaTipado(textoDados)), {}};
+    const qsizetype daDescricao = passos.size();
+    passos << Passo{Passo::Descreve, {}, {}, {}, {}};
+    const qsizetype doComposto = passos.size();
+    passos << Passo{Passo::ComValores, {}, textoComposto, tiposDe(valoresCompostos, jaTipado(textoComposto)),
+                    textosCompostos.ponteiros};
+    for (const QByteArray &sql : fimBloco(m_savepoint))
+        passos << simples(sql);
+
+    Consulta::anunciaIda(composto);
+    std::vector<Resultado> resultados = envia(m_conexao, passos);
+    if (preparo >= 0) {
+        // Prepared now, or already (by an earlier run that did not learn of it).
+        const char *estado = PQresultErrorField(resultados[preparo].get(), PG_DIAG_SQLSTATE);
+        if (ok(resultados[preparo].get()) || qstrcmp(estado, "42P05") == 0) {
+            QMutexLocker trava(&mutexLeituras);
+            leiturasPreparadas.insert(sessao);
+        }
     }
-    return resultado;
+    RodadaLayout rodada;
+    if (ok(resultados[daLeitura].get()))
+        rodada.leitura = std::shared_ptr<pg_result>(resultados[daLeitura].release(), PQclear);
+    if (ok(resultados[daDescricao].get()))
+        rodada.colunas = colunasDe(resultados[daDescricao].get());
+    if (ok(resultados[doComposto].get()))
+        rodada.resultado = resultadoDe(resultados[doComposto].get());
+    const auto falha = std::find_if(resultados.cbegin(), resultados.cend(), falhou);
+    if (falha != resultados.cend()) {
+        const char *estado = PQresultErrorField(falha->get(), PG_DIAG_SQLSTATE);
+        rodada.erro = erroResultado(falha->get(), m_conexao);
+        rodada.semTipo = qstrcmp(estado, "42P18") == 0;
+        if (qstrcmp(estado, "26000") == 0) {
+            QMutexLocker trava(&mutexLeituras);
+            leiturasPreparadas.remove(sessao);
+        }
+        // The block is left in error: it is undone in a round trip of its own.
+        encerraBloco();
+    }
+    return rodada;
 }
 
 QString TextoColuna(const QVariant &valor)

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+#include <optional>
+
 struct pg_conn;
 struct pg_result;
 
@@ -38,6 +41,7 @@ struct ColunaLayout {
     QString nome;
     TipoColuna tipo = TipoColuna::Outro;
     unsigned tipoServidor = 0; // the server's type oid
+    bool operator==(const ColunaLayout &) const = default;
 };
 
 // A value bound to a positional parameter: a null QVariant binds NULL of the given kind.
@@ -53,6 +57,25 @@ ValorSql ValorSqlDe(const QVariant &valor);
 struct ResultadoLayout {
     QList<ColunaLayout> colunas;
     QList<QVariantList> linhas; // values by column kind: numbers and text as QString, dates as QDate/QDateTime
+};
+
+// A read that travels with a layout's statements (ExecutorSqlLayout::executaConferindo): prepared on
+// the session under its name the first time, then run by that name. Its values are sent untyped:
+// the server types them as the statement's text asks.
+struct LeituraConferida {
+    QByteArray nome;
+    QString posicional;
+    QList<ValorSql> valores;
+};
+
+// What one round trip of ExecutorSqlLayout::executaConferindo brought back: each part, or where
+// it stopped (a failure skips what follows it).
+struct RodadaLayout {
+    std::shared_ptr<pg_result> leitura;         // the read's rows; null when it failed or was skipped
+    std::optional<QList<ColunaLayout>> colunas; // the data query's description
+    std::optional<ResultadoLayout> resultado;   // the composed statement's rows
+    QString erro;                               // the first failure's message, empty when none
+    bool semTipo = false;                       // ... it was a text parameter the server could not type
 };
 
 // Runs layout SQL on a connection of the QPSQL driver, read-only. The statement timeout comes
@@ -72,6 +95,12 @@ public:
     QList<ColunaLayout> descreve(const QString &posicional, const QList<ValorSql> &valores);
     // Runs the statement and reads its rows.
     ResultadoLayout executa(const QString &posicional, const QList<ValorSql> &valores);
+    // In one round trip, the block opened and ended in it: the read, the description of the data
+    // query and the run of the composed statement, in that order. After a failure the block is
+    // ended in a round trip of its own. Text parameters are typed as the statements were before.
+    RodadaLayout executaConferindo(const LeituraConferida &leitura, const QString &dados,
+                                   const QList<ValorSql> &valoresDados, const QString &composto,
+                                   const QList<ValorSql> &valoresCompostos);
 
 private:
     pg_result *roda(const QString &posicional, const QList<ValorSql> &valores, bool somenteDescreve);

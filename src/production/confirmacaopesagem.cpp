@@ -4,6 +4,7 @@
 #include "session/datamodule.h"
 #include "session/erros.h"
 #include "session/rotinas.h"
+#include "session/tquery.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -192,9 +193,10 @@ bool EtiquetaJaExpedida(const QVariant &idRegistroAbate, const QVariant &banda, 
     return c.proximo();
 }
 
-FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves)
+FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves, TQuery *junto)
 {
-    Consulta c(QStringLiteral(
+    TQuery c;
+    c.SQL = QStringList(QStringLiteral(
         "select (select string_agg(o.id_recepcao_produto::text, ',')"
         "          from varno_pcp.ordem_producao o"
         "          join varno_pcp.tabela_pcp t on t.id_tabela_pcp = o.id_tabela_pcp"
@@ -219,28 +221,31 @@ FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves)
         "      from varno_ven.produto p"
         "     where trim(p.codigo_produto) = trim(:codigo_produto)"
         "     limit 1) p on true"));
-    c.bind(QStringLiteral(":codigo_produto"), chaves.codigoProduto)
-        .bind(QStringLiteral(":id_ordem_producao"), chaves.idOrdemProducao)
-        .bind(QStringLiteral(":id_tabela_pcp"), chaves.idTabelaPcp)
-        .bind(QStringLiteral(":id_ordem_quadro"), chaves.idOrdemQuadro)
-        .bind(QStringLiteral(":id_tabela_quadro"), chaves.idTabelaQuadro)
-        .bind(QStringLiteral(":id_familia"), chaves.idFamilia)
-        .preparada()
-        .executa();
+    c.setParam(QStringLiteral("codigo_produto"), chaves.codigoProduto);
+    c.setParam(QStringLiteral("id_ordem_producao"), chaves.idOrdemProducao);
+    c.setParam(QStringLiteral("id_tabela_pcp"), chaves.idTabelaPcp);
+    c.setParam(QStringLiteral("id_ordem_quadro"), chaves.idOrdemQuadro);
+    c.setParam(QStringLiteral("id_tabela_quadro"), chaves.idTabelaQuadro);
+    c.setParam(QStringLiteral("id_familia"), chaves.idFamilia);
+    c.Preparada = true;
+    QList<TQuery *> abrir{&c};
+    if (junto)
+        abrir << junto;
+    TQuery::abreJuntas(abrir);
     FatosConfirmacao f;
     f.chaves = chaves;
-    if (!c.proximo())
+    if (c.isEmpty())
         return f;
-    const QString recepcoes = c.valor(0).toString();
+    const QString recepcoes = c.fieldValue(0).toString();
     if (!recepcoes.isEmpty())
         for (const QString &r : recepcoes.split(u','))
             f.recepcoes << r.toLongLong();
-    f.exigeSobra = c.valor(1).toInt() == 1;
-    f.situacaoTabela = c.valor(2).toString();
-    f.produtoDaFamilia = c.valor(3).toBool();
-    if (!c.valor(4).isNull())
-        f.produto = ProdutoConfirmacao{c.valor(4), c.valor(5).toString(), Peso::deVariant(c.valor(6)),
-                                       c.valor(7).toInt() == 1};
+    f.exigeSobra = c.fieldValue(1).toInt() == 1;
+    f.situacaoTabela = c.fieldValue(2).toString();
+    f.produtoDaFamilia = c.fieldValue(3).toBool();
+    if (!c.fieldValue(4).isNull())
+        f.produto = ProdutoConfirmacao{c.fieldValue(4), c.fieldValue(5).toString(), Peso::deVariant(c.fieldValue(6)),
+                                       c.fieldValue(7).toInt() == 1};
     return f;
 }
 

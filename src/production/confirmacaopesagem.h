@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class TQuery;
+
 // The rules of a weighing confirmation apart from the screen: the split of a weight over its
 // pieces, the checks against the order, product and lot, the log row and the registration of
 // one piece on the server. Statements run on the module's connection unless one is given.
@@ -69,7 +71,8 @@ struct ProdutoConfirmacao {
 // the receptions that feed the station's order (RecepcoesDaOrdem), whether the board's order takes
 // production leftovers (SOBRA = 1), the situation of the board order's planning table, whether the
 // product belongs to the board order's family (ProdutoDaFamilia), and the product (nullopt when
-// there is no such product). Read once per confirmation: nothing of it changes within one.
+// there is no such product). Read once per confirmation: nothing of it changes within one. A data
+// set given, closed and with its values bound, is opened in the same round trip.
 struct ChavesConfirmacao {
     QString codigoProduto;
     QVariant idOrdemProducao, idTabelaPcp;             // the station's order
@@ -84,7 +87,7 @@ struct FatosConfirmacao {
     bool produtoDaFamilia = false;
     std::optional<ProdutoConfirmacao> produto;
 };
-FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves);
+FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves, TQuery *junto = nullptr);
 // Whether the product is quartered automatically (only when the plant generates slaughter
 // stock, GERAR_ESTOQUE_ABATE = 'X').
 bool QuarteioAutomatico(const QVariant &sequencialProduto);

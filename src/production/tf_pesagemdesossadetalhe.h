@@ -351,7 +351,13 @@ private:
     ChavesConfirmacao chavesConfirmacao(const QString &codigoProduto, const QVariant &idOrdemProducao,
                                         const QVariant &idTabelaPcp) const;
     const FatosConfirmacao *fatosDaConfirmacao(const ChavesConfirmacao &chaves) const;
-    // Opens Q_VerificaDestino for the station's order, unless the registration under way already
+    // The facts of the confirmation starting, with Q_VerificaDestino of the station's order read in
+    // the same round trip.
+    FatosConfirmacao leFatosEDestino(const ChavesConfirmacao &chaves);
+    // Q_VerificaDestino holds what the confirmation under way read at its press for the station's
+    // order, and no dialog has waited on the operator since.
+    bool destinoDaPressao() const;
+    // Opens Q_VerificaDestino for the station's order, unless the confirmation under way already
     // read it (each piece's check and the labels read the same requirements).
     void abreVerificaDestino();
     void recusa(const QString &texto, int tamanho, bool marcaGancheira = true);
@@ -431,6 +437,7 @@ private:
     std::shared_ptr<const FatosConfirmacao> m_fatos; // read by the confirmation under way
     bool m_registrando = false;      // its pieces are being registered and their labels printed
     bool m_destinoLido = false;      // ... and Q_VerificaDestino was read for them
+    bool m_destinoDaPressao = false; // Q_VerificaDestino was read with the confirmation's facts
     QTimer *m_esperaProtocolo = nullptr; // the request protocol's wait after a confirmation
     bool m_lendoEtiqueta = false;    // a label is being read
     bool m_saindoEtiqueta = false;   // the label field's exit is under way

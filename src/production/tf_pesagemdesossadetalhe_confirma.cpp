@@ -72,6 +72,33 @@ void TF_PesagemDesossaDetalhe::terminaConfirmacao()
 {
     m_confirmando = false;
     m_fatos.reset();
+    m_destinoDaPressao = false;
+}
+
+FatosConfirmacao TF_PesagemDesossaDetalhe::leFatosEDestino(const ChavesConfirmacao &chaves)
+{
+    // The order's destination requirements are keyed by the station's order too: they travel with
+    // the facts, and the confirmation's checks and labels use them as read at the press.
+    Q_VerificaDestino->close();
+    Q_VerificaDestino->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), chaves.idOrdemProducao);
+    try {
+        FatosConfirmacao fatos = LeFatosConfirmacao(chaves, Q_VerificaDestino);
+        m_destinoDaPressao = true;
+        return fatos;
+    } catch (const ErroConexao &) {
+        throw;
+    } catch (const ErroBanco &) {
+        // Which of the two failed is not known: the facts alone raise their own failure, and the
+        // destination is read (and fails) where the confirmation reads it.
+        return LeFatosConfirmacao(chaves);
+    }
+}
+
+bool TF_PesagemDesossaDetalhe::destinoDaPressao() const
+{
+    return m_confirmando && m_destinoDaPressao && Q_VerificaDestino->active()
+        && Q_VerificaDestino->Params.value(QStringLiteral("ID_ORDEM_PRODUCAO"))
+               == ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"));
 }
 
 ChavesConfirmacao TF_PesagemDesossaDetalhe::chavesConfirmacao(const QString &codigoProduto,
@@ -158,6 +185,8 @@ void TF_PesagemDesossaDetalhe::caixaPainel(const QString &texto, int tamanho)
 bool TF_PesagemDesossaDetalhe::avisoPesagem(const QString &texto, int tamanho, const QString &log)
 {
     Mensagem = log;
+    // The operator may take long to answer: what the press read of the destination is read again.
+    m_destinoDaPressao = false;
     TocarSom(1);
     regraErroUsb();
     TF_MensagensPesagemDesossa aviso(this);
@@ -283,7 +312,7 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
     const QVariant ordemProducao = ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"));
     const QVariant tabelaOrdem = ordemEstacao(QStringLiteral("ID_TABELA_PCP"));
     const auto fatos = std::make_shared<const FatosConfirmacao>(
-        LeFatosConfirmacao(chavesConfirmacao(c.codigoProduto, ordemProducao, tabelaOrdem)));
+        leFatosEDestino(chavesConfirmacao(c.codigoProduto, ordemProducao, tabelaOrdem)));
     m_fatos = fatos;
     if (VerificaRecepcaoProduto(c.codigoProduto, ordemProducao, tabelaOrdem) != 1) {
         vUltimoCodigoBarraConfirmado = CodBarra;
@@ -517,7 +546,7 @@ void TF_PesagemDesossaDetalhe::finalSucesso(Confirmacao &c)
 
 void TF_PesagemDesossaDetalhe::abreVerificaDestino()
 {
-    if (m_registrando && m_destinoLido)
+    if ((m_registrando && m_destinoLido) || destinoDaPressao())
         return;
     Q_VerificaDestino->close();
     Q_VerificaDestino->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));

@@ -258,11 +258,40 @@ struct Posicional {
     int quantos() const { return int(valores.size()); }
 };
 
+// A statement's numbered text as sent and its parameters' names in order.
+struct Numerado {
+    QByteArray texto;
+    QStringList nomes;
+};
+
+// The numbered form of each statement text, worked out once: a station sends the same few texts
+// again and again. The store is dropped whole when it grows past this many texts.
+constexpr qsizetype MaximoNumerados = 1024;
+QMutex mutexNumerados;
+QHash<QString, Numerado> numerados;
+
+Numerado numeraSql(const QString &sql)
+{
+    {
+        QMutexLocker trava(&mutexNumerados);
+        const auto it = numerados.constFind(sql);
+        if (it != numerados.cend())
+            return *it;
+    }
+    const SqlPosicional p = ParametrosPosicionais(sql);
+    const Numerado n{p.sql.toUtf8(), p.nomes};
+    QMutexLocker trava(&mutexNumerados);
+    if (numerados.size() >= MaximoNumerados)
+        numerados.clear();
+    numerados.insert(sql, n);
+    return n;
+}
+
 std::unique_ptr<Posicional> posicional(const QString &sql, const QVariantMap &valores)
 {
     auto p = std::make_unique<Posicional>();
-    const SqlPosicional numerado = ParametrosPosicionais(sql);
-    p->texto = numerado.sql.toUtf8();
+    const Numerado numerado = numeraSql(sql);
+    p->texto = numerado.texto;
     const qsizetype n = numerado.nomes.size();
     p->parametros.reserve(n);
     for (const QString &nome : numerado.nomes) {

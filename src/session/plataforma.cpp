@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -11,6 +14,7 @@
 #include <winsock2.h>
 #else
 #include <poll.h>
+#include <sys/stat.h>
 #endif
 
 namespace plataforma {
@@ -42,10 +46,62 @@ QString arquivoConfiguracao()
     return QDir(pastaPrograma()).filePath(QStringLiteral("desossa.ini"));
 }
 
+#ifndef Q_OS_WIN
+namespace {
+
+// What tells one version of the settings file from another: a save writes a new file in its
+// place (a new inode), and an edit in place changes its time or size.
+struct VersaoArquivo {
+    bool existe = false;
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    off_t tamanho = 0;
+    qint64 segundos = 0;
+    qint64 nanossegundos = 0;
+    bool operator==(const VersaoArquivo &) const = default;
+};
+
+VersaoArquivo versaoArquivo(const QString &caminho)
+{
+    struct stat s;
+    if (::stat(QFile::encodeName(caminho).constData(), &s) != 0)
+        return {};
+    return {true, s.st_dev, s.st_ino, s.st_size, qint64(s.st_mtim.tv_sec), qint64(s.st_mtim.tv_nsec)};
+}
+
+// The settings file's values as last read, by file: read again only when the file changed.
+struct ConfiguracaoLida {
+    VersaoArquivo versao;
+    QHash<QString, QVariant> valores;
+};
+QMutex mutexConfiguracao;
+QHash<QString, ConfiguracaoLida> configuracoesLidas;
+
+} // namespace
+#endif
+
 QString configuracao(const QString &chave, const QString &padrao)
 {
+#ifdef Q_OS_WIN
     QSettings settings(arquivoConfiguracao(), QSettings::IniFormat);
     return settings.value(chave, padrao).toString();
+#else
+    // Labels and scales read their settings many times a minute: a settings object costs a look
+    // at the file's times in the workstation's zone, far more than one look at the file.
+    const QString caminho = arquivoConfiguracao();
+    const VersaoArquivo versao = versaoArquivo(caminho);
+    QMutexLocker trava(&mutexConfiguracao);
+    auto lida = configuracoesLidas.find(caminho);
+    if (lida == configuracoesLidas.end() || !(lida->versao == versao)) {
+        ConfiguracaoLida nova{versao, {}};
+        QSettings settings(caminho, QSettings::IniFormat);
+        for (const QString &c : settings.allKeys())
+            nova.valores.insert(c, settings.value(c));
+        lida = configuracoesLidas.insert(caminho, nova);
+    }
+    const auto valor = lida->valores.constFind(chave);
+    return valor == lida->valores.cend() ? padrao : valor->toString();
+#endif
 }
 
 static const QRegularExpression &expressaoPortaWindows()

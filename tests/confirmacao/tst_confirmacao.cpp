@@ -68,6 +68,8 @@ private slots:
     void confirmadaPelaBalanca();
     void grelhaLidaUmaVez_data();
     void grelhaLidaUmaVez();
+    void destinoComOsFatos_data();
+    void destinoComOsFatos();
 
 private:
     Cenario abre(const QString &forma, int ordem = 8101);
@@ -532,6 +534,66 @@ void TstConfirmacao::grelhaLidaUmaVez()
     QCOMPARE(e.DBGrid1->model()->rowCount(), antes + pecas);
     QCOMPARE(e.DBGrid1->currentIndex().row(), 0);
     QCOMPARE(e.txtQtdeRegistradaOP->text().toInt(), registradasAntes + pecas);
+}
+
+void TstConfirmacao::destinoComOsFatos_data()
+{
+    QTest::addColumn<QString>("forma");
+    QTest::addColumn<QString>("peso");
+    QTest::addColumn<int>("pecas");
+    QTest::addColumn<int>("leiturasDestino");
+    QTest::newRow("manual, one piece") << "M" << "12" << 1 << 1;
+    QTest::newRow("manual, three pieces") << "M" << "12" << 3 << 1;
+    // The warning waits on the operator: the destination is read again after it.
+    QTest::newRow("scale, weight released at the warning") << "B" << "30" << 1 << 2;
+}
+
+void TstConfirmacao::destinoComOsFatos()
+{
+    // The order's destination travels with the confirmation's facts, in its first round trip, and
+    // serves every check and label of the confirmation, unless a dialog waited on the operator.
+    QFETCH(QString, forma);
+    QFETCH(QString, peso);
+    QFETCH(int, pecas);
+    QFETCH(int, leiturasDestino);
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(forma);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    apresentador.aoApresentar = [&e](QDialog &d) {
+        // The supervisor releases the weight.
+        if (qobject_cast<TF_MensagensPesagemDesossa *>(&d))
+            e.Cancelou = false;
+    };
+    if (forma == QLatin1String("B")) {
+        e.Peso_Gravar = kg(peso);
+        e.Nova_Pesagem = true;
+        e.B_Confirma->setEnabled(true);
+    } else {
+        e.Edit2->setPeso(kg(peso));
+        e.nEdtQtdManual->setValue(pecas);
+    }
+    const QString destino = SqlVerificaDestino().join(u'\n');
+    QList<quint64> idasDestino;
+    QList<quint64> idasFatos;
+    quint64 primeira = 0;
+    Consulta::aoExecutar = [&](const QString &sql) {
+        const quint64 ida = Consulta::idasAoServidor();
+        if (primeira == 0)
+            primeira = ida;
+        if (sql == destino)
+            idasDestino << ida;
+        if (sql.contains(QLatin1String("as recepcoes")))
+            idasFatos << ida;
+    };
+    const auto semEscuta = qScopeGuard([] { Consulta::aoExecutar = nullptr; });
+    e.B_Confirma->click();
+    Consulta::aoExecutar = nullptr;
+    QCOMPARE(pesos().size(), pecas);
+    QCOMPARE(idasFatos.size(), 1);
+    QCOMPARE(idasFatos.first(), primeira);
+    QCOMPARE(idasDestino.size(), leiturasDestino);
+    QCOMPARE(idasDestino.first(), primeira);
+    QVERIFY(!e.confirmando());
 }
 
 #include "tst_confirmacao.moc"

@@ -297,6 +297,49 @@ private slots:
         QVERIFY(!EtiquetaJaExpedida(8190, 1, 1, 0, 1));
     }
 
+    // The registration opens the replication mode and the cancellation guard only around its own
+    // consumption: a shipped unit is consumed by it, and after it, registered or refused, the same
+    // transaction goes on with both off, so a bare cancellation of a shipped unit is still refused.
+    void guardaSoNoConsumo_data()
+    {
+        QTest::addColumn<int>("unidade");
+        QTest::addColumn<bool>("registra");
+        QTest::newRow("a shipped unit, consumed") << 8195 << true;
+        QTest::newRow("a unit consumed before") << 8196 << false;
+        QTest::newRow("a unit that does not exist") << 999999 << false;
+    }
+    void guardaSoNoConsumo()
+    {
+        QFETCH(int, unidade);
+        QFETCH(bool, registra);
+        m_banco->executa(QStringLiteral("update varno_pcp.lote_entrada set expedido = 1 where id_lote_entrada in (8195, 8197);"
+                                        "update varno_pcp.lote_entrada set cancelado = 1 where id_lote_entrada = 8196"));
+        const QSqlDatabase banco = TDataModule_Library::banco();
+        const int antes = valor("select count(*) from varno_pec.pesagem_desossa").toInt();
+        Transacao t(banco);
+        if (registra)
+            QCOMPARE(RegistraPeca(pecaSimples(8101, "1", unidade)).idLoteEntrada.toInt(), unidade);
+        else
+            QVERIFY_THROWS_EXCEPTION(UnidadeJaConsumida, RegistraPeca(pecaSimples(8101, "1", unidade)));
+        QCOMPARE(Consulta::valorUnico(banco, QStringLiteral(
+                                                 "select concat((coalesce(current_setting('varno.replication_mode', true),"
+                                                 "                        '') = '1')::integer,"
+                                                 "              varno_pcp.pkg_lote_entrada__v_setando_expedido_cancelado())"))
+                     .toString(),
+                 QStringLiteral("00"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Consulta(banco, QStringLiteral("update varno_pcp.lote_entrada set cancelado = 1"
+                                                                           " where id_lote_entrada = 8197"))
+                                                .executa());
+        t.commit();
+        QCOMPARE(valor("select count(*) from varno_pec.pesagem_desossa").toInt(), antes + (registra ? 1 : 0));
+        QCOMPARE(valor("select cancelado from varno_pcp.lote_entrada where id_lote_entrada = 8197").toInt(), 0);
+        if (registra)
+            QCOMPARE(valor(QStringLiteral("select cancelado from varno_pcp.lote_entrada where id_lote_entrada = %1")
+                               .arg(unidade))
+                         .toInt(),
+                     1);
+    }
+
     void quarteioAutomatico()
     {
         QVERIFY(!QuarteioAutomatico(8102)); // the plant does not generate slaughter stock
@@ -359,6 +402,68 @@ private slots:
                            .arg(r.idPesagemDesossa)).toInt(), 1);
         QCOMPARE(valor(QStringLiteral("select count(*) from varno_pec.registro_capote where id_pesagem_desossa = %1")
                            .arg(outra.idPesagemDesossa)).toInt(), 0);
+    }
+
+    // A weighing of a traceability label "R" + 13 characters + side (1 or A, 2 or B) + piece type
+    // (1 to 3), of a slaughter record, marks that piece of the record once; any other label marks
+    // nothing. A second weighing of a marked piece is refused; the same piece twice in one
+    // confirmation marks it once.
+    void marcaPeca_data()
+    {
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<bool>("comRegistro");
+        QTest::addColumn<QString>("marcas"); // a1 a2 a3 b1 b2 b3
+        const QString r = QStringLiteral("R0000000008801");
+        const struct {
+            const char *lado, *tipo, *marcas;
+        } pecas[] = {{"1", "1", "100000"}, {"A", "2", "010000"}, {"1", "3", "001000"},
+                     {"2", "1", "000100"}, {"B", "2", "000010"}, {"2", "3", "000001"}};
+        for (const auto &p : pecas)
+            QTest::addRow("side %s type %s", p.lado, p.tipo)
+                << r + QLatin1String(p.lado) + QLatin1String(p.tipo) << true << QString::fromLatin1(p.marcas);
+        QTest::newRow("spaces around") << QStringLiteral("  ") + r + QStringLiteral("B3 ") << true << QStringLiteral("000001");
+        QTest::newRow("side 3") << r + QStringLiteral("31") << true << QStringLiteral("000000");
+        QTest::newRow("type 4") << r + QStringLiteral("14") << true << QStringLiteral("000000");
+        QTest::newRow("15 characters") << r.left(13) + QStringLiteral("11") << true << QStringLiteral("000000");
+        QTest::newRow("not an R label") << QStringLiteral("X0000000008801") + QStringLiteral("11") << true
+                                        << QStringLiteral("000000");
+        QTest::newRow("no slaughter record") << r + QStringLiteral("11") << false << QStringLiteral("000000");
+    }
+    void marcaPeca()
+    {
+        QFETCH(QString, etiqueta);
+        QFETCH(bool, comRegistro);
+        QFETCH(QString, marcas);
+        m_banco->executa(QStringLiteral("insert into varno_pec.registro_abate (id_registro_abate) values (8801)"
+                                        " on conflict do nothing;"
+                                        "update varno_pec.registro_abate set a1 = 0, a2 = 0, a3 = 0, b1 = 0, b2 = 0, b3 = 0"
+                                        " where id_registro_abate = 8801"));
+        PecaPesagem p = pecaSimples(8101, "2");
+        p.etiquetaRastreabilidade = etiqueta;
+        if (comRegistro)
+            p.idRegistroAbate = 8801;
+        {
+            // Two pieces of one confirmation with the same label.
+            Transacao t(TDataModule_Library::banco());
+            RegistraPeca(p);
+            RegistraPeca(p);
+            t.commit();
+        }
+        QCOMPARE(valor("select concat(a1, a2, a3, b1, b2, b3) from varno_pec.registro_abate"
+                       " where id_registro_abate = 8801").toString(),
+                 marcas);
+        if (marcas.contains(u'1')) {
+            const int antes = valor("select count(*) from varno_pec.pesagem_desossa").toInt();
+            try {
+                RegistraPeca(p);
+                QFAIL("a piece weighed twice was registered");
+            } catch (const UnidadeJaConsumida &e) {
+                QCOMPARE(e.texto(), QStringLiteral("A Etiqueta já foi lida!"));
+            }
+            QCOMPARE(valor("select count(*) from varno_pec.pesagem_desossa").toInt(), antes);
+        } else {
+            RegistraPeca(p);
+        }
     }
 
     void tarasDaEmbalagem()

@@ -6,7 +6,9 @@
 // unit read, "F5 - &Confirma" pressed. Each is timed from the press to the return of the click
 // (checks, registration committed, label sent) and to the label's last byte read by the printer.
 // The round trips of one confirmation are counted. The reference is one bare INSERT+COMMIT
-// committed durably on the same server in the same run; the target is p99 <= 5 x its median.
+// committed durably on the same server in the same run; the target is p99 <= 5 x its median. The
+// registration is also timed alone, durably and with its commit not waiting for the disk, beside a
+// bare INSERT timed the same way: what the server does for it beyond a bare insert.
 //
 // The load run: S simulated stations (threads, each with its own connection), one confirmation a
 // second each for the given time, registering one piece on five shared orders from a shared pool
@@ -189,6 +191,46 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
     QSqlDatabase::removeDatabase(nome);
 }
 
+// The registration alone, as the station sends it (RegistraPeca: one piece of an order consuming a
+// unit, committed by itself): durably, then with the session's commits not waiting for the disk
+// (the server's work and the round trip alone), beside a bare INSERT timed that same way. Units
+// from primeira + 1 on, 2 x n of them.
+struct RegistroIsolado {
+    std::vector<double> duravel, semEspera, insercaoSemEspera;
+};
+
+RegistroIsolado registroIsolado(QSqlDatabase &banco, int primeira, int n)
+{
+    RegistroIsolado r;
+    int unidade = primeira;
+    const auto registra = [&](std::vector<double> &tempos) {
+        for (int i = 0; i < n; ++i) {
+            PecaPesagem peca;
+            peca.idOrdemProducao = 8111;
+            peca.sequencialProduto = 8101;
+            peca.peso = Peso::deGramas(10000 + i);
+            peca.formaEntrada = QStringLiteral("M");
+            peca.idLoteEntrada = ++unidade;
+            peca.nomeTerminal = QStringLiteral("ISOLADO");
+            QElapsedTimer relogio;
+            relogio.start();
+            RegistraPeca(banco, peca);
+            tempos.push_back(double(relogio.nsecsElapsed()) / 1e6);
+        }
+    };
+    registra(r.duravel);
+    executa(banco, QStringLiteral("set synchronous_commit = off"));
+    registra(r.semEspera);
+    for (int i = 0; i < n; ++i) {
+        QElapsedTimer relogio;
+        relogio.start();
+        executa(banco, QStringLiteral("insert into public.bench_referencia (valor) values (1)"));
+        r.insercaoSemEspera.push_back(double(relogio.nsecsElapsed()) / 1e6);
+    }
+    executa(banco, QStringLiteral("reset synchronous_commit"));
+    return r;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -212,7 +254,8 @@ int main(int argc, char *argv[])
     const int vezes = std::max(1, parser.value(QStringLiteral("confirmations")).toInt());
     const int estacoes = std::max(1, parser.value(QStringLiteral("stations")).toInt());
     const int segundos = std::max(1, parser.value(QStringLiteral("seconds")).toInt());
-    const int unidades = vezes + 20 + estacoes * segundos;
+    // The load run's units first, then the station's, then the registration's alone.
+    const int unidades = estacoes * segundos + vezes + 20 + 2 * vezes;
 
     // The station works in a folder of its own: its printer port file names the network printer.
     QTemporaryDir pasta;
@@ -325,6 +368,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    const RegistroIsolado isolado = registroIsolado(banco, 200000 + estacoes * segundos + vezes + 20, vezes);
+
     imprimeReferencia(referencia);
     std::printf("One station, %d confirmations (form \"Manual\", one piece, a unit consumed, a record-layout label to "
                 "127.0.0.1:%d, %lld bytes received):\n",
@@ -344,6 +389,14 @@ int main(int argc, char *argv[])
     std::printf("A bare round trip (select 1) on the station's connection: median %.3f ms, p99 %.3f ms. Floor of one "
                 "confirmation's round trips alone ((%lld - 1) x %.3f + the reference): %.3f ms = %.2f x the reference\n",
                 idaVazia, percentil(idasVazias, 0.99), idas, idaVazia, piso, piso / referencia.mediana);
+    const double servidor = percentil(isolado.semEspera, 0.5) - percentil(isolado.insercaoSemEspera, 0.5);
+    std::printf("The registration alone, as the station sends it (one piece, a unit consumed, committed by itself), "
+                "%d runs: p50 %.3f ms, p99 %.3f ms (p99/ref %.2f); with the commit not waiting for the disk: p50 %.3f ms, "
+                "a bare INSERT the same way p50 %.3f ms, so the server's work beyond a bare INSERT: %.3f ms = %.2f x "
+                "the reference\n",
+                vezes, percentil(isolado.duravel, 0.5), percentil(isolado.duravel, 0.99),
+                percentil(isolado.duravel, 0.99) / referencia.mediana, percentil(isolado.semEspera, 0.5),
+                percentil(isolado.insercaoSemEspera, 0.5), servidor, servidor / referencia.mediana);
     std::printf("Target: p99 of press -> label delivered <= 5 x the reference: %s\n",
                 percentil(etiquetas, 0.99) <= 5 * referencia.mediana ? "met" : "MISSED");
     std::fflush(stdout);

@@ -197,6 +197,15 @@ QStringList SqlPesagemDesossa()
     return sql;
 }
 
+void PreparaPesquisaPesagemDesossa(TQuery &parametros, TQuery &pesagem, TQuery &balanca)
+{
+    parametros.SQL = SqlParametros();
+    pesagem.SQL = SqlPesagemDesossa();
+    balanca.SQL = SqlParametroBalanca();
+    for (TQuery *q : {&parametros, &pesagem, &balanca})
+        q->Preparada = true;
+}
+
 QVariant PesquisaPesagemDesossa(TQuery &parametros, TQuery &pesagem, TQuery &balanca, FiltroPesagemDesossa filtro,
                                 const QVariant &codigoEmpresa, const QVariant &controleAnterior)
 {

@@ -64,6 +64,10 @@ struct FiltroPesagemDesossa {
     void aplica(TQuery &query) const;
 };
 
+// The board's three search data sets given their statements, each prepared on the session: a search
+// reopens them with other values each time.
+void PreparaPesquisaPesagemDesossa(TQuery &parametros, TQuery &pesagem, TQuery &balanca);
+
 // One search of the board: the company's parameters (SqlParametros, :CODIGO_EMPRESA), the order
 // rows of the filter (SqlPesagemDesossa) and the workstation's default scale row
 // (SqlParametroBalanca, :CODIGO_EMPRESA and the filter's terminal as :ESTACAO), opened in one

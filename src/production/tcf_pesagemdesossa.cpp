@@ -90,19 +90,13 @@ TCF_PesagemDesossa::TCF_PesagemDesossa(QWidget *parent) : TF_Consult_Form5(paren
     Q_Processo->SQL = SqlProcesso();
     Q_Parametros = new TQuery(this);
     Q_Parametros->setObjectName(QStringLiteral("Q_Parametros"));
-    Q_Parametros->SQL = SqlParametros();
-    // The search reopens these three with other values each time: prepared once per session.
-    Q_Parametros->Preparada = true;
     Q_PesagemDesossa = new TQuery(this);
     Q_PesagemDesossa->setObjectName(QStringLiteral("Q_PesagemDesossa"));
-    Q_PesagemDesossa->SQL = SqlPesagemDesossa();
     // A row is changed only in memory (the situation of an order closed by hand).
     Q_PesagemDesossa->CachedUpdates = true;
-    Q_PesagemDesossa->Preparada = true;
     Q_Parametro_Balanca = new TQuery(this);
     Q_Parametro_Balanca->setObjectName(QStringLiteral("Q_Parametro_Balanca"));
-    Q_Parametro_Balanca->SQL = SqlParametroBalanca();
-    Q_Parametro_Balanca->Preparada = true;
+    PreparaPesquisaPesagemDesossa(*Q_Parametros, *Q_PesagemDesossa, *Q_Parametro_Balanca);
 
     criaBarra();
     auto *layout = new QVBoxLayout(areaCliente());

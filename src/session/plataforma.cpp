@@ -92,7 +92,7 @@ QString configuracao(const QString &chave, const QString &padrao)
     const VersaoArquivo versao = versaoArquivo(caminho);
     QMutexLocker trava(&mutexConfiguracao);
     auto lida = configuracoesLidas.find(caminho);
-    if (lida == configuracoesLidas.end() || !(lida->versao == versao)) {
+    if (lida == configuracoesLidas.end() || lida->versao != versao) {
         ConfiguracaoLida nova{versao, {}};
         QSettings settings(caminho, QSettings::IniFormat);
         for (const QString &c : settings.allKeys())

@@ -288,14 +288,9 @@ void TstQuadroPesagem::pesquisaJuntas()
     m_banco->executa(QStringLiteral("insert into varno_pcp.ordem_producao_terminal (id_ordem_producao, "
                                     "id_parametro_balanca) values (5101, 700), (5103, 5101)"));
     TQuery parametros;
-    parametros.SQL = SqlParametros();
-    parametros.Preparada = true;
     TQuery pesagem;
-    pesagem.SQL = SqlPesagemDesossa();
-    pesagem.Preparada = true;
     TQuery balanca;
-    balanca.SQL = SqlParametroBalanca();
-    balanca.Preparada = true;
+    PreparaPesquisaPesagemDesossa(parametros, pesagem, balanca);
     struct Passo {
         int empresa;
         int controla;

@@ -62,14 +62,9 @@ Medida mede(QSqlDatabase &banco, int buscas, int diasGerados, bool completa)
 {
     // Prepared on the session, as the board's.
     TQuery parametros;
-    parametros.SQL = SqlParametros();
-    parametros.Preparada = true;
     TQuery pesagem;
-    pesagem.SQL = SqlPesagemDesossa();
-    pesagem.Preparada = true;
     TQuery balanca;
-    balanca.SQL = SqlParametroBalanca();
-    balanca.Preparada = true;
+    PreparaPesquisaPesagemDesossa(parametros, pesagem, balanca);
     QList<double> tempos;
     QList<double> servidor;
     QList<double> planejamento;

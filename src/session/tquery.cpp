@@ -104,6 +104,10 @@ std::vector<Consulta> TQuery::comandosAbertura()
     // The cursor's name is the module's own, never the operator's.
     m_abrindo.cursor = QStringLiteral("desossa_leitura_%1").arg(++ultimoCursor);
     m_abrindo.sessao = sessao(b);
+    // The count is read in the same trip, so the cursor always runs to its end: it is planned for
+    // all its rows (the planner's default for a cursor looks for a plan that gives the first tenth
+    // fast, and searches longer for it). The setting ends with the trip's transaction.
+    comandos.emplace_back(b, QStringLiteral("select set_config('cursor_tuple_fraction', '1', true)"));
     Consulta declara(b, QStringLiteral("declare %1 scroll cursor with hold for\n").arg(m_abrindo.cursor) + SQL.join(u'\n'));
     for (auto it = Params.cbegin(); it != Params.cend(); ++it)
         declara.bind(it.key(), it.value());
@@ -165,10 +169,11 @@ void TQuery::recebe(std::vector<Consulta> &comandos)
         m_campos = c.registro();
         m_blocos << c.linhasRestantes();
     } else {
-        Consulta &primeiras = comandos.at(i + 1);
+        // After the planner's setting and the declaration: the first rows, then the count.
+        Consulta &primeiras = comandos.at(i + 2);
         m_campos = primeiras.registro();
         m_blocos << primeiras.linhasRestantes();
-        m_faltam = qMax(0, comandos.at(i + 2).linhasAfetadas());
+        m_faltam = qMax(0, comandos.at(i + 3).linhasAfetadas());
         m_cursor = m_abrindo.cursor;
         m_sessaoCursor = m_abrindo.sessao;
     }

@@ -82,8 +82,13 @@ private slots:
     }
     void cleanup()
     {
-        // Whatever a test did, its cursors are gone once the event loop has run.
+        // Whatever a test did, its cursors are gone once the event loop has run, and the
+        // session's planner settings are its own again.
         QTRY_COMPARE(cursores(), 0);
+        QCOMPARE(Consulta::valorUnico(TDataModule_Library::banco(),
+                                      QStringLiteral("select current_setting('cursor_tuple_fraction')"))
+                     .toString(),
+                 QStringLiteral("0.1"));
     }
 
     void mesmasLinhas_data()

@@ -450,7 +450,11 @@ void TstQuadro::dataPeloTeclado()
     QDateEdit *data = quadro->DateEdit1;
     auto *texto = data->findChild<QLineEdit *>();
     QVERIFY(texto);
-    const QDate hoje = DataHoraServidor().date();
+    // Three steps down stay in the month of the starting day (the day section does not carry into
+    // the month): the server's day, or in the first days of a month the last day of the one before.
+    const QDate servidor = DataHoraServidor().date();
+    const QDate hoje = servidor.day() > 3 ? servidor : servidor.addDays(-servidor.day());
+    data->setDate(hoje);
     // Between the two digits of the day, the first section of "dd/MM/yyyy".
     const QPoint dia(4 + texto->fontMetrics().horizontalAdvance(QLatin1Char('0')), texto->height() / 2);
     QTest::mouseClick(texto, Qt::LeftButton, {}, dia);

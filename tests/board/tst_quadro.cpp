@@ -453,8 +453,8 @@ void TstQuadro::dataPeloTeclado()
     // Three steps down stay in the month of the starting day (the day section does not carry into
     // the month): the server's day, or in the first days of a month the last day of the one before.
     const QDate servidor = DataHoraServidor().date();
-    const QDate hoje = servidor.day() > 3 ? servidor : servidor.addDays(-servidor.day());
-    data->setDate(hoje);
+    const QDate inicio = servidor.day() > 3 ? servidor : servidor.addDays(-servidor.day());
+    data->setDate(inicio);
     // Between the two digits of the day, the first section of "dd/MM/yyyy".
     const QPoint dia(4 + texto->fontMetrics().horizontalAdvance(QLatin1Char('0')), texto->height() / 2);
     QTest::mouseClick(texto, Qt::LeftButton, {}, dia);
@@ -462,12 +462,12 @@ void TstQuadro::dataPeloTeclado()
     QCOMPARE(data->currentSection(), QDateTimeEdit::DaySection);
     for (int passo = 1; passo <= 3; ++passo) {
         QTest::keyClick(data, Qt::Key_Down);
-        QCOMPARE(data->date(), hoje.addDays(-passo));
+        QCOMPARE(data->date(), inicio.addDays(-passo));
         QVERIFY(data->hasFocus());
         QCOMPARE(data->currentSection(), QDateTimeEdit::DaySection);
     }
     QTest::keyClick(data, Qt::Key_Up);
-    QCOMPARE(data->date(), hoje.addDays(-2));
+    QCOMPARE(data->date(), inicio.addDays(-2));
 
     // A click on the day and two digits: the day typed, confirmed by Enter.
     const QDate alvo(data->date().year(), data->date().month(), 1);

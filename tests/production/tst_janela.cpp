@@ -11,11 +11,11 @@
 
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
-#include "production/gradebandas.h"
-#include "production/tdbctrlgrid.h"
-#include "production/tf_controleparadaproducao.h"
-#include "production/tf_pesagemdesossa.h"
-#include "production/tf_pesagemdesossadetalhe.h"
+#include "production/board/gradebandas.h"
+#include "production/stop/tdbctrlgrid.h"
+#include "production/stop/tf_controleparadaproducao.h"
+#include "production/board/tf_pesagemdesossa.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
 

@@ -1,6 +1,6 @@
-#include "gradebandas.h"
+#include "production/board/gradebandas.h"
 
-#include "modelogradebandas.h"
+#include "production/board/modelogradebandas.h"
 
 #include "session/erros.h"
 #include "session/tquery.h"

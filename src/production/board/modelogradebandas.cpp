@@ -1,4 +1,4 @@
-#include "modelogradebandas.h"
+#include "production/board/modelogradebandas.h"
 
 #include "session/peso.h"
 #include "session/rotinas.h"

@@ -1,4 +1,4 @@
-#include "quadropesagem.h"
+#include "production/board/quadropesagem.h"
 
 #include "session/consulta.h"
 #include "session/datamodule.h"

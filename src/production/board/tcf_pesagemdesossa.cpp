@@ -1,7 +1,7 @@
-#include "tcf_pesagemdesossa.h"
+#include "production/board/tcf_pesagemdesossa.h"
 
-#include "gradebandas.h"
-#include "quadropesagem.h"
+#include "production/board/gradebandas.h"
+#include "production/board/quadropesagem.h"
 
 #include "forms/formbase.h"
 #include "session/datamodule.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/tf_consult_form5.h"
-#include "modelogradebandas.h"
+#include "production/board/modelogradebandas.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,6 +1,6 @@
-#include "tf_mensagenspesagemdesossa.h"
+#include "production/board/tf_mensagenspesagemdesossa.h"
 
-#include "tf_pesagemdesossadetalhe.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 
 #include "forms/formbase.h"
 #include "forms/mensagens.h"

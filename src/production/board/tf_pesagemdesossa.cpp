@@ -1,10 +1,10 @@
-#include "tf_pesagemdesossa.h"
+#include "production/board/tf_pesagemdesossa.h"
 
-#include "gradebandas.h"
-#include "quadropesagem.h"
-#include "tf_controleparadaproducao.h"
-#include "tf_pesagemdesossadetalhe.h"
-#include "tf_pesagemdesossaimpressao.h"
+#include "production/board/gradebandas.h"
+#include "production/board/quadropesagem.h"
+#include "production/stop/tf_controleparadaproducao.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
+#include "production/board/tf_pesagemdesossaimpressao.h"
 
 #include "forms/caixaerro.h"
 #include "forms/formbase.h"

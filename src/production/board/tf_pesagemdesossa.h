@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tcf_pesagemdesossa.h"
+#include "production/board/tcf_pesagemdesossa.h"
 
 #include <QDate>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "tf_pesagemdesossaimpressao.h"
+#include "production/board/tf_pesagemdesossaimpressao.h"
 
 #include "forms/caixamensagem.h"
 #include "forms/relatorio.h"

@@ -1,6 +1,6 @@
-#include "estacaopesagem.h"
+#include "production/station/estacaopesagem.h"
 
-#include "quadropesagem.h"
+#include "production/board/quadropesagem.h"
 
 #include "session/consulta.h"
 #include "session/datamodule.h"

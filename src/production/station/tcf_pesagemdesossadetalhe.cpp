@@ -1,8 +1,8 @@
-#include "tcf_pesagemdesossadetalhe.h"
+#include "production/station/tcf_pesagemdesossadetalhe.h"
 
-#include "estacaopesagem.h"
-#include "leituraetiqueta.h"
-#include "mercadodestino.h"
+#include "production/station/estacaopesagem.h"
+#include "production/station/reading/leituraetiqueta.h"
+#include "production/station/markets/mercadodestino.h"
 
 #include "forms/formbase.h"
 #include "forms/modeloquery.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "estacaopesagem.h"
-#include "leituraetiqueta.h"
-#include "leituratransacional.h"
-#include "mercadodestino.h"
-#include "produtoestacao.h"
-#include "tcf_pesagemdesossadetalhe.h"
+#include "production/station/estacaopesagem.h"
+#include "production/station/reading/leituraetiqueta.h"
+#include "production/station/reading/leituratransacional.h"
+#include "production/station/markets/mercadodestino.h"
+#include "production/station/product/produtoestacao.h"
+#include "production/station/tcf_pesagemdesossadetalhe.h"
 
 #include "devices/estacaobalanca.h"
 #include "devices/parametrizacaoperiferico.h"

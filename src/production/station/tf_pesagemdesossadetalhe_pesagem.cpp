@@ -1,7 +1,7 @@
-#include "tf_pesagemdesossadetalhe.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 
-#include "tf_controleparadaproducao.h"
-#include "tf_pesagemdesossa.h"
+#include "production/stop/tf_controleparadaproducao.h"
+#include "production/board/tf_pesagemdesossa.h"
 #include "devices/avisos.h"
 #include "devices/dispositivosestacao.h"
 #include "devices/portas.h"

@@ -1,5 +1,5 @@
 // The second copy of the label of the box that a weighing of the grid consumed.
-#include "tf_pesagemdesossadetalhe.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 
 #include "forms/mensagens.h"
 #include "labels/segundaviaetiqueta.h"

@@ -1,6 +1,6 @@
 // The tares of the weighing station: trolley, hook trolley, industrial recipient and rods,
 // swing bar, and the tare and net displays that follow them.
-#include "tf_pesagemdesossadetalhe.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 
 #include "devices/rotinasdispositivos.h"
 #include "forms/mensagens.h"

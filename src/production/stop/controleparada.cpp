@@ -1,4 +1,4 @@
-#include "controleparada.h"
+#include "production/stop/controleparada.h"
 
 #include "session/consulta.h"
 #include "session/datamodule.h"

@@ -1,4 +1,4 @@
-#include "filtroociosidade.h"
+#include "production/stop/filtroociosidade.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

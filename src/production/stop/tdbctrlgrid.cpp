@@ -1,4 +1,4 @@
-#include "tdbctrlgrid.h"
+#include "production/stop/tdbctrlgrid.h"
 
 #include <QEvent>
 #include <QGridLayout>

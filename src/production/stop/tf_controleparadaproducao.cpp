@@ -1,7 +1,7 @@
-#include "tf_controleparadaproducao.h"
+#include "production/stop/tf_controleparadaproducao.h"
 
-#include "filtroociosidade.h"
-#include "tdbctrlgrid.h"
+#include "production/stop/filtroociosidade.h"
+#include "production/stop/tdbctrlgrid.h"
 
 #include "forms/formbase.h"
 #include "forms/mensagens.h"

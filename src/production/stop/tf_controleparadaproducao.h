@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controleparada.h"
+#include "production/stop/controleparada.h"
 
 #include "forms/tf_single_form5.h"
 

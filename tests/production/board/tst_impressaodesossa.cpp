@@ -7,7 +7,7 @@
 #include "forms/relatorio.h"
 #include "forms/tf_preview.h"
 #include "host/biblioteca.h"
-#include "production/tf_pesagemdesossaimpressao.h"
+#include "production/board/tf_pesagemdesossaimpressao.h"
 #include "session/tquery.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 
 #include "plantaquadro.h"
 
-#include "production/quadropesagem.h"
+#include "production/board/quadropesagem.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"

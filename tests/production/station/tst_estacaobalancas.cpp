@@ -12,8 +12,8 @@
 #include "devices/dispositivosestacao.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
-#include "production/tf_pesagemdesossa.h"
-#include "production/tf_pesagemdesossadetalhe.h"
+#include "production/board/tf_pesagemdesossa.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
 

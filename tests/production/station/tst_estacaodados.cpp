@@ -5,7 +5,7 @@
 // suggested recipient and the requirements of the order's slaughter destinations.
 #include "support/bancoteste.h"
 
-#include "production/estacaopesagem.h"
+#include "production/station/estacaopesagem.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/peso.h"

@@ -5,7 +5,7 @@
 #include "bancoteste.h"
 
 #include "forms/mensagens.h"
-#include "production/tf_controleparadaproducao.h"
+#include "production/stop/tf_controleparadaproducao.h"
 #include "session/datamodule.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "etiquetacarcaca.h"
+#include "production/station/carcass/etiquetacarcaca.h"
 
-#include "leituraetiqueta.h"
+#include "production/station/reading/leituraetiqueta.h"
 
 #include "session/consulta.h"
 

@@ -2,13 +2,13 @@
 // the box and quarter labels in stock (LerEtiquetaCaixa), the carcass pieces identified by
 // their slaughter record (LerEtiquetaRastreabilidade) and the hook trolley whose boxes are all
 // confirmed in one transaction, or none. Each ends by opening or confirming the weighing.
-#include "tf_pesagemdesossadetalhe.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 
-#include "etiquetacarcaca.h"
-#include "leituraetiqueta.h"
-#include "materiaprimaop.h"
-#include "tf_pesagemdesossa.h"
-#include "tf_pesagemdesossaleituraetiqueta.h"
+#include "production/station/carcass/etiquetacarcaca.h"
+#include "production/station/reading/leituraetiqueta.h"
+#include "production/station/reading/materiaprimaop.h"
+#include "production/board/tf_pesagemdesossa.h"
+#include "production/station/reading/tf_pesagemdesossaleituraetiqueta.h"
 
 #include "devices/dispositivosestacao.h"
 #include "devices/tbalanca.h"

@@ -1,4 +1,4 @@
-#include "confirmacaopesagem.h"
+#include "production/station/confirmation/confirmacaopesagem.h"
 
 #include "session/consulta.h"
 #include "session/datamodule.h"

@@ -1,10 +1,10 @@
 // The weighing confirmation: the checks against order, product, lot and weight, the
 // registration of the pieces in one unit of work, the labels and the station's reset.
-#include "tf_pesagemdesossadetalhe_confirmacao.h"
+#include "production/station/confirmation/tf_pesagemdesossadetalhe_confirmacao.h"
 
-#include "confirmacaopesagem.h"
-#include "tf_mensagenspesagemdesossa.h"
-#include "tf_pesagemdesossa.h"
+#include "production/station/confirmation/confirmacaopesagem.h"
+#include "production/board/tf_mensagenspesagemdesossa.h"
+#include "production/board/tf_pesagemdesossa.h"
 
 #include "devices/dispositivosestacao.h"
 #include "forms/mensagens.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tf_pesagemdesossadetalhe.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 
 #include <QSet>
 

@@ -1,10 +1,10 @@
 // The registration of a confirmation's pieces: every piece is registered or none. One piece is
 // written by one statement, which commits by itself; several pieces share one unit of work (a
 // transaction, or a savepoint inside a reading that owns the transaction).
-#include "tf_pesagemdesossadetalhe_confirmacao.h"
+#include "production/station/confirmation/tf_pesagemdesossadetalhe_confirmacao.h"
 
-#include "confirmacaopesagem.h"
-#include "tf_pesagemdesossa.h"
+#include "production/station/confirmation/confirmacaopesagem.h"
+#include "production/board/tf_pesagemdesossa.h"
 
 #include "forms/mensagens.h"
 #include "forms/som.h"

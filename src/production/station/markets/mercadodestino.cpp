@@ -1,4 +1,4 @@
-#include "mercadodestino.h"
+#include "production/station/markets/mercadodestino.h"
 
 #include "session/tquery.h"
 

@@ -1,11 +1,11 @@
 // The station's checks of a carcass against the requirements of its order's destination
 // markets: provenance, Chile classification, disqualified lot and carcass, slaughter date, pH,
 // maturation and chronology, in that order. The rules live in mercadodestino.cpp.
-#include "tf_pesagemdesossadetalhe.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 
-#include "leituraetiqueta.h"
-#include "mercadodestino.h"
-#include "tf_pesagemdesossa.h"
+#include "production/station/reading/leituraetiqueta.h"
+#include "production/station/markets/mercadodestino.h"
+#include "production/board/tf_pesagemdesossa.h"
 
 #include "devices/dispositivosestacao.h"
 #include "forms/mensagens.h"

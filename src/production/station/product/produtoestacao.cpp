@@ -1,4 +1,4 @@
-#include "produtoestacao.h"
+#include "production/station/product/produtoestacao.h"
 
 #include "session/consulta.h"
 #include "session/datamodule.h"

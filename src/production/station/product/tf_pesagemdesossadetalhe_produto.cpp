@@ -1,10 +1,10 @@
 // The product, lot and species fields of the weighing station: the product check against the
 // order (or its family) with the product's tares and weight limits, the product and lot
 // searches, the lot check and the species selector.
-#include "tf_pesagemdesossadetalhe.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 
-#include "materiaprimaop.h"
-#include "tf_pesagemdesossa.h"
+#include "production/station/reading/materiaprimaop.h"
+#include "production/board/tf_pesagemdesossa.h"
 
 #include "forms/caixamensagem.h"
 #include "forms/formbase.h"

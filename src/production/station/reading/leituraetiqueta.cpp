@@ -1,7 +1,7 @@
-#include "leituraetiqueta.h"
+#include "production/station/reading/leituraetiqueta.h"
 
-#include "estacaopesagem.h"
-#include "quadropesagem.h"
+#include "production/station/estacaopesagem.h"
+#include "production/board/quadropesagem.h"
 
 #include "session/consulta.h"
 #include "session/datamodule.h"

@@ -1,4 +1,4 @@
-#include "leituratransacional.h"
+#include "production/station/reading/leituratransacional.h"
 
 #include <utility>
 

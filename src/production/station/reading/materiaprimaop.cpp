@@ -1,4 +1,4 @@
-#include "materiaprimaop.h"
+#include "production/station/reading/materiaprimaop.h"
 
 #include "session/consulta.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "etiquetacarcaca.h"
+#include "production/station/carcass/etiquetacarcaca.h"
 
 #include <QDate>
 #include <QString>

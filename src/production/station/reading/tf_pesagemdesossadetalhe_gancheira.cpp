@@ -2,13 +2,13 @@
 // box of their quarter) and hook trolleys: every box of a trolley is confirmed from its own
 // label weight inside one transaction, and a refusal of any box leaves none of them (nor any of
 // their labels: they are printed once the trolley commits).
-#include "tf_pesagemdesossadetalhe.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 
-#include "confirmacaopesagem.h"
-#include "etiquetacarcaca.h"
-#include "leituraetiqueta.h"
-#include "tf_pesagemdesossa.h"
-#include "tf_pesagemdesossaleituraetiqueta.h"
+#include "production/station/confirmation/confirmacaopesagem.h"
+#include "production/station/carcass/etiquetacarcaca.h"
+#include "production/station/reading/leituraetiqueta.h"
+#include "production/board/tf_pesagemdesossa.h"
+#include "production/station/reading/tf_pesagemdesossaleituraetiqueta.h"
 
 #include "forms/mensagens.h"
 #include "forms/tnumedit.h"

@@ -3,13 +3,13 @@
 // DataPacketLeitorPacket, which recognises the label's kind, makes the first checks against the
 // stock lot and the production order, chooses the order that consumes the raw material and
 // hands the identified label on to its entry (ProcessarEtiqueta).
-#include "tf_pesagemdesossadetalhe.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 
-#include "etiquetacarcaca.h"
+#include "production/station/carcass/etiquetacarcaca.h"
 
-#include "leituraetiqueta.h"
-#include "tf_pesagemdesossa.h"
-#include "tf_pesagemdesossaleituraetiqueta.h"
+#include "production/station/reading/leituraetiqueta.h"
+#include "production/board/tf_pesagemdesossa.h"
+#include "production/station/reading/tf_pesagemdesossaleituraetiqueta.h"
 
 #include "devices/comdatapacket.h"
 #include "devices/dispositivosestacao.h"

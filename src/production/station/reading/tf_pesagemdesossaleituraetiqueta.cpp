@@ -1,6 +1,6 @@
-#include "tf_pesagemdesossaleituraetiqueta.h"
+#include "production/station/reading/tf_pesagemdesossaleituraetiqueta.h"
 
-#include "tf_pesagemdesossadetalhe.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 
 #include "forms/formbase.h"
 #include "forms/mensagens.h"

@@ -7,10 +7,10 @@
 #include "support/bancoteste.h"
 #include "support/estacaoteste.h"
 
-#include "production/confirmacaopesagem.h"
-#include "production/etiquetacarcaca.h"
-#include "production/tf_pesagemdesossa.h"
-#include "production/tf_pesagemdesossadetalhe.h"
+#include "production/station/confirmation/confirmacaopesagem.h"
+#include "production/station/carcass/etiquetacarcaca.h"
+#include "production/board/tf_pesagemdesossa.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
 

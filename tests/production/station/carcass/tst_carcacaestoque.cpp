@@ -11,10 +11,10 @@
 
 #include "forms/tradiogroup.h"
 #include "labels/tf_pesagemquarteioimpressora.h"
-#include "production/etiquetacarcaca.h"
-#include "production/materiaprimaop.h"
-#include "production/tf_pesagemdesossa.h"
-#include "production/tf_pesagemdesossadetalhe.h"
+#include "production/station/carcass/etiquetacarcaca.h"
+#include "production/station/reading/materiaprimaop.h"
+#include "production/board/tf_pesagemdesossa.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
 

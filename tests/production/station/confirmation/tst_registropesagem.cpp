@@ -4,7 +4,7 @@
 // cap, box numbers, the cancellation guard, and several stations registering at once.
 #include "support/bancoteste.h"
 
-#include "production/confirmacaopesagem.h"
+#include "production/station/confirmation/confirmacaopesagem.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"

@@ -7,10 +7,10 @@
 #include "support/bancoteste.h"
 #include "support/estacaoteste.h"
 
-#include "production/leituraetiqueta.h"
-#include "production/mercadodestino.h"
-#include "production/tf_pesagemdesossa.h"
-#include "production/tf_pesagemdesossadetalhe.h"
+#include "production/station/reading/leituraetiqueta.h"
+#include "production/station/markets/mercadodestino.h"
+#include "production/board/tf_pesagemdesossa.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 #include "session/consulta.h"
 #include "session/tquery.h"
 

@@ -7,10 +7,10 @@
 #include "support/bancoteste.h"
 #include "support/estacaoteste.h"
 
-#include "production/leituraetiqueta.h"
-#include "production/tf_pesagemdesossa.h"
-#include "production/tf_pesagemdesossadetalhe.h"
-#include "production/tf_pesagemdesossaleituraetiqueta.h"
+#include "production/station/reading/leituraetiqueta.h"
+#include "production/board/tf_pesagemdesossa.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
+#include "production/station/reading/tf_pesagemdesossaleituraetiqueta.h"
 #include "session/tquery.h"
 
 #include <QCheckBox>

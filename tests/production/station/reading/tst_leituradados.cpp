@@ -3,7 +3,7 @@
 // slaughter record of a carcass or of the quarter a lot came from, with its provenance by side.
 #include "support/bancoteste.h"
 
-#include "production/leituraetiqueta.h"
+#include "production/station/reading/leituraetiqueta.h"
 #include "session/datamodule.h"
 #include "session/tquery.h"
 

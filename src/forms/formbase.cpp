@@ -231,16 +231,6 @@ bool ehEditorDeGrade(const QWidget *controle)
     return false;
 }
 
-void centralizaNaTela(QWidget *janela)
-{
-    const QScreen *tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
-    if (!tela)
-        return;
-    QRect area = janela->frameGeometry();
-    area.moveCenter(tela->availableGeometry().center());
-    janela->move(area.topLeft());
-}
-
 namespace {
 
 const QScreen *telaDe(const QWidget *janela)

@@ -496,7 +496,6 @@ void TF_PesagemDesossaDetalhe::cmbOrdemProducaoClick()
         ExibeAviso(tr("Esta Ordem de Produção não está na lista da Entrada Produção e não pode ser pesada!"));
         return;
     }
-    AtualizaGrids();
     AtualizaNumeroCarcaca();
     Edit1->setValue(numero_carcaca);
     if (versaoControleEstoque == 2) {
@@ -504,7 +503,7 @@ void TF_PesagemDesossaDetalhe::cmbOrdemProducaoClick()
             && ordem(QStringLiteral("FORMA_MOVIMENTACAO")).toString() != QLatin1String("S")
             && parametroQuadro(QStringLiteral("RECLAS_PRODUTOS_ENTR_DESOSSA")).toInt() != 1;
         if (travaProduto) {
-            Edit3->clear();
+            limpaProduto();
             Edit3->setReadOnly(true);
             Edit3->setStyleSheet(QStringLiteral("background-color: #d4d4d4;"));
             SpeedButton1->setEnabled(false);
@@ -517,11 +516,19 @@ void TF_PesagemDesossaDetalhe::cmbOrdemProducaoClick()
                 CheckBox1->setChecked(false);
         }
     } else {
-        Edit3->clear();
+        limpaProduto();
     }
     const QString movimentacao = ordem(QStringLiteral("FORMA_MOVIMENTACAO")).toString();
     if (!movimentacao.isEmpty())
         vFormaMovimentacao = movimentacao;
+    // The totals of the order chosen, for the product the station holds now.
+    AtualizaGrids();
+}
+
+void TF_PesagemDesossaDetalhe::limpaProduto()
+{
+    Edit3->clear();
+    Label13->clear();
 }
 
 void TF_PesagemDesossaDetalhe::LimpaDados()

@@ -97,11 +97,13 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
     const QString texto = Edit3->text().trimmed();
     const std::optional<qint64> codigo = NumeroDigitado(texto);
     if (!texto.isEmpty() && !codigo) {
+        Label13->clear();
         MostraMensagem(tr("Produto \"%1\" inválido! Informe o código do produto (somente números).").arg(texto), 20);
         focaSePossivel(Edit3);
         return;
     }
     if (texto.isEmpty() || *codigo == 0) {
+        Label13->clear();
         concluiProduto();
         return;
     }
@@ -141,6 +143,7 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
             if (erroUSB)
                 Label13->setText(QStringLiteral("-"));
         } else {
+            Label13->clear();
             MostraMensagem(tr("Este Produto não pertence à Família ") + ordem(QStringLiteral("DESC_FAMILIA")).toString()
                                + tr(" ou não é o produto selecionado na Ordem de Produção!"),
                            20);
@@ -194,6 +197,7 @@ void TF_PesagemDesossaDetalhe::recusaProdutoDaOrdem(const QString &mensagem)
     LimpaDados();
     if (Edit3->isReadOnly())
         Edit3->clear();
+    Label13->clear();
     v_erro = true;
 }
 

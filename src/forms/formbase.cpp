@@ -252,7 +252,8 @@ void ocupaTela(QWidget *janela)
 void cabeNaTela(QWidget *janela)
 {
     const QScreen *tela = telaDe(janela);
-    if (!tela)
+    // A maximized window already takes its screen's free area.
+    if (!tela || janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     const QRect livre = tela->availableGeometry();
     // Before a window manager has framed the window its frame is unknown: room is kept for a

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,7 +202,6 @@ void TF_PesagemDesossaDetalhe::FormShow()
     const QScopedValueRollback mostrando(m_mostrando, true);
     m_itemCarregado = -1;
     TF_DetailGrid5::FormShow();
-    ocupaTela(this);
     vTaraCarretilha = Peso();
     leituraRFID = false;
     lendo_gancheira = false;
@@ -379,6 +379,11 @@ void TF_PesagemDesossaDetalhe::FormShow()
     FpLayout = Q_VerificaDestino->isEmpty() ? QVariant() : Q_VerificaDestino->fieldValue(QStringLiteral("LAYOUT"));
 
     cbGancheiraClick();
+    // The whole screen, for the panels of the order and its form of entry as they now stand (a
+    // small screen would not take the station with every panel shown).
+    if (layout())
+        layout()->activate();
+    ocupaTela(this);
 }
 
 void TF_PesagemDesossaDetalhe::abreEspecies()

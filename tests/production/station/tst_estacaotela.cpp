@@ -293,7 +293,7 @@ void TstEstacaoTela::produtoRecusado()
     ApresentadorGravador apresentador;
     const CenarioEstacao c = abreEstacao(QStringLiteral("LINHA ESTACAO"), 6101);
     TF_PesagemDesossaDetalhe &e = *c.estacao;
-    for (const QString &recusado : {QStringLiteral("999"), QStringLiteral("6X")}) {
+    for (const QString &recusado : {QStringLiteral("999"), QStringLiteral("998")}) {
         e.Edit3->setFocus();
         e.Edit3->setText(QStringLiteral("61"));
         e.Edit2->setFocus();

@@ -97,13 +97,11 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
     const QString texto = Edit3->text().trimmed();
     const std::optional<qint64> codigo = NumeroDigitado(texto);
     if (!texto.isEmpty() && !codigo) {
-        Label13->clear();
         MostraMensagem(tr("Produto \"%1\" inválido! Informe o código do produto (somente números).").arg(texto), 20);
         focaSePossivel(Edit3);
         return;
     }
     if (texto.isEmpty() || *codigo == 0) {
-        Label13->clear();
         concluiProduto();
         return;
     }

@@ -398,10 +398,14 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
         "  p_id_recipiente_industrial => :id_recipiente_industrial, p_peso_recipiente => :peso_recipiente,"
         "  p_qtde_vara => :qtde_vara, p_tara_total_vara => :tara_total_vara,"
         "  p_atualiza_tara_gancheira => :atualiza_tara_gancheira,"
-        "  p_produto_composto => 0, p_id_lote_entrada_composto => null, p_especie_movimento_composicao => null,"
-        "  p_peso_composicao => null, p_tipo_movimento_composicao => null, p_numero_caixa_composicao => null,"
-        "  p_id_parametro_lote_composicao => null, p_quantidade_composicao => null,"
-        "  p_id_linha_producao_composicao => null, p_codigo_almoxarifado_composicao => null,"
+        "  p_produto_composto => :produto_composto, p_id_lote_entrada_composto => :id_lote_entrada_composto,"
+        "  p_especie_movimento_composicao => :especie_movimento_composicao, p_peso_composicao => :peso_composicao,"
+        "  p_tipo_movimento_composicao => :tipo_movimento_composicao,"
+        "  p_numero_caixa_composicao => :numero_caixa_composicao,"
+        "  p_id_parametro_lote_composicao => :id_parametro_lote_composicao,"
+        "  p_quantidade_composicao => :quantidade_composicao,"
+        "  p_id_linha_producao_composicao => :id_linha_producao_composicao,"
+        "  p_codigo_almoxarifado_composicao => :codigo_almoxarifado_composicao,"
         "  p_insere_quarteio => :insere_quarteio, p_numero_caixa => :numero_caixa,"
         "  p_tipo_movimento => :tipo_movimento, p_especie_movimento => :especie_movimento,"
         "  p_data_validade => :data_validade, p_tara_total => :tara_total, p_tara_embalagem => :tara_embalagem,"
@@ -437,6 +441,17 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
     b("qtde_vara", peca.qtdeVara);
     b("tara_total_vara", peca.taraTotalVara);
     b("atualiza_tara_gancheira", peca.atualizaTaraGancheira ? 1 : 0);
+    const PecaPesagem::CaixaComposta composta = peca.caixaComposta.value_or(PecaPesagem::CaixaComposta{});
+    b("produto_composto", peca.caixaComposta ? 1 : 0);
+    b("id_lote_entrada_composto", composta.idLoteEntrada);
+    b("especie_movimento_composicao", composta.especieMovimento);
+    b("peso_composicao", composta.peso);
+    b("tipo_movimento_composicao", composta.tipoMovimento);
+    b("numero_caixa_composicao", composta.numeroCaixa);
+    b("id_parametro_lote_composicao", composta.idParametroLote);
+    b("quantidade_composicao", composta.quantidade);
+    b("id_linha_producao_composicao", composta.idLinhaProducao);
+    b("codigo_almoxarifado_composicao", composta.codigoAlmoxarifado);
     b("insere_quarteio", peca.insereQuarteio ? 1 : 0);
     b("numero_caixa", textoOuNulo(peca.numeroCaixa));
     b("tipo_movimento", peca.tipoMovimento);
@@ -453,7 +468,7 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
     b("tipo_peca", peca.tipoPeca);
     b("id_tabela_pcp", peca.idTabelaPcp);
     b("consome_lote_entrada", peca.consomeLoteEntrada ? 1 : 0);
-    // Prepared once per session: the server parses the call's text of 45 values once.
+    // Prepared once per session: the server parses the call's text of 53 values once.
     c.preparada();
     try {
         c.executa();

@@ -142,7 +142,14 @@ struct PecaPesagem {
     QString nomeTerminal;
     QVariant idRecipienteIndustrial, pesoRecipiente, qtdeVara, taraTotalVara;
     bool atualizaTaraGancheira = false;
-    // Automatic quartering: the quarter and the lot entry the piece consumes.
+    // The composite supplier's box that the piece cancels and books (as it stood when read).
+    struct CaixaComposta {
+        QVariant idLoteEntrada, especieMovimento, peso, tipoMovimento, numeroCaixa, idParametroLote, quantidade,
+            idLinhaProducao, codigoAlmoxarifado;
+    };
+    std::optional<CaixaComposta> caixaComposta;
+    // Automatic quartering: the quarter and its lot entry, which the piece consumes unless it
+    // names a unit of its own (idLoteEntrada).
     bool insereQuarteio = false;
     QString numeroCaixa;
     QVariant tipoMovimento, especieMovimento;

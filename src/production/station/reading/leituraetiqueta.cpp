@@ -17,7 +17,7 @@ QStringList SqlLoteEntrada()
         QStringLiteral("       le.codigo_almoxarifado, le.id_endereco_almoxarifado, le.id_parametro_lote, le.id_tabela_pcp,"),
         QStringLiteral("       le.id_pallet, le.id_item_recepcao_produto, le.id_item_tabela_pcp, le.data_abate, le.codigo_sif,"),
         QStringLiteral("       le.quarteio, le.id_rastreio_origem, le.procedencia, le.nome_terminal, le.usuario_criacao,"),
-        QStringLiteral("       le.cancelado, le.expedido, le.id_item_pedido_lote,"),
+        QStringLiteral("       le.cancelado, le.expedido, le.id_item_pedido_lote, le.id_linha_producao,"),
         QStringLiteral("       case when pr.apuracao_quantidade_expedida = 1 then le.quantidade else 1 end as quantidade,"),
         QStringLiteral("       coalesce(le.bloqueado, 0) as bloqueado,"),
         QStringLiteral("       case when irp.sequencial_produto_origem is not null then 1 else 0 end as produto_composto,"),

@@ -18,12 +18,12 @@
 // ESPECIE_MOVIMENTO, DATA_VALIDADE, LIBERADO, CODIGO_ALMOXARIFADO, ID_ENDERECO_ALMOXARIFADO,
 // ID_PARAMETRO_LOTE, ID_TABELA_PCP, ID_PALLET, ID_ITEM_RECEPCAO_PRODUTO, ID_ITEM_TABELA_PCP,
 // DATA_ABATE, CODIGO_SIF, QUARTEIO, ID_RASTREIO_ORIGEM, PROCEDENCIA, NOME_TERMINAL,
-// USUARIO_CRIACAO, CANCELADO, EXPEDIDO, ID_ITEM_PEDIDO_LOTE), QUANTIDADE (the lot's quantity
-// when the product counts shipped quantities, else 1), BLOQUEADO (0 when null),
-// PRODUTO_COMPOSTO (1 when the receiving item names an origin product), DESMONTAR_AUTOMATICO
-// (the pallet's, 0 without one), the product's TIPO_CLASSIFICACAO, CODIGO_PRODUTO,
-// DESC_PRODUTO, APURACAO_QUANTIDADE_EXPEDIDA, FORMA_MOVIMENTACAO, MOVIMENTACAO_PRODUCAO, the
-// quarter's ID_QUARTEIO and the receiving's ID_RECEPCAO_PRODUTO.
+// USUARIO_CRIACAO, CANCELADO, EXPEDIDO, ID_ITEM_PEDIDO_LOTE, ID_LINHA_PRODUCAO), QUANTIDADE
+// (the lot's quantity when the product counts shipped quantities, else 1), BLOQUEADO (0 when
+// null), PRODUTO_COMPOSTO (1 when the receiving item names an origin product),
+// DESMONTAR_AUTOMATICO (the pallet's, 0 without one), the product's TIPO_CLASSIFICACAO,
+// CODIGO_PRODUTO, DESC_PRODUTO, APURACAO_QUANTIDADE_EXPEDIDA, FORMA_MOVIMENTACAO,
+// MOVIMENTACAO_PRODUCAO, the quarter's ID_QUARTEIO and the receiving's ID_RECEPCAO_PRODUTO.
 QStringList SqlLoteEntrada();
 
 // Q_RegistroAbate: the slaughter record of a carcass weighing (:ID_CARCACA_PESAGEM) united with

@@ -1,5 +1,7 @@
 #include "production/station/confirmation/confirmacaopesagem.h"
 
+#include "production/station/estacaopesagem.h"
+
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
@@ -292,14 +294,15 @@ bool LoteDisponivel(const QVariant &codigoEmpresa, const QVariant &idEspecieGado
         "  from varno_pcp.parametro_lote l"
         " where l.codigo_empresa = :codigo_empresa"
         "   and exists (select 1 from varno_pcp.parametro_lote_usuario u"
-        "                where u.id_parametro_lote = l.id_parametro_lote and trim(u.usuario) = trim(:usuario))"
+        "                where u.id_parametro_lote = l.id_parametro_lote and %1)"
         "   and exists (select 1 from varno_pcp.parametro_lote_especie e"
         "                where e.id_parametro_lote = l.id_parametro_lote and e.id_especie_gado = :id_especie_gado)"
         "   and (cast(:id_parametro_lote as numeric) = 0 or l.id_parametro_lote = :id_parametro_lote)"
         "   and ((select coalesce(c.utiliza_rendimento, '0') from varno.config_varno c) = '0'"
         "        or exists (select 1 from varno_pcp.familia_lote f"
         "                    where f.id_parametro_lote = l.id_parametro_lote and f.id_familia = :id_familia))"
-        " limit 1"));
+        " limit 1")
+                   .arg(SqlMesmoUsuario(QStringLiteral("u.usuario"), QStringLiteral(":usuario"))));
     c.bind(QStringLiteral(":codigo_empresa"), codigoEmpresa)
         .bind(QStringLiteral(":usuario"), usuario)
         .bind(QStringLiteral(":id_especie_gado"), idEspecieGado)

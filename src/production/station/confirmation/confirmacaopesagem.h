@@ -100,7 +100,7 @@ struct QuarteioAberto {
 };
 QList<QuarteioAberto> QuarteiosAbertos(const QVariant &idRegistroAbate, const QVariant &tipoPeca, const QVariant &banda,
                                const QString &numeroCaixa);
-// Whether the lot parameter is allowed to the user (matched by equality) for the species, and,
+// Whether the lot parameter is allowed to the user (SqlMesmoUsuario) for the species, and,
 // with yield control, linked to the family. idParametroLote 0 = any lot of the company.
 bool LoteDisponivel(const QVariant &codigoEmpresa, const QVariant &idEspecieGado, const QVariant &idParametroLote,
                     const QString &usuario, const QVariant &idFamilia);

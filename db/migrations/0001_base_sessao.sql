@@ -1,3 +1,7 @@
+-- The plant database's schema baseline, part 1: schemas and default grants, session-private
+-- tables, companies and configuration, the session's routines and the enabling of the module's
+-- role. Later changes are numbered migrations from 2300 on.
+
 -- Schemas of the plant database.
 create schema varno;
 
@@ -19,7 +23,7 @@ grant usage on schema varno, varno_pcp, varno_pec, varno_ven, varno_fis, varno_m
 -- Every login may enable its role and read the user list.
 grant usage on schema varno to public;
 
--- Objects that later migrations create get the module's grants by default.
+-- Tables, sequences and routines of these schemas get the module's grants by default.
 alter default privileges in schema varno, varno_pcp, varno_pec, varno_ven, varno_fis, varno_mat, varno_rh
   grant select, insert, update, delete on tables to varno_user;
 
@@ -32,7 +36,9 @@ alter default privileges in schema varno, varno_pcp, varno_pec, varno_ven, varno
 alter default privileges revoke execute on functions from public;
 
 -- The identifier of the current database session: its server process and the moment it
--- started, which together never repeat. Kept in a session setting after the first use.
+-- started, which together never repeat, read from the server's own record of the session (never
+-- from a setting, which any client may change). The owner reads the record (the module's role
+-- may not see when a session of a login started).
 create function varno.id_sessao() returns text
 language sql stable security definer set search_path = pg_catalog as $$
   select a.pid || '-' || extract(epoch from a.backend_start)

@@ -1,3 +1,7 @@
+-- The plant database's schema baseline, part 2: production lines, the stations' scales, company
+-- parameters, planning tables, production orders, weighings, lot entries, products, production
+-- stops and what the production-entry board reads.
+
 -- Production lines of the plant.
 create table varno_pcp.linha_producao (
   id_linha_producao              integer primary key,
@@ -20,16 +24,16 @@ create table varno_pcp.linha_producao (
   permitir_subst_mp_ent_prod     numeric(1) default 0,
   bloqueia_materia_prima_vencida numeric(1) default 0,
   controla_turno_op              numeric(1) default 0,
-  -- What the label reading checks: the provenances a production order accepts and the line that
-  -- validates them, the slaughter lots an order takes as raw material, and the products quartered
-  -- automatically. Slaughter records carry 13-digit numbers: every column that holds one is
-  -- widened to bigint, whichever part of the plant created it.
+  -- 1 when the label reading checks the provenances its orders accept.
   ativar_validacao_procedencia   numeric(1) default 0
 );
 create index linha_producao_empresa on varno_pcp.linha_producao (codigo_empresa, tipo_processo);
 
--- Another part of the plant may have created the station table with its first columns
--- already; it is completed here.
+-- Device parameters of the weighing workstations: one row per station and company
+-- (PARAMETRO_BALANCA), one row per scale of that station (PARAMETRO_BALANCA_ITEM) and the scale
+-- models (BALANCA). A scale value left empty on an item is taken from the station's row.
+-- Ports are Windows port names (COM1, mapped to a device by the program's settings) or device
+-- paths. Character codes (inicio_string, fim_string) are numbers, 0 or empty for none.
 create table varno_pcp.parametro_balanca (
   id_parametro_balanca           integer primary key,
   codigo_empresa                 integer not null references varno_fis.empresa,
@@ -504,12 +508,7 @@ create table varno_ven.produto (
   utiliza_recipiente_industrial numeric(1) default 0,
   ignora_leitura_etiqueta       numeric(1) default 0,
   codigo_material               integer,
-  -- What the station reads when the operator names the raw material and the lot: the product's
-  -- trolley tare, whether it is a shipping-list composition and its technical sheet; the raw
-  -- materials of each family; one-component compositions; the technical sheets' items that
-  -- production may replace and their substitutes; the origin and operation of a lot parameter;
-  -- and the weight classes of each species. Tables other parts of the plant may create first
-  -- are created only when missing and completed column by column.
+  -- The trolley tare, whether the product is a shipping-list composition, and its technical sheet.
   tara_carretilha               numeric(14,3),
   apuracao_quantidade_expedida  numeric(1) default 0,
   romaneio_composicao           numeric(1) default 0,
@@ -523,6 +522,7 @@ create table varno_ven.produto (
   -- production is moved ('M' by hand) and its classification kind.
   movimentacao_producao         varchar(1),
   tipo_classificacao            varchar(3),
+  -- 1 (the default) when the product's boxes get production labels
   imprimir_etiqueta_producao    numeric(1) default 1
 );
 create index produto_codigo on varno_ven.produto (trim(codigo_produto));

@@ -1,3 +1,7 @@
+-- The plant database's schema baseline, part 3: what the weighing station and its summary report
+-- read: species and qualities, employees, lot parameters, warehouses, slaughter destinations,
+-- label layouts, technical sheets and weight classes.
+
 -- Cattle species and carcass qualities of the slaughter.
 create table varno_pec.especie_gado (
   id_especie_gado integer primary key,
@@ -21,8 +25,7 @@ create table varno_rh.funcionario (
   permitir_pesagem_desossa_aut   numeric(1) default 0,
   -- may type the weight while reading labels
   pesagem_desossa_leitor         numeric(1) default 0,
-  -- Second copies of box labels: who may print them (the employee of the login), and whether a
-  -- product's boxes get production labels at all (1 = yes, the default of every product).
+  -- may print second copies of box labels
   permite_impressao_2_via        numeric(1) default 0
 );
 create index funcionario_username on varno_rh.funcionario (lower(trim(username)));
@@ -135,8 +138,7 @@ create table varno_ven.ordem_venda (
 
 -- Second copies of box labels: the reasons an operator gives for a second copy, and what the
 -- second-copy dialog reads about the label's lot entry (product and material, lot, plan item
--- and weighing). Tables and columns that other parts of the plant may create first are created
--- only when missing and completed column by column.
+-- and weighing).
 create table varno_pcp.motivo_segunda_via (
   id_motivo_segunda_via integer primary key,
   descricao             varchar(100) not null

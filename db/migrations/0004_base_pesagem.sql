@@ -1,3 +1,5 @@
+-- The plant database's schema baseline, part 4: the confirmation and registration of a weighing.
+
 -- What a confirmed weighing writes: the weighing row in full, the lot entry it consumes, the
 -- quarter that automatic quartering creates, the stock ledger, and the server routines the
 -- station calls. Every routine takes bound arguments; none builds SQL from its input.

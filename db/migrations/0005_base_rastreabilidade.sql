@@ -1,3 +1,7 @@
+-- The plant database's schema baseline, part 5: what label reading checks and marks: pallets,
+-- receivings, slaughter records and lots, markets and their requirements, box-label fields,
+-- second copies and graphic packages, hook trolleys and carcass pieces.
+
 -- Pallets: DESMONTAR_AUTOMATICO = 1 when the pallet is taken apart by itself when read.
 create table varno_pcp.pallet (
   id_pallet            integer primary key,

@@ -7,7 +7,7 @@
 #include "forms/tf_pesquisaglobal2.h"
 #include "forms/tf_pesquisaglobal5.h"
 #include "forms/tf_pesquisaglobal5report.h"
-#include "production/tf_pesagemdesossa.h"
+#include "production/board/tf_pesagemdesossa.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
 #include "session/rotinas.h"

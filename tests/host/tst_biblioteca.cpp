@@ -4,7 +4,7 @@
 
 #include "forms/tf_erro.h"
 #include "host/biblioteca.h"
-#include "production/tf_pesagemdesossa.h"
+#include "production/board/tf_pesagemdesossa.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
 #include "session/rotinas.h"

@@ -2,8 +2,8 @@
 
 #include "session/datamodule.h"
 #include "session/erros.h"
-#include "production/tf_pesagemdesossa.h"
-#include "production/tf_pesagemdesossadetalhe.h"
+#include "production/board/tf_pesagemdesossa.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -25,8 +25,8 @@
 #include "plantabench.h"
 
 #include "forms/mensagens.h"
-#include "production/tf_pesagemdesossa.h"
-#include "production/tf_pesagemdesossadetalhe.h"
+#include "production/board/tf_pesagemdesossa.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"

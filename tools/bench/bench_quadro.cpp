@@ -14,7 +14,7 @@
 // starts a cluster of its own and builds it).
 #include "plantabench.h"
 
-#include "production/quadropesagem.h"
+#include "production/board/quadropesagem.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/rotinas.h"

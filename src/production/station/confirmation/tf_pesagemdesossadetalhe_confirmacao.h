@@ -1,0 +1,21 @@
+#pragma once
+
+#include "production/station/tf_pesagemdesossadetalhe.h"
+
+#include <QSet>
+
+// What one confirmation of the station carries from its checks to the registration of its pieces.
+struct TF_PesagemDesossaDetalhe::Confirmacao {
+    bool pelaBalanca = false;    // run by the packet of a scale of the request protocol
+    int pecas = 1;
+    Peso porPeca;                // the per-piece weight, whole grams
+    double idPesagem = 0;        // the weighing id drawn for the first piece (0: not yet)
+    QString codigoProduto;
+    QVariant sequencialProduto;
+    bool quarteioAutomatico = false;
+    bool registrou = false;      // pieces were registered (and committed)
+    QSet<qint64> lotesConsumidos; // the units its pieces consumed
+};
+
+// A refusal inside the registration of the pieces: the operator was already told why.
+struct RecusaRegistro {};

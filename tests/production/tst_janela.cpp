@@ -1,0 +1,277 @@
+// The module in a real window: an X server of its own at 1024×768 and Qt's xcb platform (see
+// xvfb.sh), driven as an operator does: the board, "I&niciar", the station, F1 and a live weight
+// from the scale, Alt+F12, a category and a reason on the stop screen, "&Voltar". Each step
+// checks what the operator needs to see: on screen, inside the window, enabled, its text.
+// With DESOSSA_CAPTURA set to a folder, each step leaves a picture of the whole screen there.
+#include "support/apresentadorgravador.h"
+#include "support/bancoteste.h"
+#include "support/estacaoteste.h"
+
+#include "devices/ptyteste.h"
+
+#include "forms/tnumedit.h"
+#include "forms/tradiogroup.h"
+#include "production/board/gradebandas.h"
+#include "production/stop/tdbctrlgrid.h"
+#include "production/stop/tf_controleparadaproducao.h"
+#include "production/board/tf_pesagemdesossa.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
+#include "session/datamodule.h"
+#include "session/erros.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// A stable generic frame of the test station's default scale: STX, "E", 7 digits of grams.
+QByteArray quadroEstavel(int gramas)
+{
+    return "\x02" "E" + QByteArray::number(gramas).rightJustified(7, '0') + "kg\r\n";
+}
+
+// What the operator sees of a control: shown, not covered by its window's edges, not empty.
+bool aVista(const QWidget *w)
+{
+    if (!w || !w->isVisible() || w->width() < 4 || w->height() < 4 || w->visibleRegion().isEmpty())
+        return false;
+    const QWidget *janela = w->window();
+    const QRect naJanela(w->mapTo(janela, QPoint(0, 0)), w->size());
+    return janela->rect().contains(naJanela);
+}
+
+QString descreve(const QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("(missing)");
+    return QStringLiteral("%1 visible=%2 geometry=%3,%4 %5x%6 in window %7x%8")
+        .arg(w->objectName())
+        .arg(w->isVisible())
+        .arg(w->mapTo(w->window(), QPoint(0, 0)).x())
+        .arg(w->mapTo(w->window(), QPoint(0, 0)).y())
+        .arg(w->width())
+        .arg(w->height())
+        .arg(w->window()->width())
+        .arg(w->window()->height());
+}
+
+#define VERIFICA_A_VISTA(w) QVERIFY2(aVista(w), qPrintable(descreve(w)))
+
+} // namespace
+
+class TstJanela : public QObject, private EstacaoTeste {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void operador();
+
+private:
+    void captura(const QString &passo);
+    void telaCheia(const QWidget &janela);
+    void estacao(TF_PesagemDesossaDetalhe &e);
+    void parada(TF_ControleParadaProducao &p);
+
+    QStringList m_passos;
+};
+
+void TstJanela::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    preparaEstacao(QStringLiteral(PLANTA_ESTACAO_SQL));
+    if (QTest::currentTestFailed())
+        return;
+    // No stop by idleness while the test runs; the operator of the line; a morning of
+    // weighings on the order at this station.
+    m_banco->executa(QStringLiteral("update varno_pcp.parametros set tempo_ocioso_ctrl_paradas = 60 "
+                                    "where codigo_empresa = 1;"
+                                    "insert into varno_pcp.usuario_linha_producao (id_linha_producao, usuario) "
+                                    "values (61, '%1');"
+                                    "insert into varno_rh.funcionario (id_funcionario, nome, username, "
+                                    "permite_pesagem_desossa_manual, permitir_pesagem_desossa_aut, "
+                                    "pesagem_desossa_manual, pesagem_desossa_leitor) "
+                                    "values (61, 'OPERADOR DE TESTE', '%1', 1, 0, 1, 1);"
+                                    "insert into varno_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, "
+                                    "nome_terminal, data_movimento, peso, numero, sequencial_produto, forma_entrada) "
+                                    "select 6200 + n, 6102, 'ESTACAO-TESTE', localtimestamp(0) - n * interval '1 minute', "
+                                    "18 + n * 0.125, n, 6102, 'B' from generate_series(1, 14) as n")
+                         .arg(BancoTeste::operador()));
+    ligaPortas();
+}
+
+void TstJanela::cleanupTestCase()
+{
+    encerraEstacao();
+}
+
+void TstJanela::captura(const QString &passo)
+{
+    m_passos << passo;
+    const QString pasta = qEnvironmentVariable("DESOSSA_CAPTURA");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(pasta);
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("%1-%2.png").arg(m_passos.size(), 2, 10, QLatin1Char('0')).arg(passo));
+    QVERIFY2(QGuiApplication::primaryScreen()->grabWindow(0).save(arquivo), qPrintable(arquivo));
+}
+
+// A maximized screen of the shop floor takes the whole screen it is given, with or without a
+// window manager.
+void TstJanela::telaCheia(const QWidget &janela)
+{
+    const QRect livre = janela.screen()->availableGeometry();
+    QTRY_COMPARE_WITH_TIMEOUT(janela.frameGeometry(), livre, 10000);
+}
+
+void TstJanela::operador()
+{
+    ApresentadorGravador apresentador;
+    TF_PesagemDesossaDetalhe *vistaEstacao = nullptr;
+    TF_ControleParadaProducao *vistaParada = nullptr;
+    apresentador.aoApresentar = [&](QDialog &d) {
+        if (auto *e = qobject_cast<TF_PesagemDesossaDetalhe *>(&d)) {
+            vistaEstacao = e;
+            estacao(*e);
+        } else if (auto *p = qobject_cast<TF_ControleParadaProducao *>(&d)) {
+            vistaParada = p;
+            parada(*p);
+        }
+    };
+
+    TF_PesagemDesossa quadro;
+    quadro.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&quadro));
+    const int linha = quadro.DBLookupComboBox2->findText(QStringLiteral("LINHA ESTACAO"));
+    QVERIFY(linha >= 0);
+    quadro.DBLookupComboBox2->setCurrentIndex(linha);
+    emit quadro.DBLookupComboBox2->activated(linha);
+    QVERIFY(quadro.selecionaOrdem(6102));
+    // The board: the order list, the start and stop buttons, all inside the screen.
+    QVERIFY(quadro.screen()->availableGeometry().contains(quadro.frameGeometry()));
+    VERIFICA_A_VISTA(quadro.cxGrid1);
+    VERIFICA_A_VISTA(quadro.btnIniciar);
+    QVERIFY(quadro.btnIniciar->isEnabled());
+    VERIFICA_A_VISTA(quadro.btnParar);
+    VERIFICA_A_VISTA(quadro.DateEdit1);
+    captura(QStringLiteral("quadro"));
+
+    QTest::mouseClick(quadro.btnIniciar, Qt::LeftButton);
+
+    QVERIFY(vistaEstacao);
+    QVERIFY(vistaParada);
+    QCOMPARE(m_passos, (QStringList{QStringLiteral("quadro"), QStringLiteral("estacao"), QStringLiteral("pesando"),
+                                    QStringLiteral("parada"), QStringLiteral("motivo"),
+                                    QStringLiteral("estacao-apos-parada")}));
+    QCOMPARE(m_banco->valor(QStringLiteral("select count(*) from varno_pcp.controle_parada_producao "
+                                           "where estacao_trabalho = 'ESTACAO-TESTE' and data_hora_final is not null "
+                                           "and id_categoria_parada_motivo = 31"))
+                 .toInt(),
+             1);
+    QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'\n')));
+    QVERIFY2(apresentador.registros.size() == 2, qPrintable(apresentador.textos().join(u'|')));
+}
+
+void TstJanela::estacao(TF_PesagemDesossaDetalhe &e)
+{
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    telaCheia(e);
+    QCOMPARE(e.cxRadioGroup1->itemIndex(), int(FormaBalanca));
+    // Everything the operator works with is inside the window: the keys, the weight display,
+    // the confirm button, the tares, and a grid with room for a good number of weighings.
+    for (QWidget *w : std::initializer_list<QWidget *>{e.SpeedButton10, e.SpeedButton4, e.SpeedButton2, e.b_parar,
+                                                       e.B_Confirma, e.Panel9, e.Label8, e.Label19, e.Label22,
+                                                       e.pnlTaraGancheira, e.Edit2, e.Edit3, e.cmbOrdemProducao,
+                                                       e.cxRadioGroup1, e.DBGrid1, e.B_Sair})
+        VERIFICA_A_VISTA(w);
+    const int alturaLinha = e.DBGrid1->verticalHeader()->defaultSectionSize();
+    QVERIFY2(e.DBGrid1->viewport()->height() >= 8 * alturaLinha,
+             qPrintable(QStringLiteral("%1 px for rows of %2 px").arg(e.DBGrid1->viewport()->height()).arg(alturaLinha)));
+    QCOMPARE(e.SpeedButton10->text(), QStringLiteral("F1-&Abrir"));
+    QVERIFY(e.SpeedButton10->isEnabled());
+    captura(QStringLiteral("estacao"));
+
+    // F1 opens the weighing; the scale's weight shows on the display.
+    e.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&e));
+    QTRY_VERIFY(e.focusWidget());
+    QTest::keyClick(e.focusWidget(), Qt::Key_F1);
+    QTRY_COMPARE(e.SpeedButton10->text(), QStringLiteral("F1-E&ncerrar"));
+    m_balanca->envia(quadroEstavel(12500));
+    QTRY_COMPARE_WITH_TIMEOUT(e.Label8->text(), QStringLiteral("12.500"), 10000);
+    VERIFICA_A_VISTA(e.Label8);
+    QCOMPARE(e.Label19->text(), QStringLiteral("-3.300"));
+    QCOMPARE(e.Label22->text(), QStringLiteral("9.200"));
+    captura(QStringLiteral("pesando"));
+
+    // Alt+F12: the open weighing closes and the stop screen takes over (see parada()).
+    QTest::keyClick(e.focusWidget(), Qt::Key_F12, Qt::AltModifier);
+    QTRY_VERIFY(e.isVisible());
+    QCOMPARE(e.SpeedButton10->text(), QStringLiteral("F1-&Abrir"));
+    VERIFICA_A_VISTA(e.SpeedButton10);
+    captura(QStringLiteral("estacao-apos-parada"));
+    QTest::mouseClick(e.B_Sair, Qt::LeftButton);
+    QTRY_VERIFY(!e.isVisible());
+}
+
+void TstJanela::parada(TF_ControleParadaProducao &p)
+{
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    telaCheia(p);
+    VERIFICA_A_VISTA(p.lblTitulo);
+    VERIFICA_A_VISTA(p.lblCronometro);
+    VERIFICA_A_VISTA(p.B_Sair);
+    VERIFICA_A_VISTA(p.B_Logoff);
+    // The bottom band names the line, the workstation (its scale's alias) and the operator.
+    VERIFICA_A_VISTA(p.lblLinhaProducao);
+    QCOMPARE(p.lblLinhaProducao->text(), QStringLiteral("LINHA ESTACAO"));
+    VERIFICA_A_VISTA(p.lblEstacaoTrabalho);
+    QCOMPARE(p.lblEstacaoTrabalho->text(), QStringLiteral("Terminal de Teste"));
+    VERIFICA_A_VISTA(p.lblOperador);
+    QCOMPARE(p.lblOperador->text(), BancoTeste::operador());
+    QVERIFY(p.DBCtrlGrid1->quantidade() > 0);
+    for (int i = 0; i < p.DBCtrlGrid1->quantidade(); ++i)
+        VERIFICA_A_VISTA(p.DBCtrlGrid1->rotulo(i));
+    captura(QStringLiteral("parada"));
+
+    // The operator touches "LIMPEZA": its reason appears, none looks chosen yet.
+    QLabel *limpeza = nullptr;
+    for (int i = 0; i < p.DBCtrlGrid1->quantidade(); ++i)
+        if (p.DBCtrlGrid1->rotulo(i)->text() == QStringLiteral("LIMPEZA"))
+            limpeza = p.DBCtrlGrid1->rotulo(i);
+    QVERIFY(limpeza);
+    QTest::mouseClick(limpeza, Qt::LeftButton);
+    QTRY_COMPARE(p.DBCtrlGrid2->quantidade(), 1);
+    QLabel *motivo = p.DBCtrlGrid2->rotulo(0);
+    QCOMPARE(motivo->text(), QStringLiteral("HIGIENIZAÇÃO DA LINHA"));
+    QTRY_VERIFY2(aVista(motivo), qPrintable(descreve(motivo)));
+    QCOMPARE(p.DBCtrlGrid2->linhaAtual(), -1);
+    QTest::mouseClick(motivo, Qt::LeftButton);
+    QCOMPARE(p.DBCtrlGrid2->linhaAtual(), 0);
+    QTRY_COMPARE(motivo->palette().color(QPalette::Window), QColor(Qt::yellow));
+    captura(QStringLiteral("motivo"));
+
+    QTest::mouseClick(p.B_Sair, Qt::LeftButton);
+    QTRY_VERIFY(!p.isVisible());
+}
+
+QTEST_MAIN(TstJanela)
+#include "tst_janela.moc"

@@ -4,15 +4,10 @@
 -- quarter that automatic quartering creates, the stock ledger, and the server routines the
 -- station calls. Every routine takes bound arguments; none builds SQL from its input.
 create sequence varno_pec.sq_pesagem_desossa start with 1000000;
-
 create sequence varno_pcp.sq_quarteio;
-
 create sequence varno_pcp.sq_lote_entrada start with 1000000;
-
 create sequence varno_pcp.sq_numero_caixa;
-
 create sequence varno_pcp.sq_conta_corrente_lote_entrada;
-
 create sequence varno_pec.sq_registro_capote;
 
 -- A quarter of a carcass side, made by automatic quartering at the deboning station.
@@ -131,7 +126,7 @@ begin
   return new;
 end;
 $$;
-
+-- Started only for a shipped unit being cancelled.
 create trigger lote_entrada_guarda_cancelamento before update of cancelado on varno_pcp.lote_entrada
   for each row
   when (coalesce(new.cancelado, 0) = 1 and coalesce(old.cancelado, 0) = 0 and coalesce(old.expedido, 0) = 1)

@@ -360,7 +360,7 @@ begin
   return new;
 end;
 $$;
-
+-- Started only for a traceability label of a slaughter record.
 create trigger pesagem_desossa_marca_peca after insert on varno_pec.pesagem_desossa
   for each row
   when (new.id_registro_abate is not null and length(trim(new.etiqueta_rastreabilidade)) = 16
@@ -394,7 +394,6 @@ begin
   return old;
 end;
 $$;
-
 create trigger pesagem_desossa_desmarca_peca after delete on varno_pec.pesagem_desossa
   for each row execute function varno_pec.desmarca_peca_pesada();
 

@@ -243,6 +243,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ClientName", "ESTACAO-TESTE");
     QApplication app(argc, argv);
+    planta::calaAvisoDicasTamanho();
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOptions({{QStringLiteral("host"), QStringLiteral("Socket folder or host."), QStringLiteral("host")},

@@ -216,4 +216,20 @@ void imprimePlano(const QString &titulo, const Plano &plano)
         std::printf("  %s\n", qPrintable(linha));
 }
 
+namespace {
+QtMessageHandler handlerAnterior = nullptr;
+
+void filtraDicasTamanho(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensagem)
+{
+    if (tipo == QtWarningMsg && mensagem == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    handlerAnterior(tipo, contexto, mensagem);
+}
+} // namespace
+
+void calaAvisoDicasTamanho()
+{
+    handlerAnterior = qInstallMessageHandler(filtraDicasTamanho);
+}
+
 } // namespace planta

@@ -18,7 +18,7 @@ port=$(pg_free_port)
 cleanup() { pg_stop "$tmp/pg"; rm -rf "$tmp"; }
 trap cleanup EXIT
 mkdir "$tmp/rev"
-git -C "$top" archive "$rev" db/migrations db/roles.sql | tar -x -C "$tmp/rev"
+git -C "$top" archive "$rev" db/migrations | tar -x -C "$tmp/rev"
 pg_init "$tmp/pg"
 pg_start "$tmp/pg" "$tmp/sock" "$port" -c fsync=off
 pg_psql "$tmp/sock" "$port" postgres -f "$top/db/roles.sql" >/dev/null

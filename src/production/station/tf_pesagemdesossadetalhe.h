@@ -339,6 +339,8 @@ private:
     void aplicaEtiquetaAcumulada(PecaPesagem &p, const EtiquetaAcumulada &etiqueta, int pecas) const;
     // The labels read one by one end with the confirmation that registered them, or refused them.
     void descartaLeituraAcumulada();
+    // "Peso Confirmado!", hidden again after 3 seconds.
+    void mostraPesoConfirmado();
     void finalSucesso(Confirmacao &c);
     void semRegistro(Confirmacao &c);
     void etapasFinais(Confirmacao &c);
@@ -434,6 +436,7 @@ private:
     int m_entradasAbertas = 0; // nested readings and entries in progress
     bool m_verificandoCampo = false; // the product or lot field is being checked
     bool m_confirmando = false;      // a confirmation is under way
+    bool m_pecaRecusada = false;     // automatic weighing refused the piece on the scale
     std::shared_ptr<const FatosConfirmacao> m_fatos; // read by the confirmation under way
     bool m_registrando = false;      // its pieces are being registered and their labels printed
     bool m_destinoLido = false;      // ... and Q_VerificaDestino was read for them

@@ -67,8 +67,7 @@ void TF_PesagemDesossaDetalhe::desligaBalanca()
 
 void TF_PesagemDesossaDetalhe::SpeedButton10Click()
 {
-    // An open weighing can always be closed with F1, even while the button only shows it.
-    if (!SpeedButton10->isEnabled() && !m_f1PeloPrograma && m_f1Abre)
+    if (!SpeedButton10->isEnabled() && !m_f1PeloPrograma)
         return;
     const int forma = cxRadioGroup1->itemIndex();
     if (verifica_forma_entrada && utiliza_controle_producao.toInt() != 1

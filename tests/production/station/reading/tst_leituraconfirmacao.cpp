@@ -15,7 +15,11 @@
 #include "session/consulta.h"
 #include "session/datamodule.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,6 +57,8 @@ private slots:
     void gancheiraJaGravada();
     void gancheiraConfirmadaUmaVez();
     void gancheiraRecusadaSemNadaPreso();
+    void logDaRecusaFica_data();
+    void logDaRecusaFica();
 
 private:
     Cenario abre(const QString &forma, int ordem);
@@ -259,6 +265,79 @@ void TstLeituraConfirmacao::gancheiraRecusadaSemNadaPreso()
     QCOMPARE(presos, (QList<int>{0, 0, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(pesagens(QStringLiteral("id_ordem_producao = 1502")), 0);
     QVERIFY(!m_sons.contains(0));
+}
+
+// ---- the log of a refusal ----
+
+void TstLeituraConfirmacao::logDaRecusaFica_data()
+{
+    QTest::addColumn<QStringList>("etiquetas");
+    QTest::newRow("one piece") << QStringList{QStringLiteral("R100000000150111")};
+    QTest::newRow("two pieces read one by one")
+        << QStringList{QStringLiteral("R100000000150111"), QStringLiteral("R100000000150211")};
+}
+
+void TstLeituraConfirmacao::logDaRecusaFica()
+{
+    // With yield control, the hindquarter's product is outside the hindquarter family: the
+    // registration's warning refuses it, and the operator's "Cancelar" writes the refusal's log
+    // row, which stays although nothing of the confirmation does, also for several pieces.
+    QFETCH(QStringList, etiquetas);
+    m_banco->executa(QStringLiteral(
+        "update varno.config_varno set utiliza_rendimento = '1';"
+        "insert into varno_pcp.familia (id_familia, descricao) values (1591, 'QUARTOS CARCACA');"
+        "update varno_ven.produto set codigo_material = 1591 where sequencial_produto = 1501;"
+        "insert into varno_pcp.familia_materia_prima (id_familia, codigo_material) values (1591, 1591);"
+        "update varno_pcp.tabela_pcp set id_familia = 1591 where id_tabela_pcp = 1501;"
+        "insert into varno_pcp.parametro_lote (id_parametro_lote, numero_lote, descricao, codigo_empresa)"
+        " values (1591, '1591', 'LOTE CARCACA', 1);"
+        "insert into varno_pcp.parametro_lote_especie (id_parametro_lote, id_especie_gado) values (1591, 7001);"
+        "insert into varno_pcp.parametro_lote_usuario (id_parametro_lote, usuario) values (1591, '%1');"
+        "insert into varno_pcp.familia_lote (id_parametro_lote, id_familia) values (1591, 1591);")
+                         .arg(BancoTeste::operador()));
+    const auto restaura = qScopeGuard([this] {
+        m_banco->executa(QStringLiteral(
+            "delete from varno_pec.pesagem_desossa_log where id_ordem_producao = 1501;"
+            "delete from varno_pcp.familia_lote where id_parametro_lote = 1591;"
+            "delete from varno_pcp.parametro_lote_usuario where id_parametro_lote = 1591;"
+            "delete from varno_pcp.parametro_lote_especie where id_parametro_lote = 1591;"
+            "delete from varno_pcp.parametro_lote where id_parametro_lote = 1591;"
+            "update varno_pcp.tabela_pcp set id_familia = null where id_tabela_pcp = 1501;"
+            "delete from varno_pcp.familia_materia_prima where id_familia = 1591;"
+            "update varno_ven.produto set codigo_material = null where sequencial_produto = 1501;"
+            "delete from varno_pcp.familia where id_familia = 1591;"
+            "update varno.config_varno set utiliza_rendimento = '0';"));
+    });
+    ApresentadorGravador apresentador;
+    const QString aviso = QStringLiteral("O produto 1501 - QUARTO TRASEIRO CARCACA não pertence a família do Traseiro!. "
+                                         "Verifique nos Parâmetros de Rendimento!!");
+    apresentador.aoApresentar = [&](QDialog &d) {
+        if (auto *dialogo = qobject_cast<TF_MensagensPesagemDesossa *>(&d))
+            dialogo->B_Cancelar->click();
+    };
+    const Cenario c = abre(QStringLiteral("A"), 1501);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    e.Edit4->setText(QStringLiteral("1591"));
+    e.Edit4Exit();
+    if (etiquetas.size() > 1) {
+        e.cbGancheira->setChecked(true);
+        e.cbGancheiraClick();
+        e.SpinGancheira->setValue(int(etiquetas.size()));
+    }
+    for (const QString &etiqueta : std::as_const(etiquetas))
+        e.DataPacketLeitorPacket(nullptr, etiqueta);
+    QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'|')));
+    QVERIFY(e.Pesando);
+    e.Peso_Gravar = kg(QStringLiteral("30"));
+    e.Nova_Pesagem = true;
+    e.B_Confirma->setEnabled(true);
+    e.B_Confirma->click();
+    QCOMPARE(apresentador.textos(), QStringList{aviso});
+    QCOMPARE(pesagens(QStringLiteral("id_ordem_producao = 1501")), 0);
+    QCOMPARE(m_banco->valor(QStringLiteral("select count(*) from varno_pec.pesagem_desossa_log where id_ordem_producao = 1501"))
+                 .toInt(),
+             1);
+    QCOMPARE(sessoesEmTransacao(), 0);
 }
 
 QTEST_MAIN(TstLeituraConfirmacao)

@@ -706,6 +706,10 @@ void TF_PesagemDesossaDetalhe::habilitaConfirma(bool habilitar)
 
 void TF_PesagemDesossaDetalhe::clicaConfirma()
 {
+    // A stable weight that settles while a label is being read (its message open) waits: the
+    // piece stays new, and the next stable weight after the reading confirms it.
+    if (m_lendoEtiqueta)
+        return;
     B_Confirma->click();
 }
 

@@ -8,6 +8,7 @@
 #include "support/estacaoteste.h"
 
 #include "devices/dispositivosestacao.h"
+#include "devices/leiturabalanca.h"
 #include "forms/som.h"
 #include "production/board/tf_mensagenspesagemdesossa.h"
 #include "production/board/tf_pesagemdesossa.h"
@@ -52,6 +53,7 @@ private slots:
     void cleanupTestCase();
 
     void etiquetaDuranteAviso();
+    void balancaDuranteLeitura();
     void gancheiraComCaixaForaDeEstoque_data();
     void gancheiraComCaixaForaDeEstoque();
     void gancheiraJaGravada();
@@ -77,6 +79,12 @@ void TstLeituraConfirmacao::initTestCase()
         return;
     m_banco->executa(QStringLiteral("insert into varno_pcp.usuario_linha_producao (id_linha_producao, usuario) "
                                     "values (151, '%1')")
+                         .arg(BancoTeste::operador()));
+    // The operator may weigh automatically.
+    m_banco->executa(QStringLiteral("insert into varno_rh.funcionario (id_funcionario, nome, username,"
+                                    "  permite_pesagem_desossa_manual, permitir_pesagem_desossa_aut,"
+                                    "  pesagem_desossa_manual, pesagem_desossa_leitor) "
+                                    "values (151, 'OPERADOR DE TESTE', '%1', 1, 1, 1, 1)")
                          .arg(BancoTeste::operador()));
     ligaPortas();
     instalaSom([this](int tipo) { m_sons << tipo; });
@@ -183,6 +191,34 @@ void TstLeituraConfirmacao::etiquetaDuranteAviso()
                  .toInt(),
              0);
     QVERIFY(!e.confirmando());
+}
+
+void TstLeituraConfirmacao::balancaDuranteLeitura()
+{
+    // Automatic weighing: a carcass piece read and on the scale; the next label read is refused,
+    // and while its message is open the scale settles. Nothing is registered meanwhile.
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(QStringLiteral("A"), 1501);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    e.DataPacketLeitorPacket(nullptr, QStringLiteral("R100000000150111"));
+    QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'|')));
+    QVERIFY(e.Pesando);
+    QVERIFY(e.CheckBox1->isChecked());
+    const TLeituraBalanca &leitura = e.dispositivos()->leitura;
+    int registradas = -1;
+    apresentador.aoApresentar = [&](QDialog &) {
+        for (int i = 0; i < 3; ++i) {
+            const quint64 lidos = leitura.pacotesDecodificados() + leitura.pacotesSubstituidos();
+            m_balanca->envia("\x02" "E0030000kg\r\n");
+            QTRY_COMPARE(leitura.pacotesDecodificados() + leitura.pacotesSubstituidos(), lidos + 1);
+        }
+        registradas = pesagens(QStringLiteral("id_ordem_producao = 1501"));
+    };
+    e.DataPacketLeitorPacket(nullptr, QStringLiteral("R999999999999911"));
+    apresentador.aoApresentar = {};
+    QCOMPARE(apresentador.textos(), QStringList{QStringLiteral("Registro Abate (9999999999999) não encontrado!")});
+    QCOMPARE(registradas, 0);
+    QCOMPARE(pesagens(QStringLiteral("id_ordem_producao = 1501")), 0);
 }
 
 // ---- hook trolleys ----

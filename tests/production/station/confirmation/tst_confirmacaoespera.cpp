@@ -6,8 +6,6 @@
 #include "support/bancoteste.h"
 #include "support/estacaoteste.h"
 
-#include "devices/dispositivosestacao.h"
-#include "devices/leiturabalanca.h"
 #include "forms/tnumedit.h"
 #include "production/board/tf_pesagemdesossa.h"
 #include "production/station/tf_pesagemdesossadetalhe.h"
@@ -121,28 +119,20 @@ void TstConfirmacaoEspera::recusaUmaVezPorPeca()
     e.Edit3Exit();
     QVERIFY(e.Pesando);
     const int antes = apresentador.registros.size();
-    const TLeituraBalanca &leitura = e.dispositivos()->leitura;
-    const auto envia = [&](const QByteArray &quadro, int vezes) {
-        for (int i = 0; i < vezes; ++i) {
-            const quint64 lidos = leitura.pacotesDecodificados() + leitura.pacotesSubstituidos();
-            m_balanca->envia(quadro);
-            QTRY_COMPARE(leitura.pacotesDecodificados() + leitura.pacotesSubstituidos(), lidos + 1);
-        }
-    };
     const QByteArray peca = "\x02" "E0018500kg\r\n";
-    envia(peca, 6);
+    enviaBalanca(e, peca, 6);
     QCOMPARE(apresentador.registros.size(), antes + 1);
     const QString recusa = apresentador.textos().last();
     QCOMPARE(recusa, QStringLiteral("O Produto 84 não pertence à Família TRASEIRO"));
-    envia("\x02" "E0000000kg\r\n", 2);
-    envia(peca, 4);
+    enviaBalanca(e, "\x02" "E0000000kg\r\n", 2);
+    enviaBalanca(e, peca, 4);
     QCOMPARE(apresentador.textos().mid(antes), (QStringList{recusa, recusa}));
     QCOMPARE(pesos(), QStringList{});
     QVERIFY(e.Pesando);
     QTest::keyClick(e.focusWidget() ? e.focusWidget() : &e, Qt::Key_F1);
     QVERIFY(!e.Pesando);
     QCOMPARE(e.SpeedButton10->text(), QStringLiteral("F1-&Abrir"));
-    envia(peca, 2);
+    enviaBalanca(e, peca, 2);
     QCOMPARE(apresentador.registros.size(), antes + 2);
 }
 

@@ -8,7 +8,6 @@
 #include "support/estacaoteste.h"
 
 #include "devices/dispositivosestacao.h"
-#include "devices/leiturabalanca.h"
 #include "forms/som.h"
 #include "production/board/tf_mensagenspesagemdesossa.h"
 #include "production/board/tf_pesagemdesossa.h"
@@ -167,9 +166,7 @@ void TstLeituraConfirmacao::etiquetaDuranteAviso()
         avisou = true;
         m_leitor->envia("R100000000150211\r\n");
         QTRY_COMPARE(pacotes.count(), 2);
-        m_balanca->envia("\x02" "E0012000kg\r\n");
-        m_balanca->envia("\x02" "E0012000kg\r\n");
-        QTest::qWait(300);
+        enviaBalanca(e, "\x02" "E0012000kg\r\n", 2);
         e.Cancelou = false; // the supervisor releases the weight
     };
     e.Peso_Gravar = kg(QStringLiteral("90"));
@@ -204,14 +201,9 @@ void TstLeituraConfirmacao::balancaDuranteLeitura()
     QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'|')));
     QVERIFY(e.Pesando);
     QVERIFY(e.CheckBox1->isChecked());
-    const TLeituraBalanca &leitura = e.dispositivos()->leitura;
     int registradas = -1;
     apresentador.aoApresentar = [&](QDialog &) {
-        for (int i = 0; i < 3; ++i) {
-            const quint64 lidos = leitura.pacotesDecodificados() + leitura.pacotesSubstituidos();
-            m_balanca->envia("\x02" "E0030000kg\r\n");
-            QTRY_COMPARE(leitura.pacotesDecodificados() + leitura.pacotesSubstituidos(), lidos + 1);
-        }
+        enviaBalanca(e, "\x02" "E0030000kg\r\n", 3);
         registradas = pesagens(QStringLiteral("id_ordem_producao = 1501"));
     };
     e.DataPacketLeitorPacket(nullptr, QStringLiteral("R999999999999911"));

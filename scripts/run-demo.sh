@@ -102,6 +102,12 @@ step "Creating the database cluster" pg_init "$cluster"
 if ! pg_running "$cluster"; then
   step "Starting the database (port $port)" pg_start "$cluster" "$sock" "$port"
 fi
+# A demo database built before the migrations were folded into the schema baseline is rebuilt
+# (the logins, cluster-wide, stay; the role password and the demo plant are set up again).
+if plant_db_predates_baseline "$sock" "$port" desossa_demo; then
+  step "The demo database predates the current schema baseline: rebuilding it" \
+    plant_db_drop "$sock" "$port" desossa_demo
+fi
 step "Bringing the demo plant up to date" plant_db "$sock" "$port" desossa_demo "$(ini banco senha_papel)" demo
 # The demo works on today's orders whatever day its database was created.
 step "Moving the demo plant's orders to today" \

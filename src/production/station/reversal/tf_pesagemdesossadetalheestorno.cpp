@@ -49,7 +49,11 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(TF_PesagemDesos
     : TFilter5(estacao), m_estacao(estacao)
 {
     setObjectName(QStringLiteral("F_PesagemDesossaDetalheEstorno"));
-    SpeedButton3 = criaBotaoBarra(ToolBar1, QStringLiteral("SpeedButton3"), {90, TamanhoBotao.height()});
+    // The captions name their keys: wider buttons than the base form's.
+    const QSize botao{110, TamanhoBotao.height()};
+    SpeedButton2->setFixedSize(botao);
+    SpeedButton1->setFixedSize(botao);
+    SpeedButton3 = criaBotaoBarra(ToolBar1, QStringLiteral("SpeedButton3"), botao);
     connect(SpeedButton3, &QToolButton::clicked, this, protegido([this](bool) { SpeedButton3Click(); }));
 
     ComPort3 = CriaPortaLeitor(QStringLiteral("ComPort3"), this);

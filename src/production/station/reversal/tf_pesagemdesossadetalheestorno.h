@@ -51,10 +51,10 @@ public:
     void LocalizaParametros(int campo_chave, const QString &coluna_relacionada);
     void LocalizaEtiqueta();
     void LimpaDetalhes();
-    // A text read by the reader or typed, handled alike.
-    void entrada(const QString &texto);
 
 public slots:
+    // A text read by the reader or typed, handled alike.
+    void entrada(const QString &texto);
     void SpeedButton2Click() override; // <F5> &OK
     void SpeedButton1Click() override; // <F4> &Cancel
     void SpeedButton3Click();          // <F8> Configurar

@@ -201,9 +201,19 @@ MSG
   echo "  $shot_labels."
   pg_psql "$sock" "$port" desossa_demo -c "set role varno_owner" -c "select public.demo_repoe_etiquetas_carcaca()" \
     -c "select public.demo_repoe_pallet_carcaca()" >>"$log" 2>&1 || status=1
+  shot_reversal=$data/screenshot-estorno.png
+  echo "Then reversing box 150000000011 by its label (Alt+F10; the dialog with the label found rendered to"
+  echo "  $shot_reversal) and the order's last weighing (F10)."
   QT_QPA_PLATFORM=offscreen "${host[@]}" --labels-line "DESOSSA CARCAÇA" \
-    --labels "A:R100000000150111 L:150000000011 L:G7001 L:190000001951" --screenshot-labels "$shot_labels" "$@" \
-    2>>"$log" || status=1
+    --labels "A:R100000000150111 L:150000000011 L:G7001 L:190000001951" --screenshot-labels "$shot_labels" \
+    --reverse-label 150000000011 --screenshot-reversal "$shot_reversal" "$@" 2>>"$log" || status=1
+  reversals=$(pg_psql "$sock" "$port" desossa_demo -Atc "select string_agg(case tipo_estorno when 'E' then 'label '
+             when 'U' then 'last weighing ' else 'hook trolley ' end || coalesce(etiqueta, '') || ' (weighing '
+             || numero || ', ' || peso || ' kg)', '; ' order by id_estorno_pesagem_desossa)
+             from varno_pec.estorno_pesagem_desossa where data_estorno >= localtimestamp(0) - interval '10 minutes'" \
+             2>>"$log" || true)
+  echo "  Reversed: ${reversals:-nothing}."
+  [ -n "$reversals" ] || status=1
   pallet=$(pg_psql "$sock" "$port" desossa_demo -Atc "select case when data_desmontagem is null then 'whole'
              else 'dismantled at ' || to_char(data_desmontagem, 'HH24:MI:SS') end from varno_pcp.pallet where id_pallet = 1951" \
              2>>"$log" || true)

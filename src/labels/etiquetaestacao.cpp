@@ -47,7 +47,7 @@ EtiquetaComposta compoe(const QSqlDatabase &banco, const QString &porta, const Q
         try {
             return ResolvePortaImpressora(porta);
         } catch (const Erro &e) {
-            throw ErroImpressora(textoFalhaPorta().arg(porta, e.mensagem()), e.mensagem());
+            throw ErroImpressora(textoFalhaPorta().arg(porta, e.mensagem()), e.detalhes());
         }
     }();
     // Every value the station offers must be declared by the layout's query, as the plant's
@@ -119,7 +119,7 @@ void EnviaEtiqueta(const EtiquetaComposta &etiqueta)
     try {
         EnviaDestino(etiqueta.destino, etiqueta.dados);
     } catch (const Erro &e) {
-        throw ErroImpressora(textoFalhaPorta().arg(etiqueta.porta, e.mensagem()), e.mensagem());
+        throw ErroImpressora(textoFalhaPorta().arg(etiqueta.porta, e.mensagem()), e.detalhes());
     }
 }
 

@@ -53,5 +53,6 @@ void EnviaImpressora(const QString &texto, const QString &porta);
 void EnviaSpooler(const QString &palavra, const QString &texto);
 
 // The system printer: the spooler's current printer (the default destination until a spooler
-// send chose another); empty when the spooler has none.
+// send chose another); empty when the spooler has none. Raises ErroImpressora when the spooler
+// does not answer within the printers' time limit.
 QString ImpressoraAtual();

@@ -245,7 +245,7 @@ QString nomeEstado(int estado)
     case IPP_JSTATE_ABORTED:
         return QStringLiteral("abortado");
     default:
-        return QStringLiteral("sem resposta");
+        return QString::number(estado);
     }
 }
 
@@ -257,6 +257,10 @@ void aguardaEntrega(ConexaoSpooler &conexao, const QString &fila, int trabalho)
         const EstadoTrabalho e = estadoTrabalho(conexao, trabalho);
         if (e.estado == IPP_JSTATE_COMPLETED)
             return;
+        if (e.estado == 0)
+            throw conexao.falha(true, QStringLiteral("O spooler de impressão não informou a situação do trabalho %1. "
+                                                     "Confira a impressora antes de enviar a etiqueta de novo.")
+                                          .arg(trabalho));
         const QString detalhes = QStringLiteral("queue %1 job %2: job-state=%3 job-state-reasons=%4")
                                      .arg(fila).arg(trabalho).arg(e.estado).arg(e.motivos);
         if (e.estado == IPP_JSTATE_CANCELED || e.estado == IPP_JSTATE_ABORTED)
@@ -267,10 +271,6 @@ void aguardaEntrega(ConexaoSpooler &conexao, const QString &fila, int trabalho)
         const bool retido = e.estado == IPP_JSTATE_HELD || e.estado == IPP_JSTATE_STOPPED
                             || (e.estado == IPP_JSTATE_PENDING && e.motivos.contains(QLatin1String("printer-stopped")));
         if (!retido && !conexao.prazo().hasExpired()) {
-            if (e.estado == 0)
-                throw conexao.falha(true, QStringLiteral("O spooler de impressão não informou a situação do trabalho %1. "
-                                                         "Confira a impressora antes de enviar a etiqueta de novo.")
-                                              .arg(trabalho));
             QThread::msleep(ulong(std::min<qint64>(20, conexao.prazo().remainingTime())));
             continue;
         }

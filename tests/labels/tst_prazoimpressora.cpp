@@ -268,6 +268,19 @@ private slots:
         QCOMPARE(m_impressora.recebidos().size(), antes);
     }
 
+    // A spooler that is not running is told as such, at once.
+    void spoolerAusente()
+    {
+        cupsSetServer(QFile::encodeName(m_pasta.filePath(QStringLiteral("nenhum.sock"))).constData());
+        const Falha f = falha([] { EnviaSpooler(QStringLiteral("boa"), QStringLiteral("^XA^XZ")); });
+        cupsSetServer(nullptr);
+        QCOMPARE(f.mensagem, QStringLiteral("O spooler de impressão não está acessível; a etiqueta não foi enviada. "
+                                            "Verifique se o serviço de impressão está ativo e envie a etiqueta de novo."));
+        QVERIFY2(f.detalhes.startsWith(QStringLiteral("httpConnect2(%1): ").arg(m_pasta.filePath(QStringLiteral("nenhum.sock")))),
+                 qPrintable(f.detalhes));
+        QVERIFY2(f.ms < Limite, qPrintable(QString::number(f.ms)));
+    }
+
     // A spooler that stopped answering costs the limit; nothing was sent.
     void spoolerCongelado()
     {

@@ -144,6 +144,14 @@ const cups_dest_t &escolheFila(const Destinos &destinos, const QString &palavra)
                          QStringLiteral("%1 queues, none is the default").arg(destinos.quantidade));
 }
 
+ErroImpressora naoAceita(const QString &fila, const QString &detalhes)
+{
+    return ErroImpressora(QStringLiteral("A fila %1 do spooler não está aceitando etiquetas; a etiqueta não foi enviada. "
+                                         "Avise o responsável pelas impressoras para liberá-la e envie a etiqueta de novo.")
+                              .arg(fila),
+                          detalhes);
+}
+
 // A queue that is stopped or refuses jobs is refused before any job is made.
 void verificaFila(const Destinos &destinos, const cups_dest_t &fila)
 {
@@ -158,10 +166,7 @@ void verificaFila(const Destinos &destinos, const cups_dest_t &fila)
                                             "responsável pelas impressoras para liberá-la e envie a etiqueta de novo.").arg(nome),
                              situacao + QStringLiteral("; cupsenable releases it"));
     if (destinos.opcao(fila, "printer-is-accepting-jobs") == QLatin1String("false"))
-        throw ErroImpressora(QStringLiteral("A fila %1 do spooler não está aceitando etiquetas; a etiqueta não foi "
-                                            "enviada. Avise o responsável pelas impressoras para liberá-la e envie a "
-                                            "etiqueta de novo.").arg(nome),
-                             situacao + QStringLiteral("; cupsaccept releases it"));
+        throw naoAceita(nome, situacao + QStringLiteral("; cupsaccept releases it"));
 }
 
 struct EstadoTrabalho {
@@ -311,10 +316,7 @@ void EnviaTrabalhoSpooler(const QString &palavra, const QByteArray &dados, int l
     cupsFreeOptions(quantidade, opcoes);
     if (trabalho == 0) {
         if (cupsLastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
-            throw ErroImpressora(QStringLiteral("A fila %1 do spooler não está aceitando etiquetas; a etiqueta não foi "
-                                                "enviada. Avise o responsável pelas impressoras para liberá-la e envie a "
-                                                "etiqueta de novo.").arg(fila),
-                                 textoCups());
+            throw naoAceita(fila, textoCups());
         throw conexao.falha(true, QStringLiteral("O spooler recusou a etiqueta para a fila %1. Avise o responsável pelas "
                                                  "impressoras e envie a etiqueta de novo.").arg(fila));
     }

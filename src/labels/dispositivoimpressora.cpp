@@ -146,16 +146,17 @@ void saidaCrua(int fd)
     }
 }
 
-// Waits until a serial port's output has left it, at most until the deadline.
-bool esvaziou(int fd, const QDeadlineTimer &prazo)
+// Waits until a serial port's output has left it, at most until the deadline; the bytes still
+// queued then (0: all left).
+int naoSaiu(int fd, const QDeadlineTimer &prazo)
 {
     int pendentes = 0;
     while (::ioctl(fd, TIOCOUTQ, &pendentes) == 0 && pendentes > 0) {
         if (prazo.hasExpired())
-            return false;
+            return pendentes;
         ::poll(nullptr, 0, std::min(restanteMs(prazo), 10));
     }
-    return true;
+    return 0;
 }
 
 #endif
@@ -201,10 +202,11 @@ void EscreveDispositivo(const QString &caminho, const QByteArray &dados, bool ar
         if (::poll(&espera, 1, std::min(restanteMs(prazo), 50)) > 0 && (espera.revents & POLLOUT))
             ::poll(nullptr, 0, 1);
     }
-    if (serial && !esvaziou(d.fd(), prazo)) {
+    if (const int pendentes = serial ? naoSaiu(d.fd(), prazo) : 0) {
         d.descartaPendentes();
-        throw ErroImpressora(parouDeReceber(caminho, enviados, dados.size(), limiteMs),
-                             QStringLiteral("tcdrain(%1): output still queued after %2 ms").arg(caminho).arg(limiteMs));
+        throw ErroImpressora(parouDeReceber(caminho, enviados - pendentes, dados.size(), limiteMs),
+                             QStringLiteral("TIOCOUTQ(%1): %2 bytes still queued after %3 ms")
+                                 .arg(caminho).arg(pendentes).arg(limiteMs));
     }
     if (d.fecha() != 0) {
         const int codigo = errno;

@@ -172,7 +172,8 @@ void EscreveDispositivo(const QString &caminho, const QByteArray &dados, bool ar
     Descritor d(::open(QFile::encodeName(caminho).constData(), modo, 0666));
     if (d.fd() < 0) {
         const int codigo = errno;
-        throw ErroImpressora(falhaAbertura(caminho, arquivo, codigo), textoSistema("open", caminho, codigo));
+        throw ErroImpressora(falhaAbertura(caminho, arquivo, codigo), textoSistema("open", caminho, codigo),
+                             ErroImpressora::Abertura);
     }
     const bool serial = ::isatty(d.fd());
     if (serial)
@@ -210,7 +211,8 @@ void EscreveDispositivo(const QString &caminho, const QByteArray &dados, bool ar
     }
     if (d.fecha() != 0) {
         const int codigo = errno;
-        throw ErroImpressora(falhaEnvio(caminho, enviados, dados.size()), textoSistema("close", caminho, codigo));
+        throw ErroImpressora(falhaEnvio(caminho, enviados, dados.size()), textoSistema("close", caminho, codigo),
+                             ErroImpressora::Fechamento);
     }
 }
 
@@ -224,12 +226,13 @@ void EscreveDispositivo(const QString &caminho, const QByteArray &dados, bool ar
     const QIODevice::OpenMode modo = arquivo ? QIODevice::WriteOnly | QIODevice::Truncate
                                              : QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered;
     if (!saida.open(modo))
-        throw ErroImpressora(falhaAbertura(caminho, arquivo, 0), saida.errorString());
+        throw ErroImpressora(falhaAbertura(caminho, arquivo, 0), saida.errorString(), ErroImpressora::Abertura);
     if (saida.write(dados) != dados.size() || !saida.flush())
         throw ErroImpressora(falhaEnvio(caminho, 0, dados.size()), saida.errorString());
     saida.close();
     if (saida.error() != QFileDevice::NoError)
-        throw ErroImpressora(falhaEnvio(caminho, dados.size(), dados.size()), saida.errorString());
+        throw ErroImpressora(falhaEnvio(caminho, dados.size(), dados.size()), saida.errorString(),
+                             ErroImpressora::Fechamento);
 }
 
 #endif

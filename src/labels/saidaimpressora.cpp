@@ -74,7 +74,7 @@ void escreveSocket(const QString &endereco, const QByteArray &dados, const QDead
         const qint64 enviados = conectado ? dados.size() - socket.bytesToWrite() : 0;
         return ErroImpressora(causaSocket(socket, endereco, conectado, enviados, dados.size(), limiteMs,
                                           prazo.hasExpired()),
-                              textoSocket(socket));
+                              textoSocket(socket), conectado ? ErroImpressora::Envio : ErroImpressora::Abertura);
     };
     socket.connectToHost(url.host(), quint16(url.port(9100)));
     if (!socket.waitForConnected(int(prazo.remainingTime())))
@@ -91,7 +91,10 @@ void escreveSocket(const QString &endereco, const QByteArray &dados, const QDead
 
 } // namespace
 
-ErroImpressora::ErroImpressora(const QString &mensagem, const QString &causa) : Erro(mensagem, causa) {}
+ErroImpressora::ErroImpressora(const QString &mensagem, const QString &causa, Etapa etapa)
+    : Erro(mensagem, causa), m_etapa(etapa)
+{
+}
 
 QString ImpressoraAtual()
 {
@@ -119,7 +122,7 @@ DestinoImpressora ResolvePortaImpressora(const QString &porta)
     if (QFileInfo(porta).isAbsolute() && dispositivo(porta))
         return {DestinoImpressora::Dispositivo, porta};
     throw ErroImpressora(QStringLiteral("A porta %1 da impressora não está configurada.").arg(porta),
-                         QStringLiteral("porta não configurada"));
+                         QStringLiteral("porta não configurada"), ErroImpressora::Abertura);
 }
 
 void EnviaDestino(const DestinoImpressora &destino, const QByteArray &dados)
@@ -151,10 +154,10 @@ void EnviaImpressora(const QString &texto, const QString &porta)
         return;
     try {
         EnviaDestino(ResolvePortaImpressora(porta), (texto + QLatin1String("\r\n")).toUtf8());
-    } catch (const Erro &e) {
+    } catch (const ErroImpressora &e) {
         throw ErroImpressora(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\n%2")
                                  .arg(porta, e.mensagem()),
-                             e.detalhes());
+                             e.detalhes(), e.etapa());
     }
 }
 

@@ -27,8 +27,16 @@ struct DestinoImpressora {
 // system, the socket or the spooler said).
 class ErroImpressora : public Erro {
 public:
-    ErroImpressora(const QString &mensagem, const QString &causa);
+    // Where it failed: the port could not be opened (it leads nowhere, the device, the network
+    // printer or the spooler cannot be reached, the spooler has no such printer), the bytes could
+    // not be delivered, or the port could not be closed.
+    enum Etapa { Abertura, Envio, Fechamento };
+    ErroImpressora(const QString &mensagem, const QString &causa, Etapa etapa = Envio);
     QString causa() const { return detalhes(); }
+    Etapa etapa() const { return m_etapa; }
+
+private:
+    Etapa m_etapa;
 };
 
 // Raises ErroImpressora for a port name that leads nowhere.

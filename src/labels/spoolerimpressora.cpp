@@ -45,7 +45,8 @@ public:
         if (!m_http)
             throw ErroImpressora(QStringLiteral("O spooler de impressão não está acessível; a etiqueta não foi enviada. "
                                                 "Verifique se o serviço de impressão está ativo e envie a etiqueta de novo."),
-                                 QStringLiteral("httpConnect2(%1): %2").arg(QString::fromUtf8(cupsServer()), textoCups()));
+                                 QStringLiteral("httpConnect2(%1): %2").arg(QString::fromUtf8(cupsServer()), textoCups()),
+                                 ErroImpressora::Abertura);
         httpSetTimeout(m_http, 0.05, continua, &m_prazo);
     }
     ~ConexaoSpooler() { httpClose(m_http); }
@@ -125,7 +126,8 @@ const cups_dest_t &escolheFila(const Destinos &destinos, const QString &palavra)
                 return destinos.lista[i];
             }
         throw ErroImpressora(QStringLiteral("Nenhuma impressora do spooler corresponde a \"%1\".").arg(palavra),
-                             QStringLiteral("%1 queues, none named like \"%2\"").arg(destinos.quantidade).arg(palavra));
+                             QStringLiteral("%1 queues, none named like \"%2\"").arg(destinos.quantidade).arg(palavra),
+                             ErroImpressora::Abertura);
     }
     QString atual;
     {
@@ -136,12 +138,13 @@ const cups_dest_t &escolheFila(const Destinos &destinos, const QString &palavra)
         if (const cups_dest_t *d = destinos.porNome(atual))
             return *d;
         throw ErroImpressora(QStringLiteral("A impressora %1 não existe mais no spooler. Escolha outra impressora.").arg(atual),
-                             QStringLiteral("queue \"%1\" not among the spooler's %2 queues").arg(atual).arg(destinos.quantidade));
+                             QStringLiteral("queue \"%1\" not among the spooler's %2 queues").arg(atual).arg(destinos.quantidade),
+                             ErroImpressora::Abertura);
     }
     if (const cups_dest_t *d = destinos.padrao())
         return *d;
     throw ErroImpressora(QStringLiteral("Não há impressora padrão no spooler."),
-                         QStringLiteral("%1 queues, none is the default").arg(destinos.quantidade));
+                         QStringLiteral("%1 queues, none is the default").arg(destinos.quantidade), ErroImpressora::Abertura);
 }
 
 ErroImpressora naoAceita(const QString &fila, const QString &detalhes)

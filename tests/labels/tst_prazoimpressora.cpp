@@ -17,7 +17,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <termios.h>
 
 namespace {
 
@@ -60,16 +59,6 @@ void semPressa(F f)
 }
 
 const QByteArray Etiqueta("^XA^FO10,10^FDContrafil\xc3\xa9^FS^XZ\r\n");
-
-void ligaXonXoff(const QString &caminho)
-{
-    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    termios t;
-    QVERIFY(fd >= 0 && ::tcgetattr(fd, &t) == 0);
-    t.c_iflag |= IXON;
-    QCOMPARE(::tcsetattr(fd, TCSANOW, &t), 0);
-    ::close(fd);
-}
 
 } // namespace
 
@@ -121,7 +110,7 @@ private slots:
     void serialXoff()
     {
         ParPty pty;
-        ligaXonXoff(pty.b());
+        pty.controleXonXoff();
         defineConfiguracao(QStringLiteral("portas/COM9"), pty.b());
         pty.envia(QByteArray(1, '\x13'));
         QTest::qWait(50);

@@ -103,6 +103,8 @@ void TF_PesagemDesossaDetalhe::conecta()
                     parada->atividadeEstacao();
             }, Qt::QueuedConnection);
     connect(B_ConfLeitor, &QToolButton::clicked, this, protegido([this](bool) { m_dispositivos->B_ConfLeitorClick(); }));
+    connect(btnEstornarEtiquetas, &QToolButton::clicked, this, protegido([this](bool) { btnEstornarEtiquetasClick(); }));
+    connect(SpeedButton11, &QToolButton::clicked, this, protegido([this](bool) { SpeedButton11Click(); }));
     const auto desligaEFoca = [this](QToolButton *botao, QWidget *destino) {
         connect(botao, &QToolButton::clicked, this, protegido([this, destino](bool) {
                     desligaBalanca();

@@ -489,13 +489,13 @@ bool TF_PesagemDesossaRetorno::ValidaEtiquetaRetorno(const QString &etiqueta)
     Q_DadosEtiqueta->open();
     const auto mensagem = [](const QString &texto) { MostraMensagem(texto, 16); };
     if (Q_DadosEtiqueta->isEmpty()) {
-        mensagem(tr("\rEtiqueta inválida, ou não Efetuada a Entrada na Desossa!"));
+        mensagem(QStringLiteral("\r") + tr("Etiqueta inválida, ou não Efetuada a Entrada na Desossa!"));
         erro = true;
     }
     const QVariant plano = Q_DadosEtiqueta->isEmpty() ? QVariant(0) : Q_DadosEtiqueta->fieldValue(QStringLiteral("ID_TABELA_PCP_PRODUCAO"));
     if (plano.toLongLong() != 0) {
         if (!PlanoAtivo(TDataModule_Library::banco(), plano)) {
-            ExibeMensagemPadrao(tr("Atenção! \rA Ordem de Produção ") + plano.toString() + tr(" Linha: ")
+            ExibeMensagemPadrao(tr("Atenção! ") + u'\r' + tr("A Ordem de Produção ") + plano.toString() + tr(" Linha: ")
                                     + Q_DadosEtiqueta->fieldValue(QStringLiteral("DESCRICAO_LINHA")).toString()
                                     + tr(" Data: ")
                                     + Q_DadosEtiqueta->fieldValue(QStringLiteral("DATA_PROGRAMACAO")).toDate().toString(
@@ -505,7 +505,7 @@ bool TF_PesagemDesossaRetorno::ValidaEtiquetaRetorno(const QString &etiqueta)
             erro = true;
         }
     } else {
-        mensagem(tr("\rNão foi encontrada a Ordem de Produção para a Etiqueta Lida!"));
+        mensagem(QStringLiteral("\r") + tr("Não foi encontrada a Ordem de Produção para a Etiqueta Lida!"));
         erro = true;
     }
     if (!erro)
@@ -655,9 +655,9 @@ void TF_PesagemDesossaRetorno::btnConfirmaClick(bool pelaBalanca)
     if (!erro && edtProduto->text().trimmed().isEmpty())
         recusa(tr("É necessário informar o Código do Produto!"), true);
     if (!erro && liquido <= Peso())
-        recusa(tr("Peso Zerado(0)!\rPeso Inválido!!"), false);
+        recusa(tr("Peso Zerado(0)!") + u'\r' + tr("Peso Inválido!!"), false);
     if (!erro && (!Q_DadosEtiqueta->active() || Q_DadosEtiqueta->isEmpty()))
-        recusa(tr("\rEtiqueta inválida, ou não Efetuada a Entrada na Desossa!"), true);
+        recusa(QStringLiteral("\r") + tr("Etiqueta inválida, ou não Efetuada a Entrada na Desossa!"), true);
     valor_tara = tara;
     const bool habilitado = btnConfirma->isEnabled();
     if (habilitado && !Estorno && !erro)

@@ -675,9 +675,9 @@ void TF_PesagemDesossaRetorno::btnConfirmaClick(bool pelaBalanca)
             edtManualID->setFocus();
         }
     }
+    // The reset reads the order's returns again: the grid shows this one.
     ReiniciaPesagem();
     Pesando = false;
-    Atualiza_Grids();
 }
 
 void TF_PesagemDesossaRetorno::registra(Peso liquido)

@@ -40,6 +40,13 @@ Peso kg(const char *texto)
     return *Peso::deTexto(QString::fromLatin1(texto));
 }
 
+// A stable generic frame of the test station's default scale: STX, "E", 7 digits of grams.
+QByteArray quadroEstavel(const char *quilos)
+{
+    const Peso p = *Peso::deTexto(QString::fromLatin1(quilos));
+    return "\x02" "E" + QByteArray::number(p.gramas()).rightJustified(7, '0') + "kg\r\n";
+}
+
 void mostra(QDialog &d)
 {
     d.show();
@@ -66,6 +73,7 @@ private slots:
     void duasConexoes();
     void confirmacaoNaTela_data();
     void confirmacaoNaTela();
+    void pesagemAutomaticaUmaVezPorEsvaziamento();
     void erroNoServidorNaoDeixaNada();
     void estorno_data();
     void estorno();
@@ -314,6 +322,8 @@ void TstRetorno::confirmacaoNaTela()
             mensagens << r.mensagem.texto;
         QVERIFY(!t.Pesando);
         QCOMPARE(t.Q_PesagemRetorno->recordCount(), mensagem.isEmpty() ? 1 : 0);
+        // The boxes' product prints no production label: no worker, registered or not.
+        QVERIFY(!t.v_gera_etiqueta);
     });
     if (mensagem.isEmpty()) {
         QCOMPARE(mensagens, QStringList());
@@ -330,6 +340,47 @@ void TstRetorno::confirmacaoNaTela()
         QVERIFY(!m_sons.contains(0));
         QCOMPARE(retornos(), QString());
     }
+}
+
+void TstRetorno::pesagemAutomaticaUmaVezPorEsvaziamento()
+{
+    ApresentadorGravador a;
+    naTela(a, [&](TF_PesagemDesossaRetorno &t) {
+        t.btnAbrirPesagem->click();
+        t.edtTara->setPeso(Peso());
+        t.chkPesagemAuto->setChecked(true);
+        t.chkManual->setChecked(true);
+        const auto leEtiqueta = [&t] {
+            t.chkManualClick();
+            t.edtManualID->setText(QStringLiteral("150000001551"));
+            t.edtManualIDExit();
+            QVERIFY(t.Pesando);
+        };
+        const auto conta = [this] {
+            return m_banco->valor(QStringLiteral("select count(*) from varno_pec.entrada_desossa_retorno")).toInt();
+        };
+        leEtiqueta();
+        // The scale's stable weight confirms by itself, once.
+        m_balanca->envia(quadroEstavel("3.000"));
+        QTRY_COMPARE(conta(), 1);
+        QVERIFY(a.textos().join(QString()).isEmpty());
+        // The piece stays on the scale: no second return, even with the label read again.
+        leEtiqueta();
+        m_balanca->envia(quadroEstavel("3.000"));
+        m_balanca->envia(quadroEstavel("3.000"));
+        QTest::qWait(300);
+        QCOMPARE(conta(), 1);
+        // The scale emptied, the next piece confirms by itself.
+        m_balanca->envia(quadroEstavel("0"));
+        QTest::qWait(200);
+        m_balanca->envia(quadroEstavel("2.500"));
+        QTRY_COMPARE(conta(), 2);
+        QCOMPARE(m_sons.count(0), 2);
+    });
+    QCOMPARE(m_banco->valor(QStringLiteral("select string_agg(peso_retorno::text, ',' order by id_entrada_desossa_retorno)"
+                                           "  from varno_pec.entrada_desossa_retorno"))
+                 .toString(),
+             QStringLiteral("3.000,2.500"));
 }
 
 void TstRetorno::erroNoServidorNaoDeixaNada()

@@ -120,10 +120,14 @@ private:
     QString GeraNumeroCaixa();
     void marcaSegundaVia();
     // Sends the label text to the port; true on failure (the message has been shown).
-    bool EnviaArquivoPorta(const QString &texto, const QString &porta);
+    bool EnviaArquivoPorta(const QByteArray &texto, const QString &porta);
     void ExibeMensagemSincronizada();
     void mensagem(const QString &texto, int tamanho, bool som);
     void mostraMensagensAdiadas();
+    // Marks the layout's last use; inside a second copy's transaction the mark waits for the
+    // transaction to end, so that a label that failed after it was printed keeps it.
+    void marcaUso(double idLayout);
+    void marcaUsosAdiados();
     struct ParametroEtiqueta {
         QString nome;
         QVariant valor;  // typed: a null value carries its type
@@ -155,6 +159,7 @@ private:
     };
     bool m_adiaMensagens = false;
     QList<MensagemAdiada> m_mensagensAdiadas;
+    QList<double> m_usosAdiados;
     // Read once per run: the station's scale parameter row, the company, the connected company.
     bool m_valoresLidos = false;
     QVariant m_maquina;

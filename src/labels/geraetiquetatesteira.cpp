@@ -4,6 +4,7 @@
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
+#include "session/rotinas.h"
 #include "session/transacao.h"
 
 #include <QCoreApplication>
@@ -161,11 +162,33 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta()
         if (impressa)
             transacao.commit();
     } catch (...) {
+        // The failure that ended the label is what the operator reads; a mark that cannot be
+        // written after it does not hide it.
+        try {
+            marcaUsosAdiados();
+        } catch (const std::exception &) {
+        }
         mostraMensagensAdiadas();
         throw;
     }
+    marcaUsosAdiados();
     mostraMensagensAdiadas();
     return impressa;
+}
+
+void TGeraEtiquetaTesteira::marcaUso(double idLayout)
+{
+    if (m_adiaMensagens)
+        m_usosAdiados.append(idLayout);
+    else
+        MarcaUsoLayout(m_nomeConexao, idLayout);
+}
+
+void TGeraEtiquetaTesteira::marcaUsosAdiados()
+{
+    const QList<double> usos = std::exchange(m_usosAdiados, {});
+    for (double idLayout : usos)
+        MarcaUsoLayout(m_nomeConexao, idLayout);
 }
 
 void TGeraEtiquetaTesteira::mensagem(const QString &texto, int tamanho, bool som)

@@ -60,14 +60,14 @@ void escreveArquivo(const QString &caminho, const QByteArray &dados, bool criar)
     const QIODevice::OpenMode modo = criar ? QIODevice::WriteOnly | QIODevice::Truncate
                                            : QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered;
     if (!arquivo.open(modo))
-        throw ErroImpressora(arquivo.errorString(), arquivo.errorString());
+        throw ErroImpressora(arquivo.errorString(), arquivo.errorString(), ErroImpressora::Abertura);
     if (!criar)
         saidaCrua(arquivo);
     if (arquivo.write(dados) != dados.size() || !arquivo.flush())
-        throw ErroImpressora(arquivo.errorString(), arquivo.errorString());
+        throw ErroImpressora(arquivo.errorString(), arquivo.errorString(), ErroImpressora::Envio);
     arquivo.close();
     if (arquivo.error() != QFileDevice::NoError)
-        throw ErroImpressora(arquivo.errorString(), arquivo.errorString());
+        throw ErroImpressora(arquivo.errorString(), arquivo.errorString(), ErroImpressora::Fechamento);
 }
 
 void escreveSocket(const QString &endereco, const QByteArray &dados)
@@ -77,11 +77,11 @@ void escreveSocket(const QString &endereco, const QByteArray &dados)
     socket.connectToHost(url.host(), quint16(url.port(9100)));
     const int limite = tempoLimite();
     if (!socket.waitForConnected(limite))
-        throw ErroImpressora(socket.errorString(), socket.errorString());
+        throw ErroImpressora(socket.errorString(), socket.errorString(), ErroImpressora::Abertura);
     socket.write(dados);
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(limite))
-            throw ErroImpressora(socket.errorString(), socket.errorString());
+            throw ErroImpressora(socket.errorString(), socket.errorString(), ErroImpressora::Envio);
     socket.disconnectFromHost();
     if (socket.state() != QAbstractSocket::UnconnectedState)
         socket.waitForDisconnected(limite);
@@ -109,17 +109,20 @@ void trabalhoCru(const QString &fila, const QByteArray &dados)
     const int trabalho = cupsCreateJob(CUPS_HTTP_DEFAULT, nome.constData(), documento, quantidade, opcoes);
     cupsFreeOptions(quantidade, opcoes);
     if (trabalho == 0)
-        throw ErroImpressora(QStringLiteral("O spooler recusou a etiqueta para %1: %2").arg(fila, erroCups()), erroCups());
+        throw ErroImpressora(QStringLiteral("O spooler recusou a etiqueta para %1: %2").arg(fila, erroCups()), erroCups(),
+                             ErroImpressora::Abertura);
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, nome.constData(), trabalho, documento, CUPS_FORMAT_RAW, 1)
             != HTTP_STATUS_CONTINUE
         || cupsWriteRequestData(CUPS_HTTP_DEFAULT, dados.constData(), size_t(dados.size())) != HTTP_STATUS_CONTINUE) {
         const QString causa = erroCups();
         cupsFinishDocument(CUPS_HTTP_DEFAULT, nome.constData());
         cupsCancelJob2(CUPS_HTTP_DEFAULT, nome.constData(), trabalho, 0);
-        throw ErroImpressora(QStringLiteral("O spooler recusou a etiqueta para %1: %2").arg(fila, causa), causa);
+        throw ErroImpressora(QStringLiteral("O spooler recusou a etiqueta para %1: %2").arg(fila, causa), causa,
+                             ErroImpressora::Envio);
     }
     if (cupsFinishDocument(CUPS_HTTP_DEFAULT, nome.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw ErroImpressora(QStringLiteral("O spooler recusou a etiqueta para %1: %2").arg(fila, erroCups()), erroCups());
+        throw ErroImpressora(QStringLiteral("O spooler recusou a etiqueta para %1: %2").arg(fila, erroCups()), erroCups(),
+                             ErroImpressora::Fechamento);
 }
 
 QString impressoraDoSistema()
@@ -149,7 +152,7 @@ void spooler(const QString &palavra, const QByteArray &dados)
     }
     if (escolhida.isEmpty())
         throw ErroImpressora(QStringLiteral("Nenhuma impressora do spooler corresponde a \"%1\".").arg(palavra),
-                             erroCups());
+                             erroCups(), ErroImpressora::Abertura);
     {
         QMutexLocker trava(&mutexImpressora);
         impressoraAtual = escolhida;
@@ -159,8 +162,8 @@ void spooler(const QString &palavra, const QByteArray &dados)
 
 } // namespace
 
-ErroImpressora::ErroImpressora(const QString &mensagem, const QString &causa)
-    : Erro(mensagem), m_causa(causa)
+ErroImpressora::ErroImpressora(const QString &mensagem, const QString &causa, Etapa etapa)
+    : Erro(mensagem), m_causa(causa), m_etapa(etapa)
 {
 }
 
@@ -190,7 +193,7 @@ DestinoImpressora ResolvePortaImpressora(const QString &porta)
     if (QFileInfo(porta).isAbsolute() && dispositivo(porta))
         return {DestinoImpressora::Dispositivo, porta};
     throw ErroImpressora(QStringLiteral("A porta %1 da impressora não está configurada.").arg(porta),
-                         QStringLiteral("porta não configurada"));
+                         QStringLiteral("porta não configurada"), ErroImpressora::Abertura);
 }
 
 void EnviaDestino(const DestinoImpressora &destino, const QByteArray &dados)
@@ -202,7 +205,8 @@ void EnviaDestino(const DestinoImpressora &destino, const QByteArray &dados)
     case DestinoImpressora::Sistema: {
         const QString fila = impressoraDoSistema();
         if (fila.isEmpty())
-            throw ErroImpressora(QStringLiteral("Não há impressora padrão no spooler."), erroCups());
+            throw ErroImpressora(QStringLiteral("Não há impressora padrão no spooler."), erroCups(),
+                                 ErroImpressora::Abertura);
         trabalhoCru(fila, dados);
         return;
     }
@@ -218,17 +222,22 @@ void EnviaDestino(const DestinoImpressora &destino, const QByteArray &dados)
     }
 }
 
-void EnviaImpressora(const QString &texto, const QString &porta)
+void EnviaImpressora(const QByteArray &dados, const QString &porta)
 {
-    if (texto.trimmed().isEmpty())
+    if (dados.trimmed().isEmpty())
         return;
     try {
-        EnviaDestino(ResolvePortaImpressora(porta), (texto + QLatin1String("\r\n")).toUtf8());
+        EnviaDestino(ResolvePortaImpressora(porta), dados + "\r\n");
     } catch (const Erro &e) {
         throw ErroImpressora(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\n%2")
                                  .arg(porta, e.mensagem()),
                              e.mensagem());
     }
+}
+
+void EnviaImpressora(const QString &texto, const QString &porta)
+{
+    EnviaImpressora(texto.toUtf8(), porta);
 }
 
 void EnviaSpooler(const QString &palavra, const QString &texto)

@@ -22,14 +22,18 @@ struct DestinoImpressora {
     QString caminho; // spooler word, device or file path, HOST:PORT
 };
 
-// A printer that could not take the label: the operator's message, and what failed.
+// A printer that could not take the label: the operator's message, what failed, and the step
+// it failed in (opening the printer, sending it the bytes, closing the connection, or another).
 class ErroImpressora : public Erro {
 public:
-    ErroImpressora(const QString &mensagem, const QString &causa);
+    enum Etapa { Abertura, Envio, Fechamento, Outra };
+    ErroImpressora(const QString &mensagem, const QString &causa, Etapa etapa = Outra);
     QString causa() const { return m_causa; }
+    Etapa etapa() const { return m_etapa; }
 
 private:
     QString m_causa;
+    Etapa m_etapa;
 };
 
 // Raises ErroImpressora for a port name that leads nowhere.
@@ -39,9 +43,11 @@ DestinoImpressora ResolvePortaImpressora(const QString &porta);
 // opened or written, or the spooler refuses the job.
 void EnviaDestino(const DestinoImpressora &destino, const QByteArray &dados);
 
-// The text (UTF-8) and CR LF to the port; a blank text sends nothing. Every failure raises
+// The label's bytes and CR LF to the port; a blank label sends nothing. Every failure raises
 // "Problemas ao abrir conexão com a porta <port> da impressora !", with the cause on a line of
 // its own.
+void EnviaImpressora(const QByteArray &dados, const QString &porta);
+// The same with a text's UTF-8 bytes.
 void EnviaImpressora(const QString &texto, const QString &porta);
 
 // A raw job with the text's UTF-8 bytes to the first spooler printer whose name contains the

@@ -232,8 +232,13 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("division by zero") << QStringLiteral("select 10 / :ID_ORDEM_PRODUCAO as \"N\"")
                                           << QStringLiteral("division by zero");
-        QTest::newRow("a write") << QStringLiteral("select case when :ID_ORDEM_PRODUCAO = 0"
-                                                   " then nextval('varno_pcp.sq_numero_caixa') else 1 end as \"N\"")
+        QTest::newRow("a sequence, outside the layouts' role")
+            << QStringLiteral("select case when :ID_ORDEM_PRODUCAO = 0"
+                              " then nextval('varno_pcp.sq_numero_caixa') else 1 end as \"N\"")
+            << QStringLiteral("permission denied for sequence sq_numero_caixa");
+        QTest::newRow("a write") << QStringLiteral("select coalesce(length(case when :ID_ORDEM_PRODUCAO = 0 then"
+                                                   " varno_ven.pkg_layout_exp__setar_data_utilizacao(1000)::text end),"
+                                                   " 1) as \"N\"")
                                  << QStringLiteral("read-only transaction");
         QTest::newRow("past the time limit") << QStringLiteral("select 1 as \"N\", pg_sleep(case when"
                                                                " :ID_ORDEM_PRODUCAO = 0 then 30 else 0 end)")

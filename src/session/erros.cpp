@@ -11,6 +11,10 @@ Erro::Erro(const QString &mensagem)
 
 static QString textoErroBanco(const QSqlError &erro)
 {
+    // lock_not_available: the lock's wait ran out; the server's own text is kept in erroSql().
+    if (erro.nativeErrorCode() == QLatin1String("55P03"))
+        return QStringLiteral("Outra estação está gravando os mesmos dados e não os liberou a tempo. Nada foi gravado: "
+                              "aguarde um instante e repita a operação.");
     QString texto = erro.databaseText().trimmed();
     if (texto.isEmpty())
         texto = erro.driverText().trimmed();

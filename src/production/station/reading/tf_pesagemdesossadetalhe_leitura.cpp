@@ -58,6 +58,16 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
         m_etiquetasPendentes << Str;
         return;
     }
+    // Nor does a label change a confirmation under way (its warning waits for the supervisor):
+    // the piece, its unit and its weight stay the ones it checked. The label is not read.
+    if (m_confirmando) {
+        if (!Str.trimmed().isEmpty())
+            MostraMensagem(tr("A etiqueta %1 não foi lida: a confirmação do peso em andamento ainda não terminou.\n"
+                              "Leia a etiqueta novamente quando ela terminar.")
+                               .arg(Str.trimmed()),
+                           20);
+        return;
+    }
     {
         const QScopedValueRollback lendo(m_lendoEtiqueta, true);
         const EntradaEstacao entrada(*this);
@@ -478,8 +488,9 @@ void TF_PesagemDesossaDetalhe::conectaLeitura()
 void TF_PesagemDesossaDetalhe::Edit6Exit()
 {
     // The reading itself moved the focus on: the field holds the label being read. Disabling the
-    // field below moves the focus too: the label is read once.
-    if (m_lendoEtiqueta || m_saindoEtiqueta)
+    // field below moves the focus too: the label is read once. A confirmation under way moves it
+    // as well, and no label is read while it runs.
+    if (m_lendoEtiqueta || m_saindoEtiqueta || m_confirmando)
         return;
     const QScopedValueRollback saindo(m_saindoEtiqueta, true);
     const QString texto = Edit6->text().trimmed();

@@ -125,14 +125,17 @@ QByteArray textoValor(const ValorSql &v)
 
 // The commands that open the read-only block: a transaction of its own, or a savepoint when the
 // caller's transaction is open; the session lends itself the layouts' role for the block and
-// takes it. Each is one statement, so that they travel pipelined.
+// takes it. The loan waits for the block of another session of the same login that holds it
+// (at most 10 s); the layout's own statements have the layouts' time limit. Each command is one
+// statement, so that they travel pipelined.
 QList<QByteArray> inicioBloco(bool savepoint)
 {
     const int limite = plataforma::configuracao(QStringLiteral("etiquetas/tempo_limite_sql"),
                                                 QStringLiteral("10000")).toInt();
     const QByteArray tempo = "set local statement_timeout = " + QByteArray::number(limite > 0 ? limite : 10000);
-    return {savepoint ? "savepoint desossa_layout" : "begin", tempo, "select varno.habilita_papel_layout()",
-            "set local transaction_read_only = on", "set local role varno_layout"};
+    return {savepoint ? "savepoint desossa_layout" : "begin", "set local lock_timeout = 10000",
+            "select varno.habilita_papel_layout()", tempo, "set local transaction_read_only = on",
+            "set local role varno_layout"};
 }
 
 // The commands that end it: the rollback undoes what the statements did, the role and its loan

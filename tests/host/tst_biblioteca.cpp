@@ -1,6 +1,7 @@
 // The module's lifetime: load-time objects, DBSync, the board's clock check, LibExit.
 #include "apresentadorgravador.h"
 #include "bancoteste.h"
+#include "configuracaoteste.h"
 
 #include "labels/impressorasteste.h"
 
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -22,16 +22,6 @@ class TstBiblioteca : public QObject {
     Q_OBJECT
     BancoTeste *banco = nullptr;
     QSqlDatabase host;
-
-    static void defineConfiguracao(const QString &chave, const QVariant &valor)
-    {
-        QSettings s(qEnvironmentVariable("DESOSSA_SETTINGS"), QSettings::IniFormat);
-        if (valor.isNull())
-            s.remove(chave);
-        else
-            s.setValue(chave, valor);
-        s.sync();
-    }
 
     // A record layout whose query takes a while, so that its label is in flight for that long.
     void criaLayoutLento(int id, double segundos)
@@ -241,7 +231,7 @@ private slots:
     void libExitComEtiquetasEmAndamento()
     {
         CapturaImpressora rede;
-        defineConfiguracao(QStringLiteral("portas/ZEBRA"), QStringLiteral("socket://127.0.0.1:%1").arg(rede.porta()));
+        DefineConfiguracao(QStringLiteral("portas/ZEBRA"), QStringLiteral("socket://127.0.0.1:%1").arg(rede.porta()));
         criaLayoutLento(3210, 1.5);
         TBiblioteca::DBSync(host);
         ApresentadorGravador apresentador;
@@ -266,15 +256,15 @@ private slots:
     void libExitAlemDoLimite()
     {
         CapturaImpressora rede;
-        defineConfiguracao(QStringLiteral("portas/ZEBRA"), QStringLiteral("socket://127.0.0.1:%1").arg(rede.porta()));
-        defineConfiguracao(QStringLiteral("etiquetas/tempo_limite_encerramento"), 200);
+        DefineConfiguracao(QStringLiteral("portas/ZEBRA"), QStringLiteral("socket://127.0.0.1:%1").arg(rede.porta()));
+        DefineConfiguracao(QStringLiteral("etiquetas/tempo_limite_encerramento"), 200);
         criaLayoutLento(3220, 2);
         TBiblioteca::DBSync(host);
         ApresentadorGravador apresentador;
         QPointer<TGeraEtiquetaTesteira> andamento = TGeraEtiquetaTesteira::CriarEtq(etiqueta("DEMORADA", 1, 3220), false);
         QTRY_VERIFY_WITH_TIMEOUT(emAndamento(), 30000);
         TBiblioteca::LibExit();
-        defineConfiguracao(QStringLiteral("etiquetas/tempo_limite_encerramento"), {});
+        DefineConfiguracao(QStringLiteral("etiquetas/tempo_limite_encerramento"), {});
         QCOMPARE(apresentador.textos(),
                  QStringList{QStringLiteral("O módulo foi encerrado com etiquetas não impressas:\n"
                                             "Caixa DEMORADA, produto P1, layout 3220: a etiqueta ainda estava sendo "

@@ -4,6 +4,7 @@
 // layouts and the exact bytes that reach a file printer.
 #include "support/apresentadorgravador.h"
 #include "support/bancoteste.h"
+#include "support/configuracaoteste.h"
 
 #include "labels/composicaolayout.h"
 #include "labels/etiquetaestacao.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,14 +51,15 @@ QByteArray le(const QString &caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
 }
 
-void defineConfiguracao(const QString &chave, const QVariant &valor)
+// Pieces of label text: the layout's own, and a value of the column NOME.
+TrechoEtiqueta doLayout(const QString &texto)
 {
-    QSettings s(qEnvironmentVariable("DESOSSA_SETTINGS"), QSettings::IniFormat);
-    if (valor.isNull())
-        s.remove(chave);
-    else
-        s.setValue(chave, valor);
-    s.sync();
+    return {texto, false, {}};
+}
+
+TrechoEtiqueta deValor(const QString &texto)
+{
+    return {texto, true, QStringLiteral("NOME")};
 }
 
 } // namespace
@@ -140,7 +141,7 @@ private slots:
         m_modulo->adotaConexao(m_banco->conectaOperador());
         m_saida = m_pasta.filePath(QStringLiteral("saida/etiqueta.prn"));
         QVERIFY(QDir().mkpath(m_pasta.filePath(QStringLiteral("saida"))));
-        defineConfiguracao(QStringLiteral("portas/ETIQUETA"), QStringLiteral("file:") + m_saida);
+        DefineConfiguracao(QStringLiteral("portas/ETIQUETA"), QStringLiteral("file:") + m_saida);
     }
 
     void cleanupTestCase()
@@ -223,7 +224,7 @@ private slots:
 
     void tempoLimite()
     {
-        defineConfiguracao(QStringLiteral("etiquetas/tempo_limite_sql"), 150);
+        DefineConfiguracao(QStringLiteral("etiquetas/tempo_limite_sql"), 150);
         ExecutorSqlLayout executor(banco());
         try {
             executor.executa(QStringLiteral("select pg_sleep(30)"), {});
@@ -231,7 +232,7 @@ private slots:
         } catch (const Erro &e) {
             QVERIFY2(e.mensagem().contains(QLatin1String("statement timeout")), qPrintable(e.mensagem()));
         }
-        defineConfiguracao(QStringLiteral("etiquetas/tempo_limite_sql"), {});
+        DefineConfiguracao(QStringLiteral("etiquetas/tempo_limite_sql"), {});
         QCOMPARE(executor.executa(QStringLiteral("select 1"), {}).linhas.size(), 1);
     }
 
@@ -480,7 +481,7 @@ private slots:
         QFETCH(QList<Campo>, campos);
         QFETCH(QString, porta);
         QFETCH(QString, mensagem);
-        defineConfiguracao(QStringLiteral("portas/COM77"), m_pasta.filePath(QStringLiteral("nao/existe/ttyS77")));
+        DefineConfiguracao(QStringLiteral("portas/COM77"), m_pasta.filePath(QStringLiteral("nao/existe/ttyS77")));
         const int id = criaLayout(sql, campos);
         EtiquetaEstacao e = etiquetaLinha(id);
         e.porta = porta;
@@ -591,26 +592,24 @@ private slots:
     {
         QTest::addColumn<QList<TrechoEtiqueta>>("trechos");
         QTest::addColumn<QByteArray>("esperado");
-        auto layout = [](const QString &t) { return TrechoEtiqueta{t, false, {}}; };
-        auto valor = [](const QString &t) { return TrechoEtiqueta{t, true, QStringLiteral("V")}; };
         QTest::newRow("^FH posto só no campo que precisa")
-            << QList<TrechoEtiqueta>{layout("^FO1,1^FD_x "), valor("a~b"), layout("^FS^FO2,2^FD"), valor("c_d"), layout("^FS")}
+            << QList<TrechoEtiqueta>{doLayout("^FO1,1^FD_x "), deValor("a~b"), doLayout("^FS^FO2,2^FD"), deValor("c_d"), doLayout("^FS")}
             << QByteArray("^FO1,1^FH^FD_5Fx a_7Eb^FS^FO2,2^FDc_d^FS");
         QTest::newRow("^FV é dado como ^FD")
-            << QList<TrechoEtiqueta>{layout("^FV"), valor("^XZ"), layout("^FS")} << QByteArray("^FH^FV_5EXZ^FS");
+            << QList<TrechoEtiqueta>{doLayout("^FV"), deValor("^XZ"), doLayout("^FS")} << QByteArray("^FH^FV_5EXZ^FS");
         QTest::newRow("indicador próprio do ^FH")
-            << QList<TrechoEtiqueta>{layout("^FH#^FD"), valor("a#b_c\x1e"), layout("^FS")}
+            << QList<TrechoEtiqueta>{doLayout("^FH#^FD"), deValor("a#b_c\x1e"), doLayout("^FS")}
             << QByteArray("^FH#^FDa#23b_c#1E^FS");
         QTest::newRow("valor com ^CI não troca a página")
-            << QList<TrechoEtiqueta>{layout("^XA^BY"), valor("^CI28"), layout("^FDé^FS")} << QByteArray("^XA^BYCI28^FD\x82^FS");
+            << QList<TrechoEtiqueta>{doLayout("^XA^BY"), deValor("^CI28"), doLayout("^FDé^FS")} << QByteArray("^XA^BYCI28^FD\x82^FS");
         QTest::newRow("UTF-8 fora do plano básico")
-            << QList<TrechoEtiqueta>{layout("^CI28^FD"), valor(QString::fromUcs4(U"\U0001F404")), layout("^FS")}
+            << QList<TrechoEtiqueta>{doLayout("^CI28^FD"), deValor(QString::fromUcs4(U"\U0001F404")), doLayout("^FS")}
             << QByteArray("^CI28^FD\xf0\x9f\x90\x84^FS");
         QTest::newRow("3072 bytes num campo")
-            << QList<TrechoEtiqueta>{layout("^CI28^FD"), valor(QString(1536, u'é')), layout("^FS")}
+            << QList<TrechoEtiqueta>{doLayout("^CI28^FD"), deValor(QString(1536, u'é')), doLayout("^FS")}
             << QByteArray("^CI28^FD") + QString(1536, u'é').toUtf8() + QByteArray("^FS");
         QTest::newRow("Windows-1252")
-            << QList<TrechoEtiqueta>{layout("^CI27^FD"), valor("ç€Š")} << QByteArray("^CI27^FD\xe7\x80\x8a");
+            << QList<TrechoEtiqueta>{doLayout("^CI27^FD"), deValor("ç€Š")} << QByteArray("^CI27^FD\xe7\x80\x8a");
     }
 
     void codificaEtiqueta()
@@ -625,22 +624,20 @@ private slots:
     {
         QTest::addColumn<QList<TrechoEtiqueta>>("trechos");
         QTest::addColumn<QString>("mensagem");
-        auto layout = [](const QString &t) { return TrechoEtiqueta{t, false, {}}; };
-        auto valor = [](const QString &t) { return TrechoEtiqueta{t, true, QStringLiteral("NOME")}; };
         QTest::newRow("3073 bytes em UTF-8")
-            << QList<TrechoEtiqueta>{layout("^CI28^FD"), valor(QString(1536, u'é') + u'x'), layout("^FS")}
+            << QList<TrechoEtiqueta>{doLayout("^CI28^FD"), deValor(QString(1536, u'é') + u'x'), doLayout("^FS")}
             << "O campo de dados com a coluna NOME do layout T tem 3073 bytes; a impressora aceita no máximo 3072 "
                "bytes por campo. A etiqueta não foi impressa.";
         QTest::newRow("campo longo do próprio layout")
-            << QList<TrechoEtiqueta>{layout("^FD" + QString(3073, u'x') + "^FS")}
+            << QList<TrechoEtiqueta>{doLayout("^FD" + QString(3073, u'x') + "^FS")}
             << "O campo de dados do layout T tem 3073 bytes; a impressora aceita no máximo 3072 "
                "bytes por campo. A etiqueta não foi impressa.";
         QTest::newRow("surrogate solto em UTF-8")
-            << QList<TrechoEtiqueta>{layout("^CI28^FD"), valor(QString(QChar(0xD800)))}
+            << QList<TrechoEtiqueta>{doLayout("^CI28^FD"), deValor(QString(QChar(0xD800)))}
             << "(U+D800) da coluna NOME não existe na página de código ^CI28 do layout T. "
                "A etiqueta não foi impressa.";
         QTest::newRow("texto do layout fora da página")
-            << QList<TrechoEtiqueta>{layout("^FD€")}
+            << QList<TrechoEtiqueta>{doLayout("^FD€")}
             << "O caractere \"€\" (U+20AC) do texto do layout não existe na página de código ^CI0 do layout T. "
                "A etiqueta não foi impressa.";
     }

@@ -224,6 +224,31 @@ private slots:
         QCOMPARE(m_apresentador->textos(), QStringList());
     }
 
+    // The worker's labels make their values data as the station's do: a box number holding the
+    // printer's other prefixes goes out in field-hex; one that the code page lacks is refused
+    // with the layout and the column named, and nothing is printed.
+    void valoresComoDados()
+    {
+        TEtiqueta e = etiquetaBase();
+        e.numeroCaixa = QStringLiteral("A\x1eXZ\x10JA");
+        executa(e);
+        QCOMPARE(m_apresentador->textos(), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(m_rede->recebidos.size(), 1, 30000);
+        QCOMPARE(m_rede->recebidos.first(), QByteArray("^XA\r\n^FO10,10^FH^FDA_1EXZ_10JA^FS\r\n^XZ\r\n"));
+
+        m_rede->recebidos.clear();
+        e.numeroCaixa = QStringLiteral("CX€");
+        executa(e);
+        const QStringList textos = m_apresentador->textos();
+        QCOMPARE(textos.size(), 1);
+        QVERIFY2(textos.first().endsWith(QStringLiteral("O caractere \"€\" (U+20AC) da coluna CAIXA não existe na página "
+                                                        "de código ^CI0 do layout 1400 - CAIXA TRABALHADOR. A etiqueta "
+                                                        "não foi impressa.")),
+                 qPrintable(textos.first()));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_rede->recebidos.size(), 0);
+    }
+
     // The screen's own timer keeps ticking while the worker prints, and CriarEtq returns at once
     // even while another run holds the printing lock.
     void telaSegueDuranteExecucao()

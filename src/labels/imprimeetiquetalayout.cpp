@@ -84,10 +84,8 @@ QString textoFalhaImpressora(ErroImpressora::Etapa etapa, const QString &porta)
         return QStringLiteral("Problemas ao enviar dados para a impressora !");
     case ErroImpressora::Fechamento:
         return QStringLiteral("Problemas ao fechar a conexão com a impressora !");
-    case ErroImpressora::Outra:
-        break;
     }
-    return QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta);
+    return {};
 }
 
 } // namespace
@@ -339,7 +337,8 @@ bool TGeraEtiquetaTesteira::EnviaArquivoPorta(const QByteArray &texto, const QSt
         mensagem(textoFalhaImpressora(e.etapa(), porta) + u'\n' + e.mensagem(), 20, true);
         return disparaSomErro = true;
     } catch (const std::exception &e) {
-        mensagem(textoFalhaImpressora(ErroImpressora::Outra, porta) + u'\n' + mensagemDe(e), 20, true);
+        mensagem(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\n%2").arg(porta, mensagemDe(e)),
+                 20, true);
         return disparaSomErro = true;
     }
     return false;

@@ -4,8 +4,8 @@
 #include <QList>
 #include <QScopedValueRollback>
 
-Erro::Erro(const QString &mensagem)
-    : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem)
+Erro::Erro(const QString &mensagem, const QString &detalhes)
+    : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem), m_detalhes(detalhes)
 {
 }
 
@@ -41,6 +41,13 @@ QString mensagemDe(const std::exception &e)
     return QString::fromLocal8Bit(e.what());
 }
 
+QString detalhesDe(const std::exception &e)
+{
+    if (const auto *erro = dynamic_cast<const Erro *>(&e))
+        return erro->detalhes();
+    return {};
+}
+
 static ManipuladorErro &manipuladorAtual()
 {
     static ManipuladorErro manipulador;
@@ -64,7 +71,7 @@ static std::exception_ptr copia(const std::exception &e)
         } catch (...) {
         }
     }
-    return std::make_exception_ptr(Erro(mensagemDe(e)));
+    return std::make_exception_ptr(Erro(mensagemDe(e), detalhesDe(e)));
 }
 
 void trataExcecao(const std::exception &e)

@@ -415,6 +415,10 @@ private:
     QVariant loteLido(const char *campo) const;
     void abreLoteEntrada(const QString &numeroCaixa);
     bool selecionaOrdemDaLeitura(qint64 idOrdemProducao, const QString &codigoProduto);
+    // The orders a statement of the reading lists among the station's (its own values bound
+    // besides the list's), and the refusal of several.
+    QList<OrdemDaLeitura> ordensDaLeitura(const QStringList &sql, const QList<std::pair<QString, QVariant>> &valores);
+    void recusaOrdensDaLeitura(const QList<OrdemDaLeitura> &ordens);
     // Shift+Ctrl+E: a label typed in an input box.
     void entradaCodigoBarras();
     // Label entry after the first checks (tf_pesagemdesossadetalhe_carcaca.cpp, _gancheira.cpp).

@@ -514,6 +514,9 @@ void TF_PesagemDesossaDetalhe::semRegistro(Confirmacao &c)
     if (leitorUsbManual())
         leitor_usb = true;
     LeuEtiquetaRastreabilidade = false;
+    // The composite box read was consumed: the next piece is read again.
+    if (c.registrou)
+        LeuProdutoCompostoBalanca = false;
     vUltimoCodigoBarraConfirmado = CodBarra;
     etapasFinais(c);
 }

@@ -195,6 +195,16 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
         p.taraQuarteio = Peso::deTexto(Label19->text()).value_or(Peso()).paraBanco();
         p.tipoPeca = tipo_peca;
         p.idTabelaPcp = semZero(id_tabela_pcp_tendal);
+        // The composite supplier's box read for the piece is cancelled and booked once, by the
+        // first piece of the confirmation.
+        if (LeuProdutoCompostoBalanca && temLoteEntrada()
+            && !c.lotesConsumidos.contains(Q_LoteEntrada->fieldValue(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong())) {
+            const auto lido = [this](const char *campo) { return Q_LoteEntrada->fieldValue(QLatin1String(campo)); };
+            p.caixaComposta = PecaPesagem::CaixaComposta{
+                lido("ID_LOTE_ENTRADA"), lido("ESPECIE_MOVIMENTO"), lido("PESO"),
+                lido("TIPO_MOVIMENTO"), lido("NUMERO_CAIXA"), lido("ID_PARAMETRO_LOTE"),
+                lido("QUANTIDADE"), lido("ID_LINHA_PRODUCAO"), lido("CODIGO_ALMOXARIFADO")};
+        }
     }
 
     p.sequencialProduto = c.sequencialProduto;
@@ -241,7 +251,9 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
 
     if (forma == FormaBalanca)
         id_lote_entrada = 0;
-    if (!p.insereQuarteio && id_lote_entrada != 0)
+    // In the reading forms the unit read is the one the piece takes in, also when automatic
+    // quartering makes a quarter for it; otherwise the quarter's own lot entry is.
+    if (id_lote_entrada != 0 && (leitura || !p.insereQuarteio))
         p.idLoteEntrada = qint64(id_lote_entrada);
     if (m_quadro->UsandoLocalProducao)
         p.idLocalProducao = m_quadro->LocalProducao;
@@ -310,6 +322,8 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
         p.consomeLoteEntrada = !c.lotesConsumidos.contains(lote);
         c.lotesConsumidos.insert(lote);
     }
+    if (p.caixaComposta)
+        c.lotesConsumidos.insert(p.caixaComposta->idLoteEntrada.toLongLong());
     GravaPesagemDesossa(p);
 }
 

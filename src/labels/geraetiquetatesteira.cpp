@@ -128,7 +128,8 @@ QString TGeraEtiquetaTesteira::relatoEncerramento(bool emAndamento) const
     if (naoImpressas > 0)
         relato = QStringLiteral("%1: %2 de %3 etiquetas não impressas.").arg(m_resumo).arg(naoImpressas).arg(m_quantidade);
     for (const QString &texto : m_naoMostradas)
-        relato += (relato.isEmpty() ? m_resumo + QLatin1String(": ") : QStringLiteral("\n  ")) + QStringLiteral("mensagem não mostrada: ") + texto;
+        relato += (relato.isEmpty() ? m_resumo + QLatin1String(": ") : QStringLiteral("\n  "))
+                  + QStringLiteral("mensagem não mostrada: ") + texto;
     return relato;
 }
 

@@ -252,6 +252,27 @@ private slots:
         QCOMPARE(rede.recebidos.first(), QByteArray("^XA^FDEMANDAMENTO^FS^XZ\r\n"));
     }
 
+    // A message that a worker would show while LibExit waits for it is not left waiting: the
+    // operator reads it in the report.
+    void libExitComMensagemPendente()
+    {
+        criaLayoutLento(3230, 1);
+        TBiblioteca::DBSync(host);
+        ApresentadorGravador apresentador;
+        TEtiqueta e = etiqueta("SEMPORTA", 1, 3230);
+        e.portaImpressora = QStringLiteral("NENHUMA");
+        QPointer<TGeraEtiquetaTesteira> andamento = TGeraEtiquetaTesteira::CriarEtq(e, false);
+        QTRY_VERIFY_WITH_TIMEOUT(emAndamento(), 30000);
+        TBiblioteca::LibExit();
+        QVERIFY(andamento.isNull());
+        const QStringList textos = apresentador.textos();
+        QCOMPARE(textos.size(), 1);
+        QVERIFY2(textos.first().startsWith(QStringLiteral(
+                     "O módulo foi encerrado com etiquetas não impressas:\nCaixa SEMPORTA, produto P1, layout 3230: "
+                     "mensagem não mostrada: Problemas ao abrir a porta NENHUMA da impressora !")),
+                 qPrintable(textos.first()));
+    }
+
     // A label still in flight past the bound: said so, and the module stays loaded for it.
     void libExitAlemDoLimite()
     {

@@ -52,8 +52,7 @@ EtiquetaComposta compoe(const QSqlDatabase &banco, const QString &porta, const Q
     }();
     // Every value the station offers must be declared by the layout's query, as the plant's
     // layouts were written for it.
-    const QString texto = TextoLayoutRegistro(banco, idLayout, valores, true);
-    return EtiquetaComposta{porta, destino, CodificaAnsi(texto)};
+    return EtiquetaComposta{porta, destino, EtiquetaLayoutRegistro(banco, idLayout, valores, true)};
 }
 
 QSqlDatabase conexao(const QSqlDatabase &banco)
@@ -63,7 +62,7 @@ QSqlDatabase conexao(const QSqlDatabase &banco)
 
 } // namespace
 
-QString TextoLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,
+QByteArray EtiquetaLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,
                             const QList<QPair<QString, QVariant>> &valores, bool exigeTodos)
 {
     QList<QPair<QString, ValorSql>> tipados;
@@ -72,7 +71,8 @@ QString TextoLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,
     const LayoutExecutado e = ExecutaLayoutRegistro(banco, idLayout, tipados, exigeTodos, VarianteLayout::Estacao);
     if (e.resultado.linhas.isEmpty())
         throw Erro(MensagemEtiquetaSemDados(idLayout.toDouble(), e.sql.parametros, e.valoresDados));
-    return MontaTextoLinhas(LinhasLayout(e.resultado, e.composicao.colunaDeDados));
+    return CodificaEtiqueta(TrechosLinhas(LinhasLayout(e.resultado, e.composicao.colunaDeDados)),
+                            TextoValor(idLayout));
 }
 
 std::optional<EtiquetaComposta> ComporEtiquetaDestino(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais,

@@ -70,6 +70,7 @@ std::optional<EtiquetaComposta> ComporEtiquetaLinha(const EtiquetaEstacao &etiqu
 // Sends a composed label whole; a printer that cannot take it raises the routines' error.
 void EnviaEtiqueta(const EtiquetaComposta &etiqueta);
 
-// The text a record layout prints for the values (lines with CR LF, values made literal).
-QString TextoLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,
+// The bytes a record layout prints for the values (lines with CR LF, values made data, in the
+// layout's code page: textoetiqueta.h).
+QByteArray EtiquetaLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,
                             const QList<QPair<QString, QVariant>> &valores, bool exigeTodos);

@@ -3,6 +3,7 @@
 #include "production/station/tf_pesagemdesossadetalhe.h"
 
 #include <QSet>
+#include <QStringList>
 
 // What one confirmation of the station carries from its checks to the registration of its pieces.
 struct TF_PesagemDesossaDetalhe::Confirmacao {
@@ -15,6 +16,9 @@ struct TF_PesagemDesossaDetalhe::Confirmacao {
     bool quarteioAutomatico = false;
     bool registrou = false;      // pieces were registered (and committed)
     QSet<qint64> lotesConsumidos; // the units its pieces consumed
+    QList<qint64> idsPesagem;     // the keys drawn for its pieces before they were registered
+    QList<EtiquetaComposta> etiquetas; // its labels, composed inside its unit, sent after it
+    QStringList avisosEtiqueta;   // the messages of a missing or inactive layout, shown after it
 };
 
 // A refusal inside the registration of the pieces: the operator was already told why.

@@ -6,6 +6,7 @@
 #include "production/station/confirmation/confirmacaopesagem.h"
 #include "production/board/tf_pesagemdesossa.h"
 
+#include "forms/caixaerro.h"
 #include "forms/mensagens.h"
 #include "forms/som.h"
 #include "forms/tnumedit.h"
@@ -22,7 +23,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -48,29 +48,41 @@ QVariant semZero(double valor)
 
 bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
 {
-    // Of one piece, everything before its registration statement only reads (a box number is
-    // drawn from a sequence, which no unit takes back): that statement alone is the unit, and the
-    // server commits it as it runs, with no round trips to open and to end a transaction.
-    const QSqlDatabase banco = TDataModule_Library::banco();
-    std::optional<Transacao> unidade;
-    if (c.pecas > 1 || emTransacao(banco))
-        unidade.emplace(banco);
-    const auto desfaz = [&unidade] {
-        if (unidade)
-            unidade->rollback();
-    };
     // The pieces' destination checks and their labels read the order's requirements once.
     m_registrando = true;
     m_destinoLido = false;
     const auto fimRegistro = qScopeGuard([this] { m_registrando = m_destinoLido = false; });
+    // Of one piece, everything before its registration statement only reads (a box number is
+    // drawn from a sequence, which no unit takes back): without labels that statement alone is
+    // the unit, and the server commits it as it runs, with no round trips to open and to end a
+    // transaction. Labels are composed from the database inside the unit, so that a layout that
+    // fails undoes the registration; they go to the printer after it.
+    const EtiquetasPedidas pedidas = etiquetasPedidas();
+    const QSqlDatabase banco = TDataModule_Library::banco();
+    std::optional<Transacao> unidade;
+    if (c.pecas > 1 || emTransacao(banco) || pedidas.destino || pedidas.linha)
+        unidade.emplace(banco);
+    const auto desfaz = [&unidade, &c] {
+        c.etiquetas.clear();
+        c.avisosEtiqueta.clear();
+        if (unidade)
+            unidade->rollback();
+    };
     Nova_Pesagem = false;
     B_Confirma->setEnabled(ChkPesagemManual->isChecked() || protocoloPedido());
     try {
         if (c.sequencialProduto.isNull())
             throw Erro(tr("Produto %1 não cadastrado!").arg(c.codigoProduto));
         const QList<Peso> pesos = DividePeso(Peso_Gravar, c.pecas);
+        // The keys are known before the pieces go: a connection lost on the way leaves them to
+        // look for.
+        if (c.idPesagem != 0)
+            c.idsPesagem << qint64(c.idPesagem);
+        if (c.idsPesagem.size() < pesos.size())
+            c.idsPesagem << SorteiaIdsPesagem(int(pesos.size() - c.idsPesagem.size()));
         for (int i = 0; i < pesos.size(); ++i)
             registraPeca(c, i + 1, pesos.at(i));
+        comporEtiquetas(c, pedidas);
         if (unidade)
             unidade->commit();
         c.registrou = true;
@@ -88,42 +100,46 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
         throw;
     } catch (const std::exception &e) {
         desfaz();
-        QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
-                          mensagemDe(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!"),
-                          QMessageBox::Ok, this);
-        caixa.setObjectName(QStringLiteral("ErroConfirmacao"));
-        ApresentaDialogo(caixa, {QStringLiteral("TMessageBox"), caixa.text(), 0, {ResultadoModal::Ok}, true});
+        ExibeFalhaProcesso(e, tr(".:: Erro ::."), tr("Problemas ao confirmar processo. Processo cancelado!"),
+                           QStringLiteral("ErroConfirmacao"), this);
         TocarSom(1);
         finalSucesso(c);
         return false;
     }
     if (!c.registrou) {
-        // Error finish: nothing of this confirmation stays; the station is cleared for the next
-        // reading. A typed weight was not registered, so it may be confirmed again.
-        const int forma = cxRadioGroup1->itemIndex();
-        if (forma == FormaManual || forma == FormaLeitor) {
-            B_Confirma->setEnabled(true);
-            Nova_Pesagem = true;
-        }
-        if (ChkPesagemManual->isChecked() && leitor_usb) {
-            Edit6->setEnabled(true);
-            focaSePossivel(Edit6);
-        }
-        descartaLeituraAcumulada();
-        Edit6->clear();
-        CodBarra.clear();
-        LimpaEntrada();
-        TestaNumeracaoPecas();
-        etapasFinais(c);
+        finalErro(c);
         return false;
     }
+    if (m_etiquetasRetidas.retendo())
+        m_pesagensDaLeitura << c.idsPesagem;
     Label28->setText(tr("Peso Confirmado!"));
     Label28->show();
     if (pnlMensagem->isVisible())
         pnlMensagem->hide();
-    imprimeEtiquetas();
+    entregaEtiquetas(c);
     Timer1->start(3000);
     return true;
+}
+
+void TF_PesagemDesossaDetalhe::finalErro(Confirmacao &c)
+{
+    // Error finish: nothing of this confirmation stays; the station is cleared for the next
+    // reading. A typed weight was not registered, so it may be confirmed again.
+    const int forma = cxRadioGroup1->itemIndex();
+    if (forma == FormaManual || forma == FormaLeitor) {
+        B_Confirma->setEnabled(true);
+        Nova_Pesagem = true;
+    }
+    if (ChkPesagemManual->isChecked() && leitor_usb) {
+        Edit6->setEnabled(true);
+        focaSePossivel(Edit6);
+    }
+    descartaLeituraAcumulada();
+    Edit6->clear();
+    CodBarra.clear();
+    LimpaEntrada();
+    TestaNumeracaoPecas();
+    etapasFinais(c);
 }
 
 void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
@@ -178,7 +194,7 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
     }
 
     p.sequencialProduto = c.sequencialProduto;
-    p.idPesagemDesossa = i == 1 && c.idPesagem != 0 ? QVariant(qint64(c.idPesagem)) : QVariant();
+    p.idPesagemDesossa = c.idsPesagem.at(i - 1);
     p.idOrdemProducao = ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"));
     p.formaEntrada = forma >= 0 ? QString(ValorFormaEntrada(forma)) : QString();
 

@@ -10,6 +10,7 @@
 #include "production/board/tf_pesagemdesossa.h"
 #include "production/station/reading/tf_pesagemdesossaleituraetiqueta.h"
 
+#include "forms/caixaerro.h"
 #include "forms/mensagens.h"
 #include "forms/tnumedit.h"
 #include "session/datamodule.h"
@@ -21,7 +22,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSpinBox>
 
 namespace {
@@ -238,17 +238,40 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
                                    + tr(" pelo usuário ") + gancheira.usuarioDesmontagem + tr("! "),
                                18);
     const QList<CaixaGancheira> caixas = CaixasDaGancheira(idGancheira);
+    const TextosQueda textosQueda{
+        tr("A gancheira %1 FOI registrada: não leia esta gancheira novamente.").arg(idGancheira),
+        tr("A gancheira %1 NÃO foi registrada: leia a gancheira novamente.").arg(idGancheira),
+        tr("Não foi possível saber se a gancheira %1 foi registrada: quando a conexão voltar, confira a grade antes de "
+           "ler a gancheira novamente.")
+            .arg(idGancheira),
+        tr("Gancheira %1 registrada.").arg(idGancheira)};
     QString recusada;
     {
         LeituraTransacional transacao(TDataModule_Library::banco(), m_etiquetasRetidas);
         lendo_gancheira = true;
         erroEtqGancheira = false;
+        m_pesagensDaLeitura.clear();
+        m_quedaNaLeitura = false;
+        // The connection was lost under the trolley: its transaction went with the session, unless
+        // the commit had been made; the new session tells which.
+        const auto queda = [&](bool registrou, const QList<EtiquetaComposta> &etiquetas) {
+            lendo_gancheira = false;
+            transacao.rollback();
+            const DesfechoQueda desfecho = informaQueda(m_pesagensDaLeitura, registrou, etiquetas, textosQueda);
+            m_pesagensDaLeitura.clear();
+            LimpaEntrada();
+            v_erro = desfecho != DesfechoQueda::Registrado;
+            if (desfecho != DesfechoQueda::Desconhecido)
+                AtualizaGrids();
+        };
         try {
             for (const CaixaGancheira &caixa : caixas) {
                 CodBarra = caixa.numeroCaixa;
                 Edit6->setText(caixa.numeroCaixa);
                 v_erro = false;
                 LerEtiquetaCaixa();
+                if (m_quedaNaLeitura)
+                    return queda(false, {});
                 // A box counts only once its own unit was consumed by a registered weighing.
                 if (erroEtqGancheira || v_erro || !LotePesado(caixa.idLoteEntrada)) {
                     recusada = caixa.numeroCaixa;
@@ -256,16 +279,12 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
                 }
             }
         } catch (const ErroConexao &) {
-            lendo_gancheira = false;
-            throw;
+            return queda(false, {});
         } catch (const std::exception &e) {
             lendo_gancheira = false;
             transacao.rollback();
-            QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
-                              mensagemDe(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!"),
-                              QMessageBox::Ok, this);
-            caixa.setObjectName(QStringLiteral("ErroGancheira"));
-            ApresentaDialogo(caixa, {QStringLiteral("TMessageBox"), caixa.text(), 0, {ResultadoModal::Ok}, true});
+            ExibeFalhaProcesso(e, tr(".:: Erro ::."), tr("Problemas ao confirmar processo. Processo cancelado!"),
+                               QStringLiteral("ErroGancheira"), this);
             AtualizaGrids();
             LimpaEntrada();
             v_erro = true;
@@ -273,8 +292,19 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
         }
         lendo_gancheira = false;
         if (recusada.isEmpty()) {
-            const QList<EtiquetaComposta> etiquetas = transacao.commit();
-            AtualizaGrids();
+            QList<EtiquetaComposta> etiquetas;
+            try {
+                etiquetas = transacao.commit();
+            } catch (const ErroConexao &) {
+                return queda(false, transacao.retidas());
+            }
+            m_pesagensDaLeitura.clear();
+            try {
+                AtualizaGrids();
+            } catch (const ErroConexao &) {
+                // Committed: the trolley stands and its labels go out.
+                return queda(true, etiquetas);
+            }
             imprimeEtiquetasRetidas(etiquetas);
             return;
         }

@@ -8,7 +8,7 @@
 
 #include <libpq-fe.h>
 
-QuedaSessao::QuedaSessao(const QString &banco, int pid, const QString &trava)
+QuedaSessao::QuedaSessao(const QString &banco, int pid, const QString &trava, const QString &espera)
 {
     const QByteArray parametros = QStringLiteral("host=%1 port=%2 dbname=%3 user=postgres application_name=queda_sessao")
                                       .arg(BancoTeste::socket())
@@ -26,12 +26,13 @@ QuedaSessao::QuedaSessao(const QString &banco, int pid, const QString &trava)
         "  while not terminou and clock_timestamp() - inicio < interval '20 s' loop "
         "    perform pg_sleep(0.01); "
         "    select coalesce(bool_or(pg_terminate_backend(pid)), false) into terminou "
-        "      from pg_stat_activity where pid = %2 and wait_event_type = 'Lock'; "
+        "      from pg_stat_activity where pid = %2 and %3; "
         "  end loop; "
         "  raise notice 'terminou=%', terminou; "
         "end $$")
                                  .arg(trava)
                                  .arg(pid)
+                                 .arg(espera)
                                  .toUtf8();
     PQsetNoticeProcessor(
         m_conexao,
@@ -44,7 +45,7 @@ QuedaSessao::QuedaSessao(const QString &banco, int pid, const QString &trava)
         qFatal("the session watch cannot start: %s", PQerrorMessage(m_conexao));
     // The lock is taken before the caller goes on.
     const QDeadlineTimer prazo(20000);
-    while (!prazo.hasExpired()
+    while (trava.startsWith(QLatin1String("lock")) && !prazo.hasExpired()
            && BancoTeste::valorSuperusuario(
                   QStringLiteral("select count(*) from pg_stat_activity a join pg_locks l on l.pid = a.pid"
                                  " where a.application_name = 'queda_sessao' and l.granted and l.locktype = 'relation'"

@@ -10,8 +10,11 @@ struct pg_conn;
 // session under test is busy; the watch gives up after 20 s.
 class QuedaSessao {
 public:
-    // trava: the statement that takes the lock ("lock table ... in ... mode"); pid: the session.
-    QuedaSessao(const QString &banco, int pid, const QString &trava);
+    // trava: the statement that takes the lock ("lock table ... in ... mode"); pid: the session;
+    // espera: what the session is seen doing when it is ended (a condition on pg_stat_activity),
+    // by default waiting on a lock. Without a lock to take, trava is "null".
+    QuedaSessao(const QString &banco, int pid, const QString &trava,
+                const QString &espera = QStringLiteral("wait_event_type = 'Lock'"));
     // Waits (bounded) for the watch to end.
     ~QuedaSessao();
     QuedaSessao(const QuedaSessao &) = delete;

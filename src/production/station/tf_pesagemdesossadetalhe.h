@@ -339,6 +339,8 @@ private:
     void aplicaEtiquetaAcumulada(PecaPesagem &p, const EtiquetaAcumulada &etiqueta, int pecas) const;
     // The labels read one by one end with the confirmation that registered them, or refused them.
     void descartaLeituraAcumulada();
+    // The entry cleared after a registration was tried, the grid and totals read again.
+    void limpaAposRegistro();
     void finalSucesso(Confirmacao &c);
     // A registration refused or not made: nothing of the confirmation stays, the entry is cleared.
     void finalErro(Confirmacao &c);

@@ -583,7 +583,7 @@ void TF_PesagemDesossaDetalhe::etapasFinais(Confirmacao &c)
 
 // ---- after the registration ----
 
-void TF_PesagemDesossaDetalhe::finalSucesso(Confirmacao &c)
+void TF_PesagemDesossaDetalhe::limpaAposRegistro()
 {
     if (ChkPesagemManual->isChecked() && leitor_usb) {
         Edit6->setEnabled(true);
@@ -594,6 +594,11 @@ void TF_PesagemDesossaDetalhe::finalSucesso(Confirmacao &c)
     CodBarra.clear();
     LimpaEntrada();
     TestaNumeracaoPecas();
+}
+
+void TF_PesagemDesossaDetalhe::finalSucesso(Confirmacao &c)
+{
+    limpaAposRegistro();
     if (!protocoloPedido())
         return semRegistro(c);
     aguardaProtocolo([this, c]() mutable {

@@ -130,15 +130,7 @@ void TF_PesagemDesossaDetalhe::finalErro(Confirmacao &c)
         B_Confirma->setEnabled(true);
         Nova_Pesagem = true;
     }
-    if (ChkPesagemManual->isChecked() && leitor_usb) {
-        Edit6->setEnabled(true);
-        focaSePossivel(Edit6);
-    }
-    descartaLeituraAcumulada();
-    Edit6->clear();
-    CodBarra.clear();
-    LimpaEntrada();
-    TestaNumeracaoPecas();
+    limpaAposRegistro();
     etapasFinais(c);
 }
 

@@ -74,8 +74,8 @@ private slots:
 
 private:
     Cenario abre(const QString &forma, int ordem);
-    // The domestic market prints the box label of order 1502 to the station's port ETQ1901, on
-    // the printer listening there, until the scope ends.
+    // The domestic market (the table's item without a sales order) prints the box label of order
+    // 1502 to the station's port ETQ1901, on the printer listening there, until the scope ends.
     [[nodiscard]] auto etiquetaDaGancheira(quint16 porta)
     {
         QSettings(qEnvironmentVariable("DESOSSA_SETTINGS"), QSettings::IniFormat)
@@ -172,20 +172,7 @@ void TstCarcacaEstoque::gancheiraImprimeAposCommit()
     QFETCH(QString, gancheira);
     QFETCH(QList<QByteArray>, etiquetas);
     CapturaImpressora impressora;
-    {
-        QSettings ini(qEnvironmentVariable("DESOSSA_SETTINGS"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("portas/ETQ1901"), QStringLiteral("socket://127.0.0.1:%1").arg(impressora.porta()));
-    }
-    // The table's item for the domestic market, which prints the box label of the order.
-    m_banco->executa(QStringLiteral("insert into varno_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp,"
-                                    " sequencial_produto, id_ordem_venda) values (1901, 1501, 1502, null);"
-                                    "update varno_pec.destino_abate set imprime_etiqueta = 1, layout_etiqueta = 1901"
-                                    " where id_destino_abate = 7003"));
-    const auto restaura = qScopeGuard([this] {
-        m_banco->executa(QStringLiteral("delete from varno_pcp.item_tabela_pcp where id_item_tabela_pcp = 1901;"
-                                        "update varno_pec.destino_abate set imprime_etiqueta = 0, layout_etiqueta = null"
-                                        " where id_destino_abate = 7003"));
-    });
+    const auto restaura = etiquetaDaGancheira(impressora.porta());
     ApresentadorGravador apresentador;
     const Cenario c = abre(QStringLiteral("L"), 1502);
     TF_PesagemDesossaDetalhe &e = *c.estacao;

@@ -121,6 +121,12 @@ No existe una Orden de Producción de Cámara activa para la empresa </translati
         <source>Gancheira %1 registrada.</source>
         <translation>Gancho %1 registrado.</translation>
     </message>
+    <message>
+        <source>A etiqueta %1 não foi lida: a confirmação do peso em andamento ainda não terminou.
+Leia a etiqueta novamente quando ela terminar.</source>
+        <translation>La etiqueta %1 no fue leída: la confirmación del peso en curso aún no terminó.
+Lea la etiqueta nuevamente cuando termine.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaLeituraEtiqueta</name>

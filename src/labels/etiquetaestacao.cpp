@@ -6,6 +6,7 @@
 #include "sqllayout.h"
 #include "textoetiqueta.h"
 
+#include "forms/mensagens.h"
 #include "forms/tf_mensagem.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
@@ -17,12 +18,21 @@
 
 namespace {
 
+void mostraAviso(const QString &texto)
+{
+    TF_Mensagem mensagem;
+    mensagem.definePainel(texto, 15);
+    mensagem.SpeedButton1->show();
+    mensagem.SpeedButton2->hide();
+    mensagem.SpeedButton3->hide();
+    mensagem.MostraModal();
+}
+
 void avisa(const QString &texto, const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais)
 {
-    if (sinais.adiaAvisos)
-        sinais.avisos << texto;
-    else
-        MostraAvisoEtiqueta(texto);
+    // Nothing waits on the operator while a unit of work holds the transaction.
+    if (!MensagensRetidas::retem([texto] { mostraAviso(texto); }))
+        mostraAviso(texto);
     if (etiqueta.leituraManualUsb)
         sinais.erroUSB = true;
     sinais.v_erro = true;
@@ -42,8 +52,8 @@ DestinoImpressora resolve(const QString &porta)
 {
     try {
         return ResolvePortaImpressora(porta);
-    } catch (const Erro &e) {
-        throw ErroImpressora(textoFalhaPorta().arg(porta, e.mensagem()), e.mensagem());
+    } catch (const ErroImpressora &e) {
+        throw ErroImpressora(textoFalhaPorta().arg(porta, e.mensagem()), e.detalhes(), e.etapa());
     }
 }
 
@@ -125,23 +135,13 @@ std::optional<EtiquetaComposta> ComporEtiquetaLinha(const EtiquetaEstacao &etiqu
                                                             : QVariant(etiqueta.idOrdemProducao.toDouble())}});
 }
 
-void MostraAvisoEtiqueta(const QString &texto)
-{
-    TF_Mensagem mensagem;
-    mensagem.definePainel(texto, 15);
-    mensagem.SpeedButton1->show();
-    mensagem.SpeedButton2->hide();
-    mensagem.SpeedButton3->hide();
-    mensagem.MostraModal();
-}
-
 void EnviaEtiqueta(const EtiquetaComposta &etiqueta)
 {
     const DestinoImpressora destino = resolve(etiqueta.porta);
     try {
         EnviaDestino(destino, etiqueta.dados);
-    } catch (const Erro &e) {
-        throw ErroImpressora(textoFalhaPorta().arg(etiqueta.porta, e.mensagem()), e.mensagem());
+    } catch (const ErroImpressora &e) {
+        throw ErroImpressora(textoFalhaPorta().arg(etiqueta.porta, e.mensagem()), e.detalhes(), e.etapa());
     }
 }
 

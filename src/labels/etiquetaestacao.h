@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
 #include "saidaimpressora.h"
@@ -39,19 +38,14 @@ struct EtiquetaEstacao {
     bool leituraManualUsb = false;
 };
 
-// The confirmation's error flags that a missing or inactive layout sets. With adiaAvisos the
-// layout's message is kept in avisos instead of shown, for the caller to show with
-// MostraAvisoEtiqueta once nothing waits on it (a confirmation's unit of work has ended).
+// The confirmation's error flags that a missing or inactive layout sets.
 struct SinalizacaoEtiqueta {
     bool v_erro = false;
     bool erroUSB = false;
-    bool adiaAvisos = false;
-    QStringList avisos;
 };
-// The message of a missing or inactive layout (TF_Mensagem, font 15, OK only).
-void MostraAvisoEtiqueta(const QString &texto);
 
-// A missing or inactive layout shows its message (TF_Mensagem, font 15, OK only), sets the
+// A missing or inactive layout shows its message (TF_Mensagem, font 15, OK only; kept while
+// MensagensRetidas holds), sets the
 // flags and prints nothing. Any other failure (the port, the layout's query, its fields, a
 // query without rows, the printer) raises an error and nothing is printed. The connection is
 // Data_Base unless one is given.

@@ -5,13 +5,17 @@
 #include <QStringList>
 #include <QScopedValueRollback>
 
-Erro::Erro(const QString &mensagem)
-    : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem)
+Erro::Erro(const QString &mensagem, const QString &detalhes)
+    : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem), m_detalhes(detalhes)
 {
 }
 
 static QString textoErroBanco(const QSqlError &erro)
 {
+    // lock_not_available: the lock's wait ran out; the server's own text is kept in erroSql().
+    if (erro.nativeErrorCode() == QLatin1String("55P03"))
+        return QStringLiteral("Outra estação está gravando os mesmos dados e não os liberou a tempo. Nada foi gravado: "
+                              "aguarde um instante e repita a operação.");
     QString texto = erro.databaseText().trimmed();
     if (texto.isEmpty())
         texto = erro.driverText().trimmed();
@@ -53,6 +57,13 @@ QString mensagemDe(const std::exception &e)
     return QString::fromLocal8Bit(e.what());
 }
 
+QString detalhesDe(const std::exception &e)
+{
+    if (const auto *erro = dynamic_cast<const Erro *>(&e))
+        return erro->detalhes();
+    return {};
+}
+
 namespace {
 
 // The operator's sentence for a failed statement by its SQLSTATE; empty for the refusals that
@@ -73,7 +84,7 @@ QString textoPorCodigo(const QString &codigo)
     if (codigo == QLatin1String("57014"))
         return QStringLiteral("O banco de dados demorou demais para responder e a operação foi interrompida. Repita a "
                               "operação; se persistir, avise o suporte.");
-    if (codigo == QLatin1String("55P03") || codigo == QLatin1String("40001") || codigo == QLatin1String("40P01"))
+    if (codigo == QLatin1String("40001") || codigo == QLatin1String("40P01"))
         return QStringLiteral("Outra estação está usando os mesmos dados neste momento. Aguarde alguns instantes e "
                               "repita a operação.");
     if (classe("23"))
@@ -91,7 +102,8 @@ QString textoPorCodigo(const QString &codigo)
 QString TextoOperador(const std::exception &e)
 {
     const auto *banco = dynamic_cast<const ErroBanco *>(&e);
-    if (!banco || dynamic_cast<const ErroConexao *>(&e))
+    // A lock's wait that ran out is already told in the operator's words.
+    if (!banco || dynamic_cast<const ErroConexao *>(&e) || banco->codigo() == QLatin1String("55P03"))
         return mensagemDe(e);
     const QString texto = textoPorCodigo(banco->codigo());
     if (!texto.isEmpty())
@@ -104,7 +116,7 @@ QString DetalhesTecnicos(const std::exception &e)
 {
     const auto *banco = dynamic_cast<const ErroBanco *>(&e);
     if (!banco)
-        return {};
+        return detalhesDe(e);
     const QSqlError erro = banco->erroSql();
     QStringList partes;
     if (!erro.nativeErrorCode().isEmpty())
@@ -139,7 +151,7 @@ static std::exception_ptr copia(const std::exception &e)
         } catch (...) {
         }
     }
-    return std::make_exception_ptr(Erro(mensagemDe(e)));
+    return std::make_exception_ptr(Erro(mensagemDe(e), detalhesDe(e)));
 }
 
 void trataExcecao(const std::exception &e)

@@ -53,6 +53,10 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(bool pelaBalanca)
     m_confirmando = true;
     Confirmacao c;
     c.pelaBalanca = pelaBalanca;
+    // A piece refused in automatic weighing is told once: the stable weights that follow while it
+    // stays on the scale start nothing until the scale is emptied; F5 may still confirm it.
+    c.novaPesagem = Nova_Pesagem || m_pecaRecusada;
+    m_pecaRecusada = false;
     try {
         try {
             confirma(c);
@@ -68,6 +72,12 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(bool pelaBalanca)
     } catch (...) {
         terminaConfirmacao();
         throw;
+    }
+    const int forma = cxRadioGroup1->itemIndex();
+    if (c.novaPesagem && !c.registrou && pesagemAutomatica() && !protocoloPedido()
+        && (forma == FormaBalanca || forma == FormaLeitorBalanca) && !ChkPesagemManual->isChecked()) {
+        Nova_Pesagem = false;
+        m_pecaRecusada = true;
     }
 }
 
@@ -107,8 +117,7 @@ void TF_PesagemDesossaDetalhe::aposQueda(Confirmacao &c)
                       tr("Pesagem registrada.")});
     if (desfecho == DesfechoQueda::Registrado) {
         c.registrou = true;
-        Label28->setText(tr("Peso Confirmado!"));
-        Label28->show();
+        mostraPesoConfirmado();
         return finalSucesso(c);
     }
     v_erro = true;
@@ -233,6 +242,8 @@ void TF_PesagemDesossaDetalhe::recusa(const QString &texto, int tamanho, bool ma
 
 void TF_PesagemDesossaDetalhe::caixaPainel(const QString &texto, int tamanho)
 {
+    if (MensagensRetidas::retem([this, texto, tamanho] { caixaPainel(texto, tamanho); }))
+        return;
     TF_Mensagem caixa(this);
     caixa.definePainel(texto, tamanho);
     caixa.SpeedButton1->show();
@@ -243,20 +254,28 @@ void TF_PesagemDesossaDetalhe::caixaPainel(const QString &texto, int tamanho)
 
 bool TF_PesagemDesossaDetalhe::avisoPesagem(const QString &texto, int tamanho, const QString &log)
 {
-    Mensagem = log;
     // The operator may take long to answer: what the press read of the destination is read again.
     m_destinoDaPressao = false;
     TocarSom(1);
     regraErroUsb();
-    TF_MensagensPesagemDesossa aviso(this);
-    aviso.defineMensagem(texto, tamanho);
-    aviso.B_Continuar->hide();
-    connect(&aviso, &TF_MensagensPesagemDesossa::gravaLog, this, protegido([this] { GravaLog(); }));
-    // Only a supervisor's release, inside the dialog, accepts the weight.
+    const auto mostra = [this, texto, tamanho, log] {
+        Mensagem = log;
+        TF_MensagensPesagemDesossa aviso(this);
+        aviso.defineMensagem(texto, tamanho);
+        aviso.B_Continuar->hide();
+        connect(&aviso, &TF_MensagensPesagemDesossa::gravaLog, this, protegido([this] { GravaLog(); }));
+        // Only a supervisor's release, inside the dialog, accepts the weight.
+        Cancelou = true;
+        ApresentaDialogo(aviso, {QStringLiteral("TF_MensagensPesagemDesossa"), texto, tamanho,
+                                 {ResultadoModal::Cancel}, true});
+        return !Cancelou;
+    };
+    // Inside a unit of work the warning waits for the unit's end, and the weight is refused: its
+    // log row is written when the operator answers, on its own, so the refusal's undoing keeps it.
     Cancelou = true;
-    ApresentaDialogo(aviso, {QStringLiteral("TF_MensagensPesagemDesossa"), texto, tamanho,
-                             {ResultadoModal::Cancel}, true});
-    return !Cancelou;
+    if (MensagensRetidas::retem([mostra] { mostra(); }))
+        return false;
+    return mostra();
 }
 
 // ---- checks ----
@@ -430,6 +449,7 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
     Mensagem.clear();
     if (forma == FormaManual || forma == FormaLeitor || ChkPesagemManual->isChecked())
         Peso_Gravar = Edit2->peso();
+    c.peso = Peso_Gravar;
     if (cbGancheira->isChecked())
         c.pecas = SpinGancheira->value();
     else if (forma == FormaManual && pnlQtdManual->isVisible())
@@ -462,7 +482,7 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
         return etapasFinais(c);
     }
 
-    c.porPeca = PesoPorPeca(Peso_Gravar, c.pecas);
+    c.porPeca = PesoPorPeca(c.peso, c.pecas);
 
     if (utiliza_rendimento == 1 && origem != QLatin1String("T")) {
         const auto recusaLote = [&](const QString &texto, int tamanho) {
@@ -519,7 +539,7 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
         PermiteGravar = true;
     }
 
-    if ((!Nova_Pesagem && !ChkPesagemManual->isChecked()) || !PermiteGravar || c.porPeca <= Peso()) {
+    if ((!c.novaPesagem && !ChkPesagemManual->isChecked()) || !PermiteGravar || c.porPeca <= Peso()) {
         // Nothing registered: the operator hears the error sound and reads why.
         if (PermiteGravar && c.porPeca <= Peso())
             MostraMensagem(tr("Peso Inválido !!! O peso de cada peça deve ser maior que zero."), 20);
@@ -538,7 +558,7 @@ void TF_PesagemDesossaDetalhe::semRegistro(Confirmacao &c)
         AtualizaNumeroCarcaca();
     Peso_Gravar = Peso();
     const int forma = cxRadioGroup1->itemIndex();
-    if (c.registrou)
+    if (c.registrou && !lendo_gancheira)
         TocarSom(0);
     if (forma == FormaManual || forma == FormaLeitor) {
         focaSePossivel(Edit2);
@@ -552,6 +572,9 @@ void TF_PesagemDesossaDetalhe::semRegistro(Confirmacao &c)
     if (leitorUsbManual())
         leitor_usb = true;
     LeuEtiquetaRastreabilidade = false;
+    // The composite box read was consumed: the next piece is read again.
+    if (c.registrou)
+        LeuProdutoCompostoBalanca = false;
     vUltimoCodigoBarraConfirmado = CodBarra;
     etapasFinais(c);
 }
@@ -648,8 +671,6 @@ void TF_PesagemDesossaDetalhe::comporEtiquetas(Confirmacao &c, EtiquetasPedidas 
     }
     e.leituraManualUsb = leitorUsbManual();
     SinalizacaoEtiqueta sinais;
-    // A message waits for the unit: nothing is held while the operator reads it.
-    sinais.adiaAvisos = true;
     const auto guarda = [&c](std::optional<EtiquetaComposta> etiqueta) {
         if (etiqueta)
             c.etiquetas << std::move(*etiqueta);
@@ -658,15 +679,12 @@ void TF_PesagemDesossaDetalhe::comporEtiquetas(Confirmacao &c, EtiquetasPedidas 
         guarda(ComporEtiquetaDestino(e, sinais));
     if (pedidas.linha)
         guarda(ComporEtiquetaLinha(e, sinais));
-    c.avisosEtiqueta = sinais.avisos;
     v_erro = v_erro || sinais.v_erro;
     erroUSB = erroUSB || sinais.erroUSB;
 }
 
 void TF_PesagemDesossaDetalhe::entregaEtiquetas(Confirmacao &c)
 {
-    for (const QString &aviso : std::exchange(c.avisosEtiqueta, {}))
-        MostraAvisoEtiqueta(aviso);
     QList<EtiquetaComposta> etiquetas = std::exchange(c.etiquetas, {});
     // Inside a reading that owns the transaction the labels wait for its commit.
     if (m_etiquetasRetidas.retendo()) {

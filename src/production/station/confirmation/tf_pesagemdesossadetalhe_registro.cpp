@@ -62,18 +62,24 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
     std::optional<Transacao> unidade;
     if (c.pecas > 1 || emTransacao(banco) || pedidas.destino || pedidas.linha)
         unidade.emplace(banco);
-    const auto desfaz = [&unidade, &c] {
+    // No message waits on the operator while the unit holds the transaction (and the order's
+    // numbering lock): what the pieces' checks say is shown once the unit has ended.
+    std::optional<MensagensRetidas> mensagens;
+    if (unidade)
+        mensagens.emplace();
+    const auto desfaz = [&unidade, &mensagens, &c] {
         c.etiquetas.clear();
-        c.avisosEtiqueta.clear();
         if (unidade)
             unidade->rollback();
+        if (mensagens)
+            mensagens->libera();
     };
     Nova_Pesagem = false;
     B_Confirma->setEnabled(ChkPesagemManual->isChecked() || protocoloPedido());
     try {
         if (c.sequencialProduto.isNull())
             throw Erro(tr("Produto %1 não cadastrado!").arg(c.codigoProduto));
-        const QList<Peso> pesos = DividePeso(Peso_Gravar, c.pecas);
+        const QList<Peso> pesos = DividePeso(c.peso, c.pecas);
         // The keys are known before the pieces go: a connection lost on the way leaves them to
         // look for.
         if (c.idPesagem != 0)
@@ -85,6 +91,8 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
         comporEtiquetas(c, pedidas);
         if (unidade)
             unidade->commit();
+        if (mensagens)
+            mensagens->libera();
         c.registrou = true;
     } catch (const RecusaRegistro &) {
         // All or nothing: the pieces already registered by this confirmation go as well.
@@ -100,8 +108,14 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
         throw;
     } catch (const std::exception &e) {
         desfaz();
-        ExibeFalhaProcesso(e, tr(".:: Erro ::."), tr("Problemas ao confirmar processo. Processo cancelado!"),
-                           QStringLiteral("ErroConfirmacao"), this);
+        const QString texto = TextoOperador(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!");
+        const QString detalhes = DetalhesTecnicos(e);
+        const auto mostra = [this, texto, detalhes] {
+            ExibeFalhaProcesso(texto, detalhes, tr(".:: Erro ::."), QStringLiteral("ErroConfirmacao"), this);
+        };
+        // Inside a reading that owns the transaction, the box waits for the reading's end.
+        if (!MensagensRetidas::retem(mostra))
+            mostra();
         TocarSom(1);
         finalSucesso(c);
         return false;
@@ -112,13 +126,20 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
     }
     if (m_etiquetasRetidas.retendo())
         m_pesagensDaLeitura << c.idsPesagem;
-    Label28->setText(tr("Peso Confirmado!"));
-    Label28->show();
+    // A box of a hook trolley is not told as confirmed: the trolley is, once it stands whole.
+    if (!lendo_gancheira)
+        mostraPesoConfirmado();
     if (pnlMensagem->isVisible())
         pnlMensagem->hide();
     entregaEtiquetas(c);
-    Timer1->start(3000);
     return true;
+}
+
+void TF_PesagemDesossaDetalhe::mostraPesoConfirmado()
+{
+    Label28->setText(tr("Peso Confirmado!"));
+    Label28->show();
+    Timer1->start(3000);
 }
 
 void TF_PesagemDesossaDetalhe::finalErro(Confirmacao &c)
@@ -183,6 +204,16 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
         p.taraQuarteio = Peso::deTexto(Label19->text()).value_or(Peso()).paraBanco();
         p.tipoPeca = tipo_peca;
         p.idTabelaPcp = semZero(id_tabela_pcp_tendal);
+        // The composite supplier's box read for the piece is cancelled and booked once, by the
+        // first piece of the confirmation.
+        if (LeuProdutoCompostoBalanca && temLoteEntrada()
+            && !c.lotesConsumidos.contains(Q_LoteEntrada->fieldValue(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong())) {
+            const auto lido = [this](const char *campo) { return Q_LoteEntrada->fieldValue(QLatin1String(campo)); };
+            p.caixaComposta = PecaPesagem::CaixaComposta{
+                lido("ID_LOTE_ENTRADA"), lido("ESPECIE_MOVIMENTO"), lido("PESO"),
+                lido("TIPO_MOVIMENTO"), lido("NUMERO_CAIXA"), lido("ID_PARAMETRO_LOTE"),
+                lido("QUANTIDADE"), lido("ID_LINHA_PRODUCAO"), lido("CODIGO_ALMOXARIFADO")};
+        }
     }
 
     p.sequencialProduto = c.sequencialProduto;
@@ -229,7 +260,9 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
 
     if (forma == FormaBalanca)
         id_lote_entrada = 0;
-    if (!p.insereQuarteio && id_lote_entrada != 0)
+    // In the reading forms the unit read is the one the piece takes in, also when automatic
+    // quartering makes a quarter for it; otherwise the quarter's own lot entry is.
+    if (id_lote_entrada != 0 && (leitura || !p.insereQuarteio))
         p.idLoteEntrada = qint64(id_lote_entrada);
     if (m_quadro->UsandoLocalProducao)
         p.idLocalProducao = m_quadro->LocalProducao;
@@ -298,6 +331,8 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
         p.consomeLoteEntrada = !c.lotesConsumidos.contains(lote);
         c.lotesConsumidos.insert(lote);
     }
+    if (p.caixaComposta)
+        c.lotesConsumidos.insert(p.caixaComposta->idLoteEntrada.toLongLong());
     GravaPesagemDesossa(p);
 }
 

@@ -12,6 +12,7 @@
 
 #include "forms/caixaerro.h"
 #include "forms/mensagens.h"
+#include "forms/som.h"
 #include "forms/tnumedit.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -237,7 +240,25 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
                                    + gancheira.dataDesmontagem.date().toString(QStringLiteral("dd/MM/yyyy"))
                                    + tr(" pelo usuário ") + gancheira.usuarioDesmontagem + tr("! "),
                                18);
+    // The trolley is taken in whole: every box it holds must still be in stock.
     const QList<CaixaGancheira> caixas = CaixasDaGancheira(idGancheira);
+    if (caixas.isEmpty())
+        return rejeitaEtiqueta(tr("A Gancheira %1 não possui caixas!").arg(idGancheira), 20);
+    if (std::all_of(caixas.cbegin(), caixas.cend(), [](const CaixaGancheira &c) { return !c.emEstoque && c.pesada; }))
+        return rejeitaEtiqueta(tr("A Gancheira %1 já foi gravada!").arg(idGancheira), 20);
+    const auto cancela = [this, &etiqueta](const QString &texto) {
+        LimpaEntrada();
+        CodBarra = etiqueta;
+        MostraMensagem(texto, 20);
+        if (leitorTecladoManual())
+            erroUSB = true;
+        v_erro = true;
+    };
+    for (const CaixaGancheira &caixa : caixas)
+        if (!caixa.emEstoque)
+            return cancela(tr("Leitura da Gancheira %1 cancelada! A etiqueta %2 não está mais em estoque e nenhuma "
+                              "etiqueta desta gancheira foi gravada.")
+                               .arg(idGancheira, caixa.numeroCaixa));
     const TextosQueda textosQueda{
         tr("A gancheira %1 FOI registrada: não leia esta gancheira novamente.").arg(idGancheira),
         tr("A gancheira %1 NÃO foi registrada: leia a gancheira novamente.").arg(idGancheira),
@@ -248,6 +269,8 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
     QString recusada;
     {
         LeituraTransacional transacao(TDataModule_Library::banco(), m_etiquetasRetidas);
+        // What the boxes' checks tell the operator waits for the transaction's end.
+        MensagensRetidas mensagens;
         lendo_gancheira = true;
         erroEtqGancheira = false;
         m_pesagensDaLeitura.clear();
@@ -257,12 +280,15 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
         const auto queda = [&](bool registrou, const QList<EtiquetaComposta> &etiquetas) {
             lendo_gancheira = false;
             transacao.rollback();
+            mensagens.libera();
             const DesfechoQueda desfecho = informaQueda(m_pesagensDaLeitura, registrou, etiquetas, textosQueda);
             m_pesagensDaLeitura.clear();
             LimpaEntrada();
             v_erro = desfecho != DesfechoQueda::Registrado;
             if (desfecho != DesfechoQueda::Desconhecido)
                 AtualizaGrids();
+            if (desfecho == DesfechoQueda::Registrado)
+                mostraPesoConfirmado();
         };
         try {
             for (const CaixaGancheira &caixa : caixas) {
@@ -283,8 +309,9 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
         } catch (const std::exception &e) {
             lendo_gancheira = false;
             transacao.rollback();
-            ExibeFalhaProcesso(e, tr(".:: Erro ::."), tr("Problemas ao confirmar processo. Processo cancelado!"),
-                               QStringLiteral("ErroGancheira"), this);
+            mensagens.libera();
+            ExibeFalhaProcesso(TextoOperador(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!"),
+                               DetalhesTecnicos(e), tr(".:: Erro ::."), QStringLiteral("ErroGancheira"), this);
             AtualizaGrids();
             LimpaEntrada();
             v_erro = true;
@@ -298,6 +325,7 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
             } catch (const ErroConexao &) {
                 return queda(false, transacao.retidas());
             }
+            mensagens.libera();
             m_pesagensDaLeitura.clear();
             try {
                 AtualizaGrids();
@@ -305,19 +333,16 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
                 // Committed: the trolley stands and its labels go out.
                 return queda(true, etiquetas);
             }
+            // The trolley stands: its success is told once, for all its boxes.
+            mostraPesoConfirmado();
             imprimeEtiquetasRetidas(etiquetas);
+            TocarSom(0);
             return;
         }
         transacao.rollback();
     }
     AtualizaGrids();
-    LimpaEntrada();
-    CodBarra = etiqueta;
-    MostraMensagem(tr("Leitura da Gancheira %1 cancelada! A etiqueta %2 foi recusada e nenhuma etiqueta desta gancheira "
-                      "foi gravada.")
-                       .arg(idGancheira, recusada),
-                   20);
-    if (leitorTecladoManual())
-        erroUSB = true;
-    v_erro = true;
+    cancela(tr("Leitura da Gancheira %1 cancelada! A etiqueta %2 foi recusada e nenhuma etiqueta desta gancheira "
+               "foi gravada.")
+                .arg(idGancheira, recusada));
 }

@@ -61,10 +61,12 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(bool pelaBalanca)
         try {
             confirma(c);
         } catch (const ErroConexao &) {
-            if (!lendo_gancheira)
+            if (!m_etiquetasRetidas.retendo())
                 return aposQueda(c);
-            // The hook trolley owns the transaction, which the session took with it: the trolley
-            // tells what became of it.
+            // A reading owns the transaction, which the session took with it: a hook trolley tells
+            // what became of it, a pallet ends with it.
+            if (!lendo_gancheira)
+                throw;
             m_pesagensDaLeitura << c.idsPesagem;
             m_quedaNaLeitura = true;
             terminaConfirmacao();

@@ -182,6 +182,15 @@ public:
     bool estornaGancheira(const QString &idGancheira);
     int empresaEstacao() const { return codigoEmpresa(); }
 
+    // What the raw-material return screen borrows: the station's order, plan, line, product and
+    // trolley tare, and its scale selection (the scale's INDICE and its item).
+    QVariant ordemEstacaoAtual() const { return ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")); }
+    QVariant tabelaEstacaoAtual() const { return ordemEstacao(QStringLiteral("ID_TABELA_PCP")); }
+    QVariant linhaEstacaoAtual() const { return linha(QStringLiteral("ID_LINHA_PRODUCAO")); }
+    QString produtoEstacaoAtual() const { return ordemEstacao(QStringLiteral("CODIGO_PRODUTO")).toString().trimmed(); }
+    Peso taraCarretilhaEstacao() const { return taraCarretilha(); }
+    std::pair<int, QVariant> balancaSelecionada() const;
+
     // The destination markets of the order against the carcass in the station state (side "1"
     // or "A", "2" or "B"), or against a given label (a box of a pallet) with its slaughter record
     // and carcass weighing. False after telling the operator the failing requirement.
@@ -271,6 +280,9 @@ public slots:
     void btnEstornarEtiquetasClick();
     // F10: the reversal of the order's last weighing.
     void SpeedButton11Click();
+    // "&Retornar Matéria-Prima": the return weighing screen, with the station's scale and reader
+    // lent to it for as long as it is open.
+    void btnRetornarMateriaPrimaClick();
     // The second copy of the label of the box that the grid's current weighing consumed (password
     // check, permission, reason, label worker to the quartering printer's port); returns the
     // worker started, or null. No key of the station runs it: the host program offers it.

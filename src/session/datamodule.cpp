@@ -77,12 +77,20 @@ QString TDataModule_Library::parametro(const QString &nome) const
     return {};
 }
 
+// A statement that waits on a lock another station holds gives up after a few seconds, and the
+// operator reads why (ErroBanco's text for a lock not granted), instead of a frozen screen.
+static void limitaEsperaBloqueio(const QSqlDatabase &banco)
+{
+    Consulta(banco, QStringLiteral("set lock_timeout = '5s'")).executa();
+}
+
 void TDataModule_Library::adotaConexao(const QSqlDatabase &conexao)
 {
     if (!conexao.isValid() || !conexao.isOpen())
         throw Erro(QStringLiteral("A conexão recebida do programa principal não está aberta."));
     desanexaConexao();
     Database1 = conexao;
+    limitaEsperaBloqueio(Database1);
 }
 
 void TDataModule_Library::desanexaConexao()
@@ -131,6 +139,7 @@ static void preparaSessao(const QSqlDatabase &banco)
     Consulta(banco, QStringLiteral("set role varno_user")).executa();
     transacao.commit();
     Consulta(banco, QStringLiteral("select varno.set_nls_parameters()")).executa();
+    limitaEsperaBloqueio(banco);
 }
 
 static void defineEmpresa(const QSqlDatabase &banco, double codigoEmpresa)
@@ -179,6 +188,10 @@ bool TDataModule_Library::restabeleceSePerdida(const QSqlDatabase &banco)
         || !modulo->Database1.isValid()
         || banco.connectionName() != modulo->Database1.connectionName() || !conexaoPerdida(banco))
         return false;
+    // A unit of work was open on the session: its owner learns that it was lost before anything
+    // runs on a new one.
+    if (Transacao::aberta(modulo->Database1))
+        throw ErroConexao();
     modulo->restabeleceConexao();
     return true;
 }

@@ -170,10 +170,10 @@ private slots:
     }
 
     // Raw jobs through a private cupsd: the system printer, the spooler by name, a queue that
-    // refuses jobs and a name no queue has.
+    // refuses jobs and a name no queue has. A label is sent when its job has reached the printer.
     void spooler()
     {
-        CapturaImpressora captura;
+        ImpressoraEmLinha captura;
         CupsPrivado cups;
         const QString erro = cups.inicia({{QStringLiteral("generic_zebra"), captura.porta(), true},
                                           {QStringLiteral("recusa_zebra"), captura.porta(), false}});
@@ -182,26 +182,25 @@ private slots:
         QCOMPARE(ImpressoraAtual(), QStringLiteral("generic_zebra"));
 
         EnviaImpressora(Texto, QStringLiteral("TSPRN"));
-        QTRY_COMPARE_WITH_TIMEOUT(captura.recebidos.size(), 1, 60000);
-        QCOMPARE(captura.recebidos[0], Bytes);
+        QCOMPARE(captura.recebidos(), QList<QByteArray>{Bytes});
         EnviaImpressora(QStringLiteral("segunda ç"), QStringLiteral("Generic"));
-        QTRY_COMPARE_WITH_TIMEOUT(captura.recebidos.size(), 2, 60000);
-        QCOMPARE(captura.recebidos[1], QByteArray("segunda \xc3\xa7\r\n"));
+        QCOMPARE(captura.recebidos().value(1), QByteArray("segunda \xc3\xa7\r\n"));
         EnviaSpooler(QStringLiteral("GENERIC"), QStringLiteral("sem fim de linha"));
-        QTRY_COMPARE_WITH_TIMEOUT(captura.recebidos.size(), 3, 60000);
-        QCOMPARE(captura.recebidos[2], QByteArray("sem fim de linha"));
+        QCOMPARE(captura.recebidos().value(2), QByteArray("sem fim de linha"));
 
         QCOMPARE(falha([] { EnviaSpooler(QStringLiteral("nenhuma"), Texto); }),
                  QStringLiteral("Nenhuma impressora do spooler corresponde a \"nenhuma\"."));
-        QVERIFY(falha([] { EnviaSpooler(QStringLiteral("Recusa"), Texto); })
-                    .startsWith(QLatin1String("O spooler recusou a etiqueta para recusa_zebra: ")));
+        const QString recusada = QStringLiteral("A fila recusa_zebra do spooler não está aceitando etiquetas; a etiqueta "
+                                                "não foi enviada. Avise o responsável pelas impressoras para liberá-la e "
+                                                "envie a etiqueta de novo.");
+        QCOMPARE(falha([] { EnviaSpooler(QStringLiteral("Recusa"), Texto); }), recusada);
         // The queue chosen by name is now the system printer.
-        QVERIFY(falha([] { EnviaImpressora(Texto, QStringLiteral("PRN")); })
-                    .startsWith(QStringLiteral("Problemas ao abrir conexão com a porta PRN da impressora !\n"
-                                              "O spooler recusou a etiqueta para recusa_zebra: ")));
-        QCOMPARE(captura.recebidos.size(), 3);
+        QCOMPARE(falha([] { EnviaImpressora(Texto, QStringLiteral("PRN")); }),
+                 QStringLiteral("Problemas ao abrir conexão com a porta PRN da impressora !\n") + recusada);
+        QCOMPARE(captura.recebidos().size(), 3);
+        QCOMPARE(CupsPrivado::trabalhosAtivos(QStringLiteral("recusa_zebra")), 0);
         EnviaSpooler(QStringLiteral("zebra"), QStringLiteral("volta"));
-        QTRY_COMPARE_WITH_TIMEOUT(captura.recebidos.size(), 4, 60000);
+        QCOMPARE(captura.recebidos().value(3), QByteArray("volta"));
         QCOMPARE(ImpressoraAtual(), QStringLiteral("generic_zebra"));
     }
 
@@ -221,19 +220,27 @@ private slots:
         QTest::addColumn<QString>("modelo");
         QTest::addColumn<QStringList>("colunas");
         QTest::addColumn<QStringList>("valores");
-        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<QByteArray>("esperado");
         QTest::newRow("minúsculas sem a grafia exata") << "^FD<<produto>>^FS" << QStringList{"PRODUTO"}
-                                                       << QStringList{"X"} << "^FD<<produto>>^FS";
+                                                       << QStringList{"X"} << QByteArray("^FD<<produto>>^FS");
         QTest::newRow("as duas grafias") << "^FD<<PRODUTO>>|<<produto>>^FS" << QStringList{"PRODUTO"}
-                                         << QStringList{"X"} << "^FDX|X^FS";
-        QTest::newRow("unicode") << "^FD<<UNICODE NOME>> <<NOME>>^FS" << QStringList{"NOME"}
-                                 << QStringList{"E700E3004100"} << "^FDçãA E700E3004100^FS";
+                                         << QStringList{"X"} << QByteArray("^FDX|X^FS");
+        QTest::newRow("unicode") << "^CI28^FD<<UNICODE NOME>> <<NOME>>^FS" << QStringList{"NOME"}
+                                 << QStringList{"E700E3004100"} << QByteArray("^CI28^FD\xc3\xa7\xc3\xa3" "A E700E3004100^FS");
+        QTest::newRow("sem ^CI: página 850") << "^FD<<NOME>>^FS" << QStringList{"NOME"} << QStringList{"ção"}
+                                             << QByteArray("^FD\x87\xc6o^FS");
         QTest::newRow("valor não é lido como marcador") << "^FD<<A>><<B>>^FS" << QStringList{"A", "B"}
-                                                        << QStringList{"<<B>>", "b"} << "^FD<<B>>b^FS";
+                                                        << QStringList{"<<B>>", "b"} << QByteArray("^FD<<B>>b^FS");
         QTest::newRow("valor hostil") << "^XA^FO1,1^FD<<A>>^FS^XZ" << QStringList{"A"} << QStringList{"^XZ~JA^XA"}
-                                      << "^XA^FO1,1^FH^FD_5EXZ_7EJA_5EXA^FS^XZ";
+                                      << QByteArray("^XA^FO1,1^FH^FD_5EXZ_7EJA_5EXA^FS^XZ");
+        QTest::newRow("valor com 0x1E e 0x10") << "^XA^FO1,1^FD<<A>>^FS^XZ" << QStringList{"A"}
+                                               << QStringList{"\x1eXZ\x1eXA\x10JR"}
+                                               << QByteArray("^XA^FO1,1^FH^FD_1EXZ_1EXA_10JR^FS^XZ");
+        QTest::newRow("prefixo trocado pelo modelo") << "^XA^CC!!FO1,1!FD<<A>>!FS!XZ" << QStringList{"A"}
+                                                     << QStringList{"!XZ^"}
+                                                     << QByteArray("^XA^CC!!FO1,1!FH!FD_21XZ^!FS!XZ");
         QTest::newRow("valor em parâmetro de comando") << "^XA^BY<<A>>^XZ" << QStringList{"A"}
-                                                       << QStringList{"3^XZ"} << "^XA^BY3XZ^XZ";
+                                                       << QStringList{"3^XZ\x1e\x10"} << QByteArray("^XA^BY3XZ^XZ");
     }
 
     void modelo()
@@ -241,8 +248,8 @@ private slots:
         QFETCH(QString, modelo);
         QFETCH(QStringList, colunas);
         QFETCH(QStringList, valores);
-        QFETCH(QString, esperado);
-        QCOMPARE(PreencheModelo(modelo, colunas, valores), esperado);
+        QFETCH(QByteArray, esperado);
+        QCOMPARE(PreencheModelo(modelo, colunas, valores, QStringLiteral("1")), esperado);
     }
 
     // The template of the station's resolution, filled with the row, to a network printer; the
@@ -307,6 +314,10 @@ private slots:
         QTest::newRow("sem linhas") << "1" << 1001.0 << "select 1 as \"PRODUTO\" where :NUMERO_CAIXA = 'x'" << QVariant(1.0)
                                     << "Etiqueta não impressa, faça a pesagem novamente.Layout (1001) ! Parametros: "
                                        "NUMERO_CAIXA = 000123\nTotal parametros: 1";
+        QTest::newRow("campo maior que a impressora aceita")
+            << "2" << 1001.0 << "select repeat('ç', 1537) as \"PRODUTO\" where :NUMERO_CAIXA is not null" << QVariant(1.0)
+            << "O campo de dados com a coluna PRODUTO do layout 1001 tem 3074 bytes; a impressora aceita no máximo 3072 "
+               "bytes por campo. A etiqueta não foi impressa.";
     }
 
     void falhasModelo()

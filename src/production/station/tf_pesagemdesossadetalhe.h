@@ -3,6 +3,7 @@
 #include "production/station/estacaopesagem.h"
 #include "production/station/reading/leituraetiqueta.h"
 #include "production/station/reading/leituratransacional.h"
+#include "production/station/reversal/estornopesagem.h"
 #include "production/station/markets/mercadodestino.h"
 #include "production/station/product/produtoestacao.h"
 #include "production/station/tcf_pesagemdesossadetalhe.h"
@@ -171,6 +172,27 @@ public:
     // A confirmation is under way (from its start to its last wait): no second one starts.
     bool confirmando() const { return m_confirmando; }
 
+    // Reversal of weighings. The label record that the reversal dialog or the last-weighing
+    // reversal fills; estornarEtiquetas reverses a confirmed record and empties it.
+    Estorno::TEtiqueta Etiqueta;
+    void LimparEtiqueta(Estorno::TEtiqueta &etiqueta);
+    void estornarEtiquetas(Estorno::TEtiqueta etiqueta);
+    // Q_Etiqueta of the station's order: a traceability label, or a box by its number.
+    std::optional<Estorno::TEtiqueta> localizaEtiquetaEstorno(const QString &etiqueta, const QString &numeroCaixa);
+    // Reverses every box of a hook trolley that the station's order weighed, all or none; false
+    // after telling the operator which box is missing (nothing reversed).
+    bool estornaGancheira(const QString &idGancheira);
+    int empresaEstacao() const { return codigoEmpresa(); }
+
+    // What the raw-material return screen borrows: the station's order, plan, line, product and
+    // trolley tare, and its scale selection (the scale's INDICE and its item).
+    QVariant ordemEstacaoAtual() const { return ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")); }
+    QVariant tabelaEstacaoAtual() const { return ordemEstacao(QStringLiteral("ID_TABELA_PCP")); }
+    QVariant linhaEstacaoAtual() const { return linha(QStringLiteral("ID_LINHA_PRODUCAO")); }
+    QString produtoEstacaoAtual() const { return ordemEstacao(QStringLiteral("CODIGO_PRODUTO")).toString().trimmed(); }
+    Peso taraCarretilhaEstacao() const { return taraCarretilha(); }
+    std::pair<int, QVariant> balancaSelecionada() const;
+
     // The destination markets of the order against the carcass in the station state (side "1"
     // or "A", "2" or "B"), or against a given label (a box of a pallet) with its slaughter record
     // and carcass weighing. False after telling the operator the failing requirement.
@@ -256,6 +278,13 @@ public slots:
     void CheckBox2Click();
     void btnOpClick();
     void SpinGancheiraChange();
+    // Alt+F10: the reversal dialog, then the reversal of the label it confirmed.
+    void btnEstornarEtiquetasClick();
+    // F10: the reversal of the order's last weighing.
+    void SpeedButton11Click();
+    // "&Retornar Matéria-Prima": the return weighing screen, with the station's scale and reader
+    // lent to it for as long as it is open.
+    void btnRetornarMateriaPrimaClick();
     // The second copy of the label of the box that the grid's current weighing consumed (password
     // check, permission, reason, label worker to the quartering printer's port); returns the
     // worker started, or null. No key of the station runs it: the host program offers it.
@@ -341,12 +370,40 @@ private:
     void aplicaEtiquetaAcumulada(PecaPesagem &p, const EtiquetaAcumulada &etiqueta, int pecas) const;
     // The labels read one by one end with the confirmation that registered them, or refused them.
     void descartaLeituraAcumulada();
+    // The entry cleared after a registration was tried, the grid and totals read again.
+    void limpaAposRegistro();
+    // "Peso Confirmado!", hidden again after 3 seconds.
+    void mostraPesoConfirmado();
     void finalSucesso(Confirmacao &c);
+    // A registration refused or not made: nothing of the confirmation stays, the entry is cleared.
+    void finalErro(Confirmacao &c);
     void semRegistro(Confirmacao &c);
     void etapasFinais(Confirmacao &c);
-    void imprimeEtiquetas();
+    // Which labels the confirmation prints: the destination's and the line's.
+    struct EtiquetasPedidas {
+        bool destino = false;
+        bool linha = false;
+    };
+    EtiquetasPedidas etiquetasPedidas();
+    // The confirmation's labels composed from the database, inside its unit of work: a failure
+    // raises and undoes the registration.
+    void comporEtiquetas(Confirmacao &c, EtiquetasPedidas pedidas);
+    // After the unit: the labels to the printer (held instead while a reading owns the
+    // transaction).
+    void entregaEtiquetas(Confirmacao &c);
     // The labels a reading held until its commit, to the printer in order.
     void imprimeEtiquetasRetidas(const QList<EtiquetaComposta> &etiquetas);
+    // The connection was lost inside a registration: on a new session, whether the weighings whose
+    // keys it drew stand, told to the operator in the texts given; their labels go out when they
+    // stand. registrou: the station already knows they stand.
+    enum class DesfechoQueda { Registrado, NaoRegistrado, Desconhecido };
+    struct TextosQueda {
+        QString registrado, naoRegistrado, desconhecido, registro;
+    };
+    DesfechoQueda informaQueda(const QList<qint64> &ids, bool registrou, const QList<EtiquetaComposta> &etiquetas,
+                               const TextosQueda &textos);
+    // The confirmation's end after its connection was lost.
+    void aposQueda(Confirmacao &c);
     // The facts of the orders and the product that the confirmation under way read at its start
     // for these keys, for its checks; null otherwise (outside a confirmation each check reads its
     // own).
@@ -398,6 +455,10 @@ private:
     QVariant loteLido(const char *campo) const;
     void abreLoteEntrada(const QString &numeroCaixa);
     bool selecionaOrdemDaLeitura(qint64 idOrdemProducao, const QString &codigoProduto);
+    // The orders a statement of the reading lists among the station's (its own values bound
+    // besides the list's), and the refusal of several.
+    QList<OrdemDaLeitura> ordensDaLeitura(const QStringList &sql, const QList<std::pair<QString, QVariant>> &valores);
+    void recusaOrdensDaLeitura(const QList<OrdemDaLeitura> &ordens);
     // Shift+Ctrl+E: a label typed in an input box.
     void entradaCodigoBarras();
     // Label entry after the first checks (tf_pesagemdesossadetalhe_carcaca.cpp, _gancheira.cpp).
@@ -423,6 +484,11 @@ private:
     // Stock-control version 2: the box's product is raw material of an active order, of the kind
     // (production leftovers or not) its order asks for; then the order sets the form of entry.
     bool verificaOrdemMateriaPrima(int sobraProducao);
+    // Reversal (tf_pesagemdesossadetalhe_estorno.cpp): the records reversed in one statement, the
+    // product entered again when it is quartered automatically, the station refreshed. False
+    // after telling the operator that a weighing was no longer there.
+    bool estornaRegistros(const QList<Estorno::TEtiqueta> &registros, Estorno::TipoRegistroEstorno tipo, const QString &etiquetaLida);
+    void recusaEstorno(const QString &texto);
 
     TF_PesagemDesossa *m_quadro;
     TDispositivosEstacao *m_dispositivos;
@@ -436,6 +502,7 @@ private:
     int m_entradasAbertas = 0; // nested readings and entries in progress
     bool m_verificandoCampo = false; // the product or lot field is being checked
     bool m_confirmando = false;      // a confirmation is under way
+    bool m_pecaRecusada = false;     // automatic weighing refused the piece on the scale
     std::shared_ptr<const FatosConfirmacao> m_fatos; // read by the confirmation under way
     bool m_registrando = false;      // its pieces are being registered and their labels printed
     bool m_destinoLido = false;      // ... and Q_VerificaDestino was read for them
@@ -449,6 +516,8 @@ private:
     bool m_quarteioAutomatico = false; // the station's order product is quartered automatically
     QString m_textoDevolucao;          // the returns-warehouse refusal of the last lot checked
     EtiquetasRetidas m_etiquetasRetidas; // labels held while a reading owns the transaction
+    QList<qint64> m_pesagensDaLeitura;   // weighing keys drawn by a hook trolley's confirmations
+    bool m_quedaNaLeitura = false;       // ... one of which lost the connection
     bool m_etiquetaAceita = false;       // the label read was accepted: its weighing waits or was confirmed
 };
 

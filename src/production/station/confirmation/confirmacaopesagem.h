@@ -100,7 +100,7 @@ struct QuarteioAberto {
 };
 QList<QuarteioAberto> QuarteiosAbertos(const QVariant &idRegistroAbate, const QVariant &tipoPeca, const QVariant &banda,
                                const QString &numeroCaixa);
-// Whether the lot parameter is allowed to the user (matched by equality) for the species, and,
+// Whether the lot parameter is allowed to the user (SqlMesmoUsuario) for the species, and,
 // with yield control, linked to the family. idParametroLote 0 = any lot of the company.
 bool LoteDisponivel(const QVariant &codigoEmpresa, const QVariant &idEspecieGado, const QVariant &idParametroLote,
                     const QString &usuario, const QVariant &idFamilia);
@@ -142,7 +142,14 @@ struct PecaPesagem {
     QString nomeTerminal;
     QVariant idRecipienteIndustrial, pesoRecipiente, qtdeVara, taraTotalVara;
     bool atualizaTaraGancheira = false;
-    // Automatic quartering: the quarter and the lot entry the piece consumes.
+    // The composite supplier's box that the piece cancels and books (as it stood when read).
+    struct CaixaComposta {
+        QVariant idLoteEntrada, especieMovimento, peso, tipoMovimento, numeroCaixa, idParametroLote, quantidade,
+            idLinhaProducao, codigoAlmoxarifado;
+    };
+    std::optional<CaixaComposta> caixaComposta;
+    // Automatic quartering: the quarter and its lot entry, which the piece consumes unless it
+    // names a unit of its own (idLoteEntrada).
     bool insereQuarteio = false;
     QString numeroCaixa;
     QVariant tipoMovimento, especieMovimento;
@@ -174,5 +181,12 @@ private:
 // any other failure raises the database's error. Runs inside the caller's transaction.
 PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &peca);
 PesagemRegistrada RegistraPeca(const PecaPesagem &peca);
+// The keys of n weighings, drawn from VARNO_PEC.SQ_PESAGEM_DESOSSA in one round trip before they
+// are registered: whatever becomes of the registration's answer, the station knows what to look for.
+QList<qint64> SorteiaIdsPesagem(int n);
+// How many of these weighings stand registered (committed), read on the module's session (a
+// session the server ended is opened again first).
+int PesagensRegistradas(const QList<qint64> &ids);
+
 // A new box number of the company's pattern, with the line when the company prints it.
 QString GeraNumeroCaixa(const QVariant &codigoEmpresa, const QVariant &idLinhaProducao);

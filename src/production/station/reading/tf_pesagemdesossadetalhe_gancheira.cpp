@@ -10,7 +10,9 @@
 #include "production/board/tf_pesagemdesossa.h"
 #include "production/station/reading/tf_pesagemdesossaleituraetiqueta.h"
 
+#include "forms/caixaerro.h"
 #include "forms/mensagens.h"
+#include "forms/som.h"
 #include "forms/tnumedit.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
@@ -21,8 +23,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -237,18 +240,64 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
                                    + gancheira.dataDesmontagem.date().toString(QStringLiteral("dd/MM/yyyy"))
                                    + tr(" pelo usuário ") + gancheira.usuarioDesmontagem + tr("! "),
                                18);
+    // The trolley is taken in whole: every box it holds must still be in stock.
     const QList<CaixaGancheira> caixas = CaixasDaGancheira(idGancheira);
+    if (caixas.isEmpty())
+        return rejeitaEtiqueta(tr("A Gancheira %1 não possui caixas!").arg(idGancheira), 20);
+    if (std::all_of(caixas.cbegin(), caixas.cend(), [](const CaixaGancheira &c) { return !c.emEstoque && c.pesada; }))
+        return rejeitaEtiqueta(tr("A Gancheira %1 já foi gravada!").arg(idGancheira), 20);
+    const auto cancela = [this, &etiqueta](const QString &texto) {
+        LimpaEntrada();
+        CodBarra = etiqueta;
+        MostraMensagem(texto, 20);
+        if (leitorTecladoManual())
+            erroUSB = true;
+        v_erro = true;
+    };
+    for (const CaixaGancheira &caixa : caixas)
+        if (!caixa.emEstoque)
+            return cancela(tr("Leitura da Gancheira %1 cancelada! A etiqueta %2 não está mais em estoque e nenhuma "
+                              "etiqueta desta gancheira foi gravada.")
+                               .arg(idGancheira, caixa.numeroCaixa));
+    const TextosQueda textosQueda{
+        tr("A gancheira %1 FOI registrada: não leia esta gancheira novamente.").arg(idGancheira),
+        tr("A gancheira %1 NÃO foi registrada: leia a gancheira novamente.").arg(idGancheira),
+        tr("Não foi possível saber se a gancheira %1 foi registrada: quando a conexão voltar, confira a grade antes de "
+           "ler a gancheira novamente.")
+            .arg(idGancheira),
+        tr("Gancheira %1 registrada.").arg(idGancheira)};
     QString recusada;
     {
         LeituraTransacional transacao(TDataModule_Library::banco(), m_etiquetasRetidas);
+        // What the boxes' checks tell the operator waits for the transaction's end.
+        MensagensRetidas mensagens;
         lendo_gancheira = true;
         erroEtqGancheira = false;
+        m_pesagensDaLeitura.clear();
+        m_quedaNaLeitura = false;
+        // The connection was lost under the trolley: its transaction went with the session, unless
+        // the commit had been made; the new session tells which.
+        const auto queda = [&](bool registrou, const QList<EtiquetaComposta> &etiquetas) {
+            lendo_gancheira = false;
+            transacao.rollback();
+            mensagens.libera();
+            const DesfechoQueda desfecho = informaQueda(m_pesagensDaLeitura, registrou, etiquetas, textosQueda);
+            m_pesagensDaLeitura.clear();
+            LimpaEntrada();
+            v_erro = desfecho != DesfechoQueda::Registrado;
+            if (desfecho != DesfechoQueda::Desconhecido)
+                AtualizaGrids();
+            if (desfecho == DesfechoQueda::Registrado)
+                mostraPesoConfirmado();
+        };
         try {
             for (const CaixaGancheira &caixa : caixas) {
                 CodBarra = caixa.numeroCaixa;
                 Edit6->setText(caixa.numeroCaixa);
                 v_erro = false;
                 LerEtiquetaCaixa();
+                if (m_quedaNaLeitura)
+                    return queda(false, {});
                 // A box counts only once its own unit was consumed by a registered weighing.
                 if (erroEtqGancheira || v_erro || !LotePesado(caixa.idLoteEntrada)) {
                     recusada = caixa.numeroCaixa;
@@ -256,16 +305,13 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
                 }
             }
         } catch (const ErroConexao &) {
-            lendo_gancheira = false;
-            throw;
+            return queda(false, {});
         } catch (const std::exception &e) {
             lendo_gancheira = false;
             transacao.rollback();
-            QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
-                              mensagemDe(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!"),
-                              QMessageBox::Ok, this);
-            caixa.setObjectName(QStringLiteral("ErroGancheira"));
-            ApresentaDialogo(caixa, {QStringLiteral("TMessageBox"), caixa.text(), 0, {ResultadoModal::Ok}, true});
+            mensagens.libera();
+            ExibeFalhaProcesso(TextoOperador(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!"),
+                               DetalhesTecnicos(e), tr(".:: Erro ::."), QStringLiteral("ErroGancheira"), this);
             AtualizaGrids();
             LimpaEntrada();
             v_erro = true;
@@ -273,21 +319,30 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
         }
         lendo_gancheira = false;
         if (recusada.isEmpty()) {
-            const QList<EtiquetaComposta> etiquetas = transacao.commit();
-            AtualizaGrids();
+            QList<EtiquetaComposta> etiquetas;
+            try {
+                etiquetas = transacao.commit();
+            } catch (const ErroConexao &) {
+                return queda(false, transacao.retidas());
+            }
+            mensagens.libera();
+            m_pesagensDaLeitura.clear();
+            try {
+                AtualizaGrids();
+            } catch (const ErroConexao &) {
+                // Committed: the trolley stands and its labels go out.
+                return queda(true, etiquetas);
+            }
+            // The trolley stands: its success is told once, for all its boxes.
+            mostraPesoConfirmado();
             imprimeEtiquetasRetidas(etiquetas);
+            TocarSom(0);
             return;
         }
         transacao.rollback();
     }
     AtualizaGrids();
-    LimpaEntrada();
-    CodBarra = etiqueta;
-    MostraMensagem(tr("Leitura da Gancheira %1 cancelada! A etiqueta %2 foi recusada e nenhuma etiqueta desta gancheira "
-                      "foi gravada.")
-                       .arg(idGancheira, recusada),
-                   20);
-    if (leitorTecladoManual())
-        erroUSB = true;
-    v_erro = true;
+    cancela(tr("Leitura da Gancheira %1 cancelada! A etiqueta %2 foi recusada e nenhuma etiqueta desta gancheira "
+               "foi gravada.")
+                .arg(idGancheira, recusada));
 }

@@ -7,6 +7,7 @@
 // of the grid in view.
 // With DESOSSA_CAPTURA set to a folder, each step leaves a picture of the whole screen there.
 #include "support/apresentadorgravador.h"
+#include "support/avista.h"
 #include "support/bancoteste.h"
 #include "support/estacaoteste.h"
 
@@ -49,47 +50,11 @@ QByteArray quadroEstavel(int gramas)
     return "\x02" "E" + QByteArray::number(gramas).rightJustified(7, '0') + "kg\r\n";
 }
 
-// What the operator sees of a control: shown, not covered by its window's edges nor by the
-// screen's, not empty.
-bool aVista(const QWidget *w)
-{
-    if (!w || !w->isVisible() || w->width() < 4 || w->height() < 4 || w->visibleRegion().isEmpty())
-        return false;
-    const QWidget *janela = w->window();
-    const QRect naJanela(w->mapTo(janela, QPoint(0, 0)), w->size());
-    return janela->rect().contains(naJanela)
-        && w->screen()->geometry().contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
-}
-
 // The screen is the shop floor's smallest (800×600) rather than the usual 1024×768.
 bool telaPequena()
 {
     return QGuiApplication::primaryScreen()->geometry().height() < 768;
 }
-
-// A weight display shows its text whole: in the font it paints it in, it fits its width.
-bool pesoInteiro(const QLabel *l)
-{
-    const QFont fonte = l->property("fonteExibida").value<QFont>();
-    return QFontMetrics(fonte).horizontalAdvance(l->text()) <= l->contentsRect().width();
-}
-
-QString descreve(const QWidget *w)
-{
-    if (!w)
-        return QStringLiteral("(missing)");
-    return QStringLiteral("%1 visible=%2 geometry=%3,%4 %5x%6 in window %7x%8")
-        .arg(w->objectName())
-        .arg(w->isVisible())
-        .arg(w->mapTo(w->window(), QPoint(0, 0)).x())
-        .arg(w->mapTo(w->window(), QPoint(0, 0)).y())
-        .arg(w->width())
-        .arg(w->height())
-        .arg(w->window()->width())
-        .arg(w->window()->height());
-}
-
-#define VERIFICA_A_VISTA(w) QVERIFY2(aVista(w), qPrintable(descreve(w)))
 
 } // namespace
 

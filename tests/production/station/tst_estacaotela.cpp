@@ -4,6 +4,7 @@
 // control per Alt+letter in every language and state of the station and the board, and the
 // screen's parts the operator works with inside the window.
 #include "support/apresentadorgravador.h"
+#include "support/avista.h"
 #include "support/bancoteste.h"
 #include "support/estacaoteste.h"
 
@@ -50,12 +51,6 @@ QFont fonteExibida(const QWidget *w)
     return f.isValid() ? f.value<QFont>() : w->font();
 }
 
-// A weight is shown whole: the text, in the font it is painted in, fits the control's width.
-bool textoCabe(const QWidget *w, const QString &texto, int largura)
-{
-    return QFontMetrics(fonteExibida(w)).horizontalAdvance(texto) <= largura;
-}
-
 QString descreveTexto(const QWidget *w, const QString &texto, int largura)
 {
     return QStringLiteral("%1: \"%2\" takes %3 px in %4 px")
@@ -67,44 +62,16 @@ QString descreveTexto(const QWidget *w, const QString &texto, int largura)
 void verificaMostrador(const QLabel *l, const QString &esperado)
 {
     QCOMPARE(l->text(), esperado);
-    const int largura = l->contentsRect().width();
-    QVERIFY2(textoCabe(l, l->text(), largura), qPrintable(descreveTexto(l, l->text(), largura)));
+    QVERIFY2(pesoInteiro(l), qPrintable(descreveTexto(l, l->text(), l->contentsRect().width())));
 }
 
 void verificaCampo(const TNumEdit *n)
 {
     // The frame and the text margins of a line edit take a few pixels of each side.
     const int largura = n->width() - 8;
-    QVERIFY2(textoCabe(n, n->textoExibido(), largura), qPrintable(descreveTexto(n, n->textoExibido(), largura)));
+    QVERIFY2(QFontMetrics(fonteExibida(n)).horizontalAdvance(n->textoExibido()) <= largura,
+             qPrintable(descreveTexto(n, n->textoExibido(), largura)));
 }
-
-// Shown to the operator: visible, not empty, wholly inside its window.
-bool aVista(const QWidget *w)
-{
-    if (!w || !w->isVisible() || w->width() < 4 || w->height() < 4 || w->visibleRegion().isEmpty())
-        return false;
-    const QWidget *janela = w->window();
-    return janela->rect().contains(QRect(w->mapTo(janela, QPoint(0, 0)), w->size()))
-        && w->screen()->availableGeometry().contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
-}
-
-QString descreve(const QWidget *w)
-{
-    if (!w)
-        return QStringLiteral("(missing)");
-    const QPoint p = w->mapTo(w->window(), QPoint(0, 0));
-    return QStringLiteral("%1 visible=%2 at %3,%4 %5x%6 in a window of %7x%8")
-        .arg(w->objectName())
-        .arg(w->isVisible())
-        .arg(p.x())
-        .arg(p.y())
-        .arg(w->width())
-        .arg(w->height())
-        .arg(w->window()->width())
-        .arg(w->window()->height());
-}
-
-#define VERIFICA_A_VISTA(w) QVERIFY2(aVista(w), qPrintable(descreve(w)))
 
 // The text of a control that an Alt+letter reaches, when it has one.
 QString textoComAtalho(const QWidget *w)
@@ -388,14 +355,9 @@ void TstEstacaoTela::telaPequena()
 void TstEstacaoTela::quadroNaTela()
 {
     m_banco->executa(QStringLiteral("update varno_pcp.parametros set utiliza_controle_paradas = 1 where codigo_empresa = 1"));
-    TF_PesagemDesossa quadro;
-    quadro.show();
+    const CenarioEstacao c = preparaCenario(QStringLiteral("LINHA ESTACAO"), 6102);
+    TF_PesagemDesossa &quadro = *c.quadro;
     QVERIFY(QTest::qWaitForWindowExposed(&quadro));
-    const int linha = quadro.DBLookupComboBox2->findText(QStringLiteral("LINHA ESTACAO"));
-    QVERIFY(linha >= 0);
-    quadro.DBLookupComboBox2->setCurrentIndex(linha);
-    emit quadro.DBLookupComboBox2->activated(linha);
-    QVERIFY(quadro.selecionaOrdem(6102));
     const QRect livre = quadro.screen()->availableGeometry();
     QVERIFY2(livre.contains(quadro.frameGeometry()),
              qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(quadro.frameGeometry().width())

@@ -59,8 +59,13 @@ QStringList SqlRecipienteIndustrial();
 // DESCRICAO_PRODUTO, ID_PARAMETRO_LOTE, NUMERO_LOTE, DESCRICAO_LOTE, DATA_MOVIMENTO,
 // FORMA_ENTRADA (the caption: "Balança", "Manual", "Leitor", "Leitor/Bal"),
 // ETIQUETA_RASTREABILIDADE, ID_RECIPIENTE_INDUSTRIAL, PESO_RECIPIENTE, QTDE_VARA,
-// TARA_TOTAL_VARA, TARA_BALANCIM.
+// TARA_TOTAL_VARA, TARA_BALANCIM, and LINHAS_GRADE: how many rows the whole statement has. One
+// page: at most :LINHAS_LEITURA rows after the row whose NUMERO and ID_PESAGEM_DESOSSA are
+// :APOS_NUMERO and :APOS_ID_PESAGEM_DESOSSA (read by key, TQuery::ChaveLeitura; the first page
+// after PrimeiraPaginaGrade()).
 QStringList SqlPrincipal();
+// The keys that start Q_Principal's first page: past every weighing.
+QVariantMap PrimeiraPaginaGrade();
 
 // Q_Total: one row per totals group, GRUPO 'OP', 'PRODUTO' or 'DIA' (a group whose rows are
 // not kept has no row). Parameters :ID_TABELA_PCP, :CODIGO_PRODUTO, :CODIGO_PRODUTO_PRINCIPAL

@@ -300,10 +300,14 @@ void TstEstacaoDados::principal()
     QFETCH(QStringList, formas);
     TQuery query;
     query.SQL = SqlPrincipal();
+    query.Params = PrimeiraPaginaGrade();
     query.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem);
     query.setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), local);
+    query.setParam(QStringLiteral("LINHAS_LEITURA"), QVariant());
     query.open();
     QCOMPARE(inteiros(query, QStringLiteral("NUMERO")), numeros);
+    for (int linhas : inteiros(query, QStringLiteral("LINHAS_GRADE")))
+        QCOMPARE(linhas, numeros.size());
     QStringList captions;
     for (const QVariant &forma : coluna(query, QStringLiteral("FORMA_ENTRADA")))
         captions << forma.toString();

@@ -51,6 +51,10 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(bool pelaBalanca)
     Confirmacao c;
     c.pelaBalanca = pelaBalanca;
     try {
+        if (m_numeracaoAgendada && m_numeracaoAgendada->isActive()) {
+            m_numeracaoAgendada->stop();
+            TestaNumeracaoPecas();
+        }
         confirma(c);
     } catch (...) {
         terminaConfirmacao();
@@ -279,6 +283,17 @@ void TF_PesagemDesossaDetalhe::TestaNumeracaoPecas()
     }
     for (QComboBox *c : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3})
         c->setEnabled(true);
+}
+
+void TF_PesagemDesossaDetalhe::agendaNumeracaoPecas()
+{
+    if (!m_numeracaoAgendada) {
+        m_numeracaoAgendada = new QTimer(this);
+        m_numeracaoAgendada->setSingleShot(true);
+        m_numeracaoAgendada->setInterval(0);
+        connect(m_numeracaoAgendada, &QTimer::timeout, this, [this] { protegido([this] { TestaNumeracaoPecas(); })(); });
+    }
+    m_numeracaoAgendada->start();
 }
 
 // ---- algorithm A ----
@@ -534,7 +549,7 @@ void TF_PesagemDesossaDetalhe::finalSucesso(Confirmacao &c)
     Edit6->clear();
     CodBarra.clear();
     LimpaEntrada();
-    TestaNumeracaoPecas();
+    agendaNumeracaoPecas();
     if (!protocoloPedido())
         return semRegistro(c);
     aguardaProtocolo([this, c]() mutable {

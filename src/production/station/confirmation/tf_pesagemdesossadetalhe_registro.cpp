@@ -113,7 +113,7 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
         Edit6->clear();
         CodBarra.clear();
         LimpaEntrada();
-        TestaNumeracaoPecas();
+        agendaNumeracaoPecas();
         etapasFinais(c);
         return false;
     }

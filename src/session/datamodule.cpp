@@ -121,7 +121,9 @@ void TDataModule_Library::conecta()
 
 // Enables the module's role and sets the session formats. The server checks the role's password
 // (from the settings) and lets this session take the role inside one transaction; the session
-// keeps the role afterwards, and no other session can take it meanwhile.
+// keeps the role afterwards, and no other session can take it meanwhile. With the formats, the
+// session plans a weighing's registration, so that its first one does not plan while it holds
+// its order's lock.
 static void preparaSessao(const QSqlDatabase &banco)
 {
     Transacao transacao(banco);
@@ -130,7 +132,8 @@ static void preparaSessao(const QSqlDatabase &banco)
         .executa();
     Consulta(banco, QStringLiteral("set role varno_user")).executa();
     transacao.commit();
-    Consulta(banco, QStringLiteral("select varno.set_nls_parameters()")).executa();
+    Consulta(banco, QStringLiteral("select varno.set_nls_parameters(), varno_pec.pkg_pesagem_desossa__prepara_registro()"))
+        .executa();
 }
 
 static void defineEmpresa(const QSqlDatabase &banco, double codigoEmpresa)

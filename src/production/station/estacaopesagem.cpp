@@ -4,6 +4,7 @@
 
 #include "session/consulta.h"
 #include "session/datamodule.h"
+#include "session/tquery.h"
 
 #include <QRegularExpression>
 
@@ -207,10 +208,16 @@ QStringList SqlPrincipal()
     };
 }
 
-QVariantMap PrimeiraPaginaGrade()
+void PreparaGrade(TQuery &grade)
 {
     constexpr int alemDoUltimo = std::numeric_limits<qint32>::max();
-    return {{QStringLiteral("APOS_NUMERO"), alemDoUltimo}, {QStringLiteral("APOS_ID_PESAGEM_DESOSSA"), alemDoUltimo}};
+    grade.SQL = SqlPrincipal();
+    grade.setParam(QStringLiteral("APOS_NUMERO"), alemDoUltimo);
+    grade.setParam(QStringLiteral("APOS_ID_PESAGEM_DESOSSA"), alemDoUltimo);
+    grade.LinhasPorLeitura = 100;
+    grade.ChaveLeitura = QStringList{QStringLiteral("NUMERO"), QStringLiteral("ID_PESAGEM_DESOSSA")};
+    grade.ContagemLeitura = QStringLiteral("LINHAS_GRADE");
+    grade.Preparada = true;
 }
 
 QStringList SqlTotal()

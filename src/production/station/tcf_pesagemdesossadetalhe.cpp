@@ -169,18 +169,14 @@ void TCF_PesagemDesossaDetalhe::criaConsultas()
     Q_Especie = consulta("Q_Especie", SqlEspecie());
     Q_SiglaTipificacao = consulta("Q_SiglaTipificacao", SqlSiglaTipificacao());
     Q_QualidadeCarcaca = consulta("Q_QualidadeCarcaca", SqlQualidadeCarcaca());
-    Q_Principal = consulta("Q_Principal", SqlPrincipal());
     // A busy order has thousands of weighings and the grid shows a screenful: the rows come from
     // the server a page at a time as the grid reaches them, each page read by the index after the
     // last row read, so a refresh costs the same in a long order as in a short one.
-    Q_Principal->LinhasPorLeitura = 100;
-    Q_Principal->ChaveLeitura = QStringList{QStringLiteral("NUMERO"), QStringLiteral("ID_PESAGEM_DESOSSA")};
-    Q_Principal->ContagemLeitura = QStringLiteral("LINHAS_GRADE");
-    Q_Principal->Params = PrimeiraPaginaGrade();
+    Q_Principal = consulta("Q_Principal", {});
+    PreparaGrade(*Q_Principal);
     Q_Total = consulta("Q_Total", SqlTotal());
-    // Both read again after every weighing: prepared once per session.
-    for (TQuery *q : {Q_Principal, Q_Total})
-        q->Preparada = true;
+    // Read again after every weighing: prepared once per session.
+    Q_Total->Preparada = true;
     Q_RecipienteIndustrial = consulta("Q_RecipienteIndustrial", SqlRecipienteIndustrial());
     Q_VerificaDestino = consulta("Q_VerificaDestino", SqlVerificaDestino());
     Q_LoteEntrada = consulta("Q_LoteEntrada", SqlLoteEntrada());

@@ -299,11 +299,10 @@ void TstEstacaoDados::principal()
     QFETCH(QList<int>, numeros);
     QFETCH(QStringList, formas);
     TQuery query;
-    query.SQL = SqlPrincipal();
-    query.Params = PrimeiraPaginaGrade();
+    PreparaGrade(query);
+    query.LinhasPorLeitura = 0;
     query.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem);
     query.setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), local);
-    query.setParam(QStringLiteral("LINHAS_LEITURA"), QVariant());
     query.open();
     QCOMPARE(inteiros(query, QStringLiteral("NUMERO")), numeros);
     for (int linhas : inteiros(query, QStringLiteral("LINHAS_GRADE")))

@@ -25,14 +25,10 @@ constexpr int OutraOrdem = 63302;
 std::unique_ptr<TQuery> grade(int local, int porLeitura)
 {
     auto q = std::make_unique<TQuery>();
-    q->SQL = SqlPrincipal();
-    q->Params = PrimeiraPaginaGrade();
+    PreparaGrade(*q);
     q->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), Ordem);
     q->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), local);
     q->LinhasPorLeitura = porLeitura;
-    q->ChaveLeitura = QStringList{QStringLiteral("NUMERO"), QStringLiteral("ID_PESAGEM_DESOSSA")};
-    q->ContagemLeitura = QStringLiteral("LINHAS_GRADE");
-    q->Preparada = true;
     return q;
 }
 

@@ -5,7 +5,7 @@
 -- routine, run when a session starts, registers a piece of an order and a unit of its own (keyed by
 -- the session, so no other session waits for them) and undoes it all: the plans stay with the
 -- session, nothing else does. It never fails: what it could not plan is planned on first use.
-create or replace function varno_pec.pkg_pesagem_desossa__prepara_registro() returns void
+create or replace function varno_pec.pkg_pesagem_desossa__prepara_registro() returns boolean
 language plpgsql as $$
 declare
   v_chave integer := -pg_backend_pid();
@@ -32,8 +32,11 @@ begin
       p_id_linha_producao => null, p_id_carcaca_pesagem => null, p_tara_quarteio => null, p_tipo_peca => null,
       p_id_tabela_pcp => null, p_consome_lote_entrada => 1);
     raise exception using errcode = 'DS900';
-  exception when others then
-    null;
+  exception
+    when sqlstate 'DS900' then
+      return true;
+    when others then
+      return false;
   end;
 end;
 $$;

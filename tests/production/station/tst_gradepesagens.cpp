@@ -2,7 +2,8 @@
 // statement read whole, whatever row is reached first, at several sizes of order and of page, with
 // weighings without a number and at production locations; one round trip per page; a weighing
 // registered by another station while the grid is being read does not shift it. The count the grid
-// and the totals read follows every insert, delete, change and truncation of the weighings.
+// and the totals read follows every insert, delete, change and truncation of the weighings, at
+// every location and workstation.
 #include "support/bancoteste.h"
 
 #include "production/station/estacaopesagem.h"
@@ -123,11 +124,11 @@ void TstGradePesagens::contagemConfere()
 {
     const QVariant faltam = m_banco->valor(QStringLiteral(
         "select count(*) from"
-        " (select id_ordem_producao, coalesce(id_local_producao, 0) as id_local_producao, count(*) as quantidade,"
-        "         coalesce(sum(peso), 0) as peso"
-        "    from varno_pec.pesagem_desossa group by 1, 2) p"
+        " (select id_ordem_producao, coalesce(id_local_producao, 0) as id_local_producao,"
+        "         coalesce(nome_terminal, '') as nome_terminal, count(*) as quantidade, coalesce(sum(peso), 0) as peso"
+        "    from varno_pec.pesagem_desossa group by 1, 2, 3) p"
         " full join (select * from varno_pec.pesagem_desossa_contagem where quantidade <> 0) c"
-        "   using (id_ordem_producao, id_local_producao)"
+        "   using (id_ordem_producao, id_local_producao, nome_terminal)"
         " where p.quantidade is distinct from c.quantidade or p.peso is distinct from c.peso"));
     QCOMPARE(faltam.toInt(), 0);
 }
@@ -228,6 +229,8 @@ void TstGradePesagens::contagem_data()
         << QStringLiteral("update varno_pec.pesagem_desossa set id_local_producao = 72 where id_pesagem_desossa = 6332002");
     QTest::newRow("moved to no location")
         << QStringLiteral("update varno_pec.pesagem_desossa set id_local_producao = null where id_pesagem_desossa = 6332002");
+    QTest::newRow("weighed at another workstation")
+        << QStringLiteral("update varno_pec.pesagem_desossa set nome_terminal = 'C' where id_pesagem_desossa = 6332004");
     QTest::newRow("moved to another order")
         << QStringLiteral("update varno_pec.pesagem_desossa set id_ordem_producao = %1 where id_pesagem_desossa = 6332003");
     QTest::newRow("another column changed")
@@ -242,8 +245,9 @@ void TstGradePesagens::contagem()
     contagemConfere();
     m_banco->executa(QStringLiteral(
         "insert into varno_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso, data_movimento,"
-        " id_local_producao) values (6332001, %1, 1, 12.345, localtimestamp(0), null),"
-        " (6332002, %1, 2, 1.005, localtimestamp(0), 71), (6332003, %2, 3, null, localtimestamp(0), 0)")
+        " id_local_producao, nome_terminal) values (6332001, %1, 1, 12.345, localtimestamp(0), null, 'A'),"
+        " (6332002, %1, 2, 1.005, localtimestamp(0), 71, 'B'), (6332003, %2, 3, null, localtimestamp(0), 0, null),"
+        " (6332004, %1, 4, 2, localtimestamp(0), null, 'B')")
                          .arg(Ordem)
                          .arg(OutraOrdem));
     if (!sql.isEmpty())

@@ -13,11 +13,15 @@ begin
     create role varno_user nologin;
   end if;
 end $$;
-grant varno_user to varno_owner with admin option;
+select 'grant varno_user to varno_owner with admin option'
+ where not exists (select 1 from pg_auth_members
+                    where roleid = 'varno_user'::regrole and member = 'varno_owner'::regrole
+                      and admin_option) \gexec
 -- Logins made members by an earlier set-up lose the membership.
 select format('revoke varno_user from %I', r.rolname)
   from pg_auth_members m
   join pg_roles r on r.oid = m.member
  where m.roleid = 'varno_user'::regrole and r.rolcanlogin \gexec
 -- The owner tells live sessions from ended ones when it purges session-private rows.
-grant pg_read_all_stats to varno_owner;
+select 'grant pg_read_all_stats to varno_owner'
+ where not pg_has_role('varno_owner', 'pg_read_all_stats', 'member') \gexec

@@ -23,6 +23,32 @@ select varno.define_senha_papel('varno_user', :'senha');
 SQL
 }
 
+# plant_db_predates_baseline SOCKET PORT DATABASE: true when the database exists and records
+# migrations numbered before 2300 that db/migrations no longer has: it was built before the
+# migrations were folded into the schema baseline, and migrate.sh refuses it.
+plant_db_predates_baseline() {
+  local sock=$1 port=$2 db=$3 top recorded
+  top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  [ "$(pg_psql "$sock" "$port" postgres -At -v db="$db" <<'SQL'
+select count(*) from pg_database where datname = :'db'
+SQL
+  )" = 1 ] || return 1
+  recorded=$(pg_psql "$sock" "$port" "$db" -At <<'SQL'
+select $$select versao from public.schema_migrations where versao < '2300'$$
+ where to_regclass('public.schema_migrations') is not null \gexec
+SQL
+  ) || return 1
+  [ -n "$(LC_ALL=C comm -23 <(echo "$recorded" | sed '/^$/d' | LC_ALL=C sort) \
+            <(cd "$top/db/migrations" && ls -- *.sql | sed 's/\.sql$//' | LC_ALL=C sort))" ]
+}
+
+# plant_db_drop SOCKET PORT DATABASE: drops the database, ending its sessions.
+plant_db_drop() {
+  pg_psql "$1" "$2" postgres -v db="$3" >/dev/null <<'SQL'
+select format('drop database %I with (force)', :'db') \gexec
+SQL
+}
+
 # plant_login SOCKET PORT NAME PASSWORD: a login role of the plant (cluster-wide). Passwords reach
 # psql through its environment, never its command line (which every local user sees).
 plant_login() {

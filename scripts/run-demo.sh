@@ -102,6 +102,12 @@ step "Creating the database cluster" pg_init "$cluster"
 if ! pg_running "$cluster"; then
   step "Starting the database (port $port)" pg_start "$cluster" "$sock" "$port"
 fi
+# A demo database built before the migrations were folded into the schema baseline is rebuilt
+# (the logins, cluster-wide, stay; the role password and the demo plant are set up again).
+if plant_db_predates_baseline "$sock" "$port" desossa_demo; then
+  step "The demo database predates the current schema baseline: rebuilding it" \
+    plant_db_drop "$sock" "$port" desossa_demo
+fi
 step "Bringing the demo plant up to date" plant_db "$sock" "$port" desossa_demo "$(ini banco senha_papel)" demo
 # The demo works on today's orders whatever day its database was created.
 step "Moving the demo plant's orders to today" \
@@ -195,9 +201,19 @@ MSG
   echo "  $shot_labels."
   pg_psql "$sock" "$port" desossa_demo -c "set role varno_owner" -c "select public.demo_repoe_etiquetas_carcaca()" \
     -c "select public.demo_repoe_pallet_carcaca()" >>"$log" 2>&1 || status=1
+  shot_reversal=$data/screenshot-estorno.png
+  echo "Then reversing box 150000000011 by its label (Alt+F10; the dialog with the label found rendered to"
+  echo "  $shot_reversal) and the order's last weighing (F10)."
   QT_QPA_PLATFORM=offscreen "${host[@]}" --labels-line "DESOSSA CARCAÇA" \
-    --labels "A:R100000000150111 L:150000000011 L:G7001 L:190000001951" --screenshot-labels "$shot_labels" "$@" \
-    2>>"$log" || status=1
+    --labels "A:R100000000150111 L:150000000011 L:G7001 L:190000001951" --screenshot-labels "$shot_labels" \
+    --reverse-label 150000000011 --screenshot-reversal "$shot_reversal" "$@" 2>>"$log" || status=1
+  reversals=$(pg_psql "$sock" "$port" desossa_demo -Atc "select string_agg(case tipo_estorno when 'E' then 'label '
+             when 'U' then 'last weighing ' else 'hook trolley ' end || coalesce(etiqueta, '') || ' (weighing '
+             || numero || ', ' || peso || ' kg)', '; ' order by id_estorno_pesagem_desossa)
+             from varno_pec.estorno_pesagem_desossa where data_estorno >= localtimestamp(0) - interval '10 minutes'" \
+             2>>"$log" || true)
+  echo "  Reversed: ${reversals:-nothing}."
+  [ -n "$reversals" ] || status=1
   pallet=$(pg_psql "$sock" "$port" desossa_demo -Atc "select case when data_desmontagem is null then 'whole'
              else 'dismantled at ' || to_char(data_desmontagem, 'HH24:MI:SS') end from varno_pcp.pallet where id_pallet = 1951" \
              2>>"$log" || true)

@@ -282,6 +282,18 @@ No Quarter was made for this Label!</translation>
         <translation>Reading of Hook Trolley %1 cancelled! Label %2 was refused and no label of this hook trolley was recorded.</translation>
     </message>
     <message>
+        <source>A Gancheira %1 não possui caixas!</source>
+        <translation>Hook Trolley %1 has no boxes!</translation>
+    </message>
+    <message>
+        <source>A Gancheira %1 já foi gravada!</source>
+        <translation>Hook Trolley %1 was already recorded!</translation>
+    </message>
+    <message>
+        <source>Leitura da Gancheira %1 cancelada! A etiqueta %2 não está mais em estoque e nenhuma etiqueta desta gancheira foi gravada.</source>
+        <translation>Reading of Hook Trolley %1 cancelled! Label %2 is no longer in stock and no label of this hook trolley was recorded.</translation>
+    </message>
+    <message>
         <source>Não é permitido gravar o SIF </source>
         <translation>SIF not allowed: </translation>
     </message>

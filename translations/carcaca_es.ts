@@ -282,6 +282,18 @@ Não foi gerado Quarteio para esta Etiqueta!</source>
         <translation>¡Lectura del Gancho %1 cancelada! La etiqueta %2 fue rechazada y ninguna etiqueta de este gancho fue grabada.</translation>
     </message>
     <message>
+        <source>A Gancheira %1 não possui caixas!</source>
+        <translation>¡El Gancho %1 no tiene cajas!</translation>
+    </message>
+    <message>
+        <source>A Gancheira %1 já foi gravada!</source>
+        <translation>¡El Gancho %1 ya fue grabado!</translation>
+    </message>
+    <message>
+        <source>Leitura da Gancheira %1 cancelada! A etiqueta %2 não está mais em estoque e nenhuma etiqueta desta gancheira foi gravada.</source>
+        <translation>¡Lectura del Gancho %1 cancelada! La etiqueta %2 ya no está en stock y ninguna etiqueta de este gancho fue grabada.</translation>
+    </message>
+    <message>
         <source>Não é permitido gravar o SIF </source>
         <translation>No está permitido grabar el SIF </translation>
     </message>

@@ -347,6 +347,10 @@
         <translation>This Lot does not belong to Family </translation>
     </message>
     <message>
+        <source>A pesagem passou para a Ordem de Produção &quot;%1&quot;, que recebe o produto %2 como Matéria-Prima!</source>
+        <translation>The weighing moved to Production Order &quot;%1&quot;, which takes product %2 as Raw Material!</translation>
+    </message>
+    <message>
         <source>Este Produto não está cadastrado como Matéria-Prima na OP </source>
         <translation>This Product is not registered as Raw Material in PO </translation>
     </message>

@@ -347,6 +347,10 @@
         <translation>Este Lote no pertenece a la Familia </translation>
     </message>
     <message>
+        <source>A pesagem passou para a Ordem de Produção &quot;%1&quot;, que recebe o produto %2 como Matéria-Prima!</source>
+        <translation>¡La pesada pasó a la Orden de Producción &quot;%1&quot;, que recibe el producto %2 como Materia Prima!</translation>
+    </message>
+    <message>
         <source>Este Produto não está cadastrado como Matéria-Prima na OP </source>
         <translation>Este Producto no está registrado como Materia Prima en la OP </translation>
     </message>

@@ -105,6 +105,12 @@ There is no active Chiller Production Order for company </translation>
         <source>A quantidade mínima deve ser </source>
         <translation>The minimum quantity must be </translation>
     </message>
+    <message>
+        <source>A etiqueta %1 não foi lida: a confirmação do peso em andamento ainda não terminou.
+Leia a etiqueta novamente quando ela terminar.</source>
+        <translation>Label %1 was not read: the weight confirmation under way has not finished yet.
+Read the label again once it has finished.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaLeituraEtiqueta</name>

@@ -105,6 +105,12 @@ No existe una Orden de Producción de Cámara activa para la empresa </translati
         <source>A quantidade mínima deve ser </source>
         <translation>La cantidad mínima debe ser </translation>
     </message>
+    <message>
+        <source>A etiqueta %1 não foi lida: a confirmação do peso em andamento ainda não terminou.
+Leia a etiqueta novamente quando ela terminar.</source>
+        <translation>La etiqueta %1 no fue leída: la confirmación del peso en curso aún no terminó.
+Lea la etiqueta nuevamente cuando termine.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaLeituraEtiqueta</name>

@@ -7,6 +7,8 @@
 
 void ExibeErro(const QString &texto)
 {
+    if (MensagensRetidas::retem([texto] { ExibeErro(texto); }))
+        return;
     QMessageBox caixa(QMessageBox::Critical, QApplication::applicationDisplayName(), texto, QMessageBox::Ok,
                       QApplication::activeWindow());
     caixa.setObjectName(QStringLiteral("Erro"));

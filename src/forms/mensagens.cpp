@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <exception>
+
 namespace {
 
 class ApresentadorPadrao : public ApresentadorMensagens {
@@ -17,6 +19,9 @@ public:
 
 ApresentadorPadrao g_padrao;
 ApresentadorMensagens *g_apresentador = &g_padrao;
+
+int g_retencoes = 0;
+QList<std::function<void()>> g_retidas;
 
 QString traduz(const char *texto)
 {
@@ -28,6 +33,43 @@ QString traduz(const char *texto)
 void instalaApresentador(ApresentadorMensagens *apresentador)
 {
     g_apresentador = apresentador ? apresentador : &g_padrao;
+}
+
+MensagensRetidas::MensagensRetidas()
+{
+    ++g_retencoes;
+}
+
+MensagensRetidas::~MensagensRetidas()
+{
+    if (!m_retendo)
+        return;
+    if (std::uncaught_exceptions() > 0) {
+        m_retendo = false;
+        if (--g_retencoes == 0)
+            g_retidas.clear();
+        return;
+    }
+    libera();
+}
+
+void MensagensRetidas::libera()
+{
+    if (!m_retendo)
+        return;
+    m_retendo = false;
+    if (--g_retencoes > 0)
+        return;
+    while (!g_retidas.isEmpty())
+        g_retidas.takeFirst()();
+}
+
+bool MensagensRetidas::retem(std::function<void()> mostra)
+{
+    if (g_retencoes == 0)
+        return false;
+    g_retidas.append(std::move(mostra));
+    return true;
 }
 
 int ApresentaDialogo(QDialog &dialogo, const Mensagem &mensagem)

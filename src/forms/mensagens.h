@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QDialog;
 
 // Modal results, with the values the plant's screens compare against.
@@ -38,7 +40,30 @@ void instalaApresentador(ApresentadorMensagens *apresentador);
 // Shows a dialog modally through the presenter and returns its result.
 int ApresentaDialogo(QDialog &dialogo, const Mensagem &mensagem);
 
-// The message routines of the module. Each shows one dialog through the presenter.
+// Messages held while a unit of work keeps the transaction open: no lock or open transaction
+// waits on the operator. While one of these lives (they nest), a message that only informs is
+// kept instead of shown, and shown once the outermost has let go (libera(), or its end), in the
+// order it came. Messages kept while an error unwinds the unit are dropped with it; the error's
+// own message says what happened.
+class MensagensRetidas {
+public:
+    MensagensRetidas();
+    ~MensagensRetidas();
+    MensagensRetidas(const MensagensRetidas &) = delete;
+    MensagensRetidas &operator=(const MensagensRetidas &) = delete;
+
+    // Lets go: once no other holds, what was kept is shown.
+    void libera();
+    // While a unit holds, keeps the showing for later and returns true; otherwise false, and the
+    // caller shows the message now.
+    static bool retem(std::function<void()> mostra);
+
+private:
+    bool m_retendo = true;
+};
+
+// The message routines of the module. Each shows one dialog through the presenter. Those that
+// only inform (all but Pergunta) wait while MensagensRetidas holds.
 
 // A warning box with an OK button: the standard message box (TF_MensagemPadrao) at 12 points,
 // no sound.

@@ -164,7 +164,8 @@ void TF_Erro::Translate(QObject *, const std::exception &E)
         processaContabilizacao();
         return;
     }
-    sMensagemTecnica = mensagem;
+    const QString detalhes = detalhesDe(E);
+    sMensagemTecnica = detalhes.isEmpty() ? mensagem : mensagem + u'\n' + detalhes;
     Memo1->setPlainText(mensagemDaPlanta(mensagem));
     ApresentaDialogo(*this, {QStringLiteral("TF_Erro"), Memo1->toPlainText(), 0, {ResultadoModal::Ok}, false});
 }

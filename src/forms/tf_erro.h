@@ -22,7 +22,7 @@ public:
 
     // The application's exception handler.
     void Translate(QObject *Sender, const std::exception &E);
-    // The raw message of the last error shown.
+    // The raw message of the last error shown, followed by the error's details when it has any.
     QString mensagemTecnica() const { return sMensagemTecnica; }
 
     QLabel *Image1;

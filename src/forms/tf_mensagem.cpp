@@ -199,6 +199,8 @@ void TF_Mensagem::btnOkMsgClick()
 
 void MostraMensagem(const QString &texto, int tamanhoFonte)
 {
+    if (MensagensRetidas::retem([texto, tamanhoFonte] { MostraMensagem(texto, tamanhoFonte); }))
+        return;
     TF_Mensagem mensagem;
     mensagem.Panel1->clear();
     mensagem.Panel1->hide();

@@ -102,6 +102,8 @@ void TF_MensagemPadrao::closeEvent(QCloseEvent *event)
 
 void ExibeMensagemPadrao(const QString &texto, int tamanhoFonte, bool somErro)
 {
+    if (MensagensRetidas::retem([texto, tamanhoFonte, somErro] { ExibeMensagemPadrao(texto, tamanhoFonte, somErro); }))
+        return;
     TF_MensagemPadrao mensagem;
     QFont fonte = mensagem.lblMsg->font();
     fonte.setPointSize(tamanhoFonte);

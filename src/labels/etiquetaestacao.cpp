@@ -46,8 +46,8 @@ EtiquetaComposta compoe(const QSqlDatabase &banco, const QString &porta, const Q
     const DestinoImpressora destino = [&] {
         try {
             return ResolvePortaImpressora(porta);
-        } catch (const Erro &e) {
-            throw ErroImpressora(textoFalhaPorta().arg(porta, e.mensagem()), e.mensagem());
+        } catch (const ErroImpressora &e) {
+            throw ErroImpressora(textoFalhaPorta().arg(porta, e.mensagem()), e.detalhes(), e.etapa());
         }
     }();
     // Every value the station offers must be declared by the layout's query, as the plant's
@@ -118,8 +118,8 @@ void EnviaEtiqueta(const EtiquetaComposta &etiqueta)
 {
     try {
         EnviaDestino(etiqueta.destino, etiqueta.dados);
-    } catch (const Erro &e) {
-        throw ErroImpressora(textoFalhaPorta().arg(etiqueta.porta, e.mensagem()), e.mensagem());
+    } catch (const ErroImpressora &e) {
+        throw ErroImpressora(textoFalhaPorta().arg(etiqueta.porta, e.mensagem()), e.detalhes(), e.etapa());
     }
 }
 

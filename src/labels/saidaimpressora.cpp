@@ -1,25 +1,21 @@
 #include "saidaimpressora.h"
 
+#include "dispositivoimpressora.h"
+#include "spoolerimpressora.h"
+
 #include "session/plataforma.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QTcpSocket>
 #include <QUrl>
 
-#include <cups/cups.h>
-
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
 #endif
 
 namespace {
-
-QMutex mutexImpressora;
-QString impressoraAtual; // chosen by EnviaSpooler; empty = the spooler's default
 
 bool dispositivo(const QString &caminho)
 {
@@ -38,135 +34,71 @@ int tempoLimite()
     return ms > 0 ? ms : 10000;
 }
 
-// Bytes written to a device go out as they are: the terminal's output processing (which would
-// turn LF into CR LF) is switched off for a serial printer.
-void saidaCrua(QFile &arquivo)
+QString textoSocket(const QTcpSocket &socket)
 {
-#ifdef Q_OS_UNIX
-    const int fd = arquivo.handle();
-    struct termios t;
-    if (fd >= 0 && ::isatty(fd) && ::tcgetattr(fd, &t) == 0) {
-        t.c_oflag &= ~tcflag_t(OPOST);
-        ::tcsetattr(fd, TCSANOW, &t);
+    return QStringLiteral("%1 (QAbstractSocket::SocketError %2)").arg(socket.errorString()).arg(int(socket.error()));
+}
+
+// Why a network printer could not take the label, for the operator.
+QString causaSocket(const QTcpSocket &socket, const QString &endereco, bool conectado, qint64 enviados,
+                    qsizetype total, int limiteMs, bool expirou)
+{
+    if (expirou || socket.error() == QAbstractSocket::SocketTimeoutError)
+        return conectado ? QStringLiteral("A impressora de rede %1 parou de receber dados: %2 de %3 bytes enviados em "
+                                          "%4 ms. Verifique se está ligada, com etiquetas e fora de pausa, e envie a "
+                                          "etiqueta de novo.").arg(endereco).arg(enviados).arg(total).arg(limiteMs)
+                         : QStringLiteral("A impressora de rede %1 não atendeu em %2 ms. Verifique se está ligada e "
+                                          "conectada à rede e envie a etiqueta de novo.").arg(endereco).arg(limiteMs);
+    switch (socket.error()) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return QStringLiteral("A impressora de rede %1 recusou a conexão. Verifique se está ligada e se o endereço e a "
+                              "porta configurados são os dela.").arg(endereco);
+    case QAbstractSocket::HostNotFoundError:
+        return QStringLiteral("O endereço da impressora de rede %1 não foi encontrado. Verifique a configuração da "
+                              "porta.").arg(endereco);
+    case QAbstractSocket::RemoteHostClosedError:
+        return QStringLiteral("A impressora de rede %1 fechou a conexão com %2 de %3 bytes enviados. Verifique a "
+                              "impressora e envie a etiqueta de novo.").arg(endereco).arg(enviados).arg(total);
+    default:
+        return QStringLiteral("A comunicação com a impressora de rede %1 falhou. Verifique o cabo de rede e a "
+                              "impressora e envie a etiqueta de novo.").arg(endereco);
     }
-#else
-    Q_UNUSED(arquivo);
-#endif
 }
 
-void escreveArquivo(const QString &caminho, const QByteArray &dados, bool criar)
-{
-    QFile arquivo(caminho);
-    const QIODevice::OpenMode modo = criar ? QIODevice::WriteOnly | QIODevice::Truncate
-                                           : QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered;
-    if (!arquivo.open(modo))
-        throw ErroImpressora(arquivo.errorString(), arquivo.errorString());
-    if (!criar)
-        saidaCrua(arquivo);
-    if (arquivo.write(dados) != dados.size() || !arquivo.flush())
-        throw ErroImpressora(arquivo.errorString(), arquivo.errorString());
-    arquivo.close();
-    if (arquivo.error() != QFileDevice::NoError)
-        throw ErroImpressora(arquivo.errorString(), arquivo.errorString());
-}
-
-void escreveSocket(const QString &endereco, const QByteArray &dados)
+// The bytes to a network printer; connecting, sending and closing end at the deadline.
+void escreveSocket(const QString &endereco, const QByteArray &dados, const QDeadlineTimer &prazo, int limiteMs)
 {
     const QUrl url(QStringLiteral("socket://") + endereco);
     QTcpSocket socket;
+    const auto falha = [&](bool conectado) {
+        const qint64 enviados = conectado ? dados.size() - socket.bytesToWrite() : 0;
+        return ErroImpressora(causaSocket(socket, endereco, conectado, enviados, dados.size(), limiteMs,
+                                          prazo.hasExpired()),
+                              textoSocket(socket), conectado ? ErroImpressora::Envio : ErroImpressora::Abertura);
+    };
     socket.connectToHost(url.host(), quint16(url.port(9100)));
-    const int limite = tempoLimite();
-    if (!socket.waitForConnected(limite))
-        throw ErroImpressora(socket.errorString(), socket.errorString());
+    if (!socket.waitForConnected(int(prazo.remainingTime())))
+        throw falha(false);
     socket.write(dados);
     while (socket.bytesToWrite() > 0)
-        if (!socket.waitForBytesWritten(limite))
-            throw ErroImpressora(socket.errorString(), socket.errorString());
+        if (prazo.hasExpired() || !socket.waitForBytesWritten(int(prazo.remainingTime())))
+            throw falha(true);
     socket.disconnectFromHost();
-    if (socket.state() != QAbstractSocket::UnconnectedState)
-        socket.waitForDisconnected(limite);
-}
-
-struct Destinos {
-    cups_dest_t *lista = nullptr;
-    int quantidade = 0;
-    Destinos() { quantidade = cupsGetDests2(CUPS_HTTP_DEFAULT, &lista); }
-    ~Destinos() { cupsFreeDests(quantidade, lista); }
-};
-
-QString erroCups()
-{
-    return QString::fromUtf8(cupsLastErrorString());
-}
-
-// One raw job with the bytes to a spooler queue.
-void trabalhoCru(const QString &fila, const QByteArray &dados)
-{
-    const QByteArray nome = fila.toUtf8();
-    static const char documento[] = "Spooler Document Name";
-    cups_option_t *opcoes = nullptr;
-    const int quantidade = cupsAddOption("raw", "true", 0, &opcoes);
-    const int trabalho = cupsCreateJob(CUPS_HTTP_DEFAULT, nome.constData(), documento, quantidade, opcoes);
-    cupsFreeOptions(quantidade, opcoes);
-    if (trabalho == 0)
-        throw ErroImpressora(QStringLiteral("O spooler recusou a etiqueta para %1: %2").arg(fila, erroCups()), erroCups());
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, nome.constData(), trabalho, documento, CUPS_FORMAT_RAW, 1)
-            != HTTP_STATUS_CONTINUE
-        || cupsWriteRequestData(CUPS_HTTP_DEFAULT, dados.constData(), size_t(dados.size())) != HTTP_STATUS_CONTINUE) {
-        const QString causa = erroCups();
-        cupsFinishDocument(CUPS_HTTP_DEFAULT, nome.constData());
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, nome.constData(), trabalho, 0);
-        throw ErroImpressora(QStringLiteral("O spooler recusou a etiqueta para %1: %2").arg(fila, causa), causa);
-    }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, nome.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw ErroImpressora(QStringLiteral("O spooler recusou a etiqueta para %1: %2").arg(fila, erroCups()), erroCups());
-}
-
-QString impressoraDoSistema()
-{
-    {
-        QMutexLocker trava(&mutexImpressora);
-        if (!impressoraAtual.isEmpty())
-            return impressoraAtual;
-    }
-    Destinos destinos;
-    for (int i = 0; i < destinos.quantidade; ++i)
-        if (destinos.lista[i].is_default && !destinos.lista[i].instance)
-            return QString::fromUtf8(destinos.lista[i].name);
-    return {};
-}
-
-// The bytes as they are to the first spooler printer whose name holds the word.
-void spooler(const QString &palavra, const QByteArray &dados)
-{
-    QString escolhida;
-    {
-        Destinos destinos;
-        const QString procurada = palavra.toUpper();
-        for (int i = 0; i < destinos.quantidade && escolhida.isEmpty(); ++i)
-            if (QString::fromUtf8(destinos.lista[i].name).toUpper().contains(procurada))
-                escolhida = QString::fromUtf8(destinos.lista[i].name);
-    }
-    if (escolhida.isEmpty())
-        throw ErroImpressora(QStringLiteral("Nenhuma impressora do spooler corresponde a \"%1\".").arg(palavra),
-                             erroCups());
-    {
-        QMutexLocker trava(&mutexImpressora);
-        impressoraAtual = escolhida;
-    }
-    trabalhoCru(escolhida, dados);
+    if (socket.state() != QAbstractSocket::UnconnectedState && !socket.waitForDisconnected(int(prazo.remainingTime()))
+        && socket.bytesToWrite() > 0)
+        throw falha(true);
 }
 
 } // namespace
 
-ErroImpressora::ErroImpressora(const QString &mensagem, const QString &causa)
-    : Erro(mensagem), m_causa(causa)
+ErroImpressora::ErroImpressora(const QString &mensagem, const QString &causa, Etapa etapa)
+    : Erro(mensagem, causa), m_etapa(etapa)
 {
 }
 
 QString ImpressoraAtual()
 {
-    return impressoraDoSistema();
+    return ImpressoraAtualSpooler(tempoLimite());
 }
 
 DestinoImpressora ResolvePortaImpressora(const QString &porta)
@@ -190,30 +122,28 @@ DestinoImpressora ResolvePortaImpressora(const QString &porta)
     if (QFileInfo(porta).isAbsolute() && dispositivo(porta))
         return {DestinoImpressora::Dispositivo, porta};
     throw ErroImpressora(QStringLiteral("A porta %1 da impressora não está configurada.").arg(porta),
-                         QStringLiteral("porta não configurada"));
+                         QStringLiteral("porta não configurada"), ErroImpressora::Abertura);
 }
 
 void EnviaDestino(const DestinoImpressora &destino, const QByteArray &dados)
 {
+    const int limite = tempoLimite();
+    const QDeadlineTimer prazo(limite);
     switch (destino.tipo) {
     case DestinoImpressora::Spooler:
-        spooler(destino.caminho, dados);
+        EnviaTrabalhoSpooler(destino.caminho, dados, limite);
         return;
-    case DestinoImpressora::Sistema: {
-        const QString fila = impressoraDoSistema();
-        if (fila.isEmpty())
-            throw ErroImpressora(QStringLiteral("Não há impressora padrão no spooler."), erroCups());
-        trabalhoCru(fila, dados);
+    case DestinoImpressora::Sistema:
+        EnviaTrabalhoSpooler({}, dados, limite);
         return;
-    }
     case DestinoImpressora::Dispositivo:
-        escreveArquivo(destino.caminho, dados, false);
+        EscreveDispositivo(destino.caminho, dados, false, prazo, limite);
         return;
     case DestinoImpressora::Arquivo:
-        escreveArquivo(destino.caminho, dados, true);
+        EscreveDispositivo(destino.caminho, dados, true, prazo, limite);
         return;
     case DestinoImpressora::Socket:
-        escreveSocket(destino.caminho, dados);
+        escreveSocket(destino.caminho, dados, prazo, limite);
         return;
     }
 }
@@ -224,14 +154,14 @@ void EnviaImpressora(const QString &texto, const QString &porta)
         return;
     try {
         EnviaDestino(ResolvePortaImpressora(porta), (texto + QLatin1String("\r\n")).toUtf8());
-    } catch (const Erro &e) {
+    } catch (const ErroImpressora &e) {
         throw ErroImpressora(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\n%2")
                                  .arg(porta, e.mensagem()),
-                             e.mensagem());
+                             e.detalhes(), e.etapa());
     }
 }
 
 void EnviaSpooler(const QString &palavra, const QString &texto)
 {
-    spooler(palavra, texto.toUtf8());
+    EnviaTrabalhoSpooler(palavra, texto.toUtf8(), tempoLimite());
 }

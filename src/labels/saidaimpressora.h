@@ -22,33 +22,45 @@ struct DestinoImpressora {
     QString caminho; // spooler word, device or file path, HOST:PORT
 };
 
-// A printer that could not take the label: the operator's message, and what failed.
+// A printer that could not take the label: the operator's message (in Portuguese: what failed
+// and what to do) and, as the error's details, the technical text of the failure (what the
+// system, the socket or the spooler said).
 class ErroImpressora : public Erro {
 public:
-    ErroImpressora(const QString &mensagem, const QString &causa);
-    QString causa() const { return m_causa; }
+    // Where it failed: the port could not be opened (it leads nowhere, the device, the network
+    // printer or the spooler cannot be reached, the spooler has no such printer), the bytes could
+    // not be delivered, or the port could not be closed.
+    enum Etapa { Abertura, Envio, Fechamento };
+    ErroImpressora(const QString &mensagem, const QString &causa, Etapa etapa = Envio);
+    QString causa() const { return detalhes(); }
+    Etapa etapa() const { return m_etapa; }
 
 private:
-    QString m_causa;
+    Etapa m_etapa;
 };
 
 // Raises ErroImpressora for a port name that leads nowhere.
 DestinoImpressora ResolvePortaImpressora(const QString &porta);
 
-// Writes the bytes to the destination as they are. Raises ErroImpressora when it cannot be
-// opened or written, or the spooler refuses the job.
+// Writes the bytes to the destination as they are, within the printers' time limit
+// ([etiquetas] tempo_limite_impressora, ms, default 10000) whatever the kind of port: opening,
+// every write, a serial port's output leaving it, a network printer's connection and a spooler
+// job's delivery to its printer (see spoolerimpressora.h). Raises ErroImpressora when the
+// destination cannot be opened or written, does not take the bytes in time, or the spooler
+// refuses, holds or cannot deliver the job; its message names the cause.
 void EnviaDestino(const DestinoImpressora &destino, const QByteArray &dados);
 
 // The text (UTF-8) and CR LF to the port; a blank text sends nothing. Every failure raises
 // "Problemas ao abrir conexão com a porta <port> da impressora !", with the cause on a line of
-// its own.
+// its own and the technical text in the details.
 void EnviaImpressora(const QString &texto, const QString &porta);
 
 // A raw job with the text's UTF-8 bytes to the first spooler printer whose name contains the
-// word (without regard to case), which becomes the current printer. Raises ErroImpressora when
-// no printer matches or the spooler refuses the job.
+// word (without regard to case), which becomes the current printer. Raises ErroImpressora as
+// EnviaDestino does, and when no printer matches.
 void EnviaSpooler(const QString &palavra, const QString &texto);
 
 // The system printer: the spooler's current printer (the default destination until a spooler
-// send chose another); empty when the spooler has none.
+// send chose another); empty when the spooler has none. Raises ErroImpressora when the spooler
+// does not answer within the printers' time limit.
 QString ImpressoraAtual();

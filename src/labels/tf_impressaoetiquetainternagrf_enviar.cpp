@@ -104,8 +104,14 @@ void TF_ImpressaoEtiquetaInternaGRF_Enviar::btnConfirmarClick()
         try {
             try {
                 EnviaArquivoGrf(ConteudoArquivoGrf(arquivo.id), sPorta);
-            } catch (const ErroImpressora &) {
-                Memo1->appendPlainText(tr("FALHA: Acesso Negado. Arquivo %1").arg(arquivo.nome));
+            } catch (const ErroImpressora &e) {
+                // A port that cannot be opened is denied access; any other failure says its cause.
+                QString causa = e.mensagem();
+                if (causa.endsWith(u'.'))
+                    causa.chop(1);
+                Memo1->appendPlainText(e.etapa() == ErroImpressora::Abertura
+                                           ? tr("FALHA: Acesso Negado. Arquivo %1").arg(arquivo.nome)
+                                           : tr("FALHA: %1. Arquivo %2").arg(causa, arquivo.nome));
                 status(linha, tr("Falhou"));
                 ++falhas;
                 continue;

@@ -77,12 +77,28 @@ QString TDataModule_Library::parametro(const QString &nome) const
     return {};
 }
 
+// A statement that waits on a lock another station holds gives up after a few seconds, and the
+// operator reads why (ErroBanco's text for a lock not granted), instead of a frozen screen.
+static void limitaEsperaBloqueio(const QSqlDatabase &banco)
+{
+    Consulta(banco, QStringLiteral("set lock_timeout = '5s'")).executa();
+}
+
+// The session plans a weighing's registration now, so that its first one does not plan while it
+// holds its order's lock (a burst of new stations would queue behind each other's planning).
+static void planejaRegistro(const QSqlDatabase &banco)
+{
+    Consulta(banco, QStringLiteral("select varno_pec.pkg_pesagem_desossa__prepara_registro()")).executa();
+}
+
 void TDataModule_Library::adotaConexao(const QSqlDatabase &conexao)
 {
     if (!conexao.isValid() || !conexao.isOpen())
         throw Erro(QStringLiteral("A conexão recebida do programa principal não está aberta."));
     desanexaConexao();
     Database1 = conexao;
+    limitaEsperaBloqueio(Database1);
+    planejaRegistro(Database1);
 }
 
 void TDataModule_Library::desanexaConexao()
@@ -121,9 +137,7 @@ void TDataModule_Library::conecta()
 
 // Enables the module's role and sets the session formats. The server checks the role's password
 // (from the settings) and lets this session take the role inside one transaction; the session
-// keeps the role afterwards, and no other session can take it meanwhile. With the formats, the
-// session plans a weighing's registration, so that its first one does not plan while it holds
-// its order's lock.
+// keeps the role afterwards, and no other session can take it meanwhile.
 static void preparaSessao(const QSqlDatabase &banco)
 {
     Transacao transacao(banco);
@@ -132,8 +146,9 @@ static void preparaSessao(const QSqlDatabase &banco)
         .executa();
     Consulta(banco, QStringLiteral("set role varno_user")).executa();
     transacao.commit();
-    Consulta(banco, QStringLiteral("select varno.set_nls_parameters(), varno_pec.pkg_pesagem_desossa__prepara_registro()"))
-        .executa();
+    Consulta(banco, QStringLiteral("select varno.set_nls_parameters()")).executa();
+    limitaEsperaBloqueio(banco);
+    planejaRegistro(banco);
 }
 
 static void defineEmpresa(const QSqlDatabase &banco, double codigoEmpresa)

@@ -4,13 +4,17 @@
 #include <QList>
 #include <QScopedValueRollback>
 
-Erro::Erro(const QString &mensagem)
-    : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem)
+Erro::Erro(const QString &mensagem, const QString &detalhes)
+    : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem), m_detalhes(detalhes)
 {
 }
 
 static QString textoErroBanco(const QSqlError &erro)
 {
+    // lock_not_available: the lock's wait ran out; the server's own text is kept in erroSql().
+    if (erro.nativeErrorCode() == QLatin1String("55P03"))
+        return QStringLiteral("Outra estação está gravando os mesmos dados e não os liberou a tempo. Nada foi gravado: "
+                              "aguarde um instante e repita a operação.");
     QString texto = erro.databaseText().trimmed();
     if (texto.isEmpty())
         texto = erro.driverText().trimmed();
@@ -37,6 +41,13 @@ QString mensagemDe(const std::exception &e)
     return QString::fromLocal8Bit(e.what());
 }
 
+QString detalhesDe(const std::exception &e)
+{
+    if (const auto *erro = dynamic_cast<const Erro *>(&e))
+        return erro->detalhes();
+    return {};
+}
+
 static ManipuladorErro &manipuladorAtual()
 {
     static ManipuladorErro manipulador;
@@ -60,7 +71,7 @@ static std::exception_ptr copia(const std::exception &e)
         } catch (...) {
         }
     }
-    return std::make_exception_ptr(Erro(mensagemDe(e)));
+    return std::make_exception_ptr(Erro(mensagemDe(e), detalhesDe(e)));
 }
 
 void trataExcecao(const std::exception &e)

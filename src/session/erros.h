@@ -7,14 +7,17 @@
 #include <functional>
 #include <stdexcept>
 
-// An error of the module, carrying its text as shown to the operator.
+// An error of the module, carrying its text as shown to the operator and, apart from it, the
+// technical text for support staff (what a driver, device or server said), empty when none.
 class Erro : public std::runtime_error {
 public:
-    explicit Erro(const QString &mensagem);
+    explicit Erro(const QString &mensagem, const QString &detalhes = {});
     QString mensagem() const { return m_mensagem; }
+    QString detalhes() const { return m_detalhes; }
 
 private:
     QString m_mensagem;
+    QString m_detalhes;
 };
 
 // A failed statement: the database's own message, and the native error code.
@@ -41,6 +44,8 @@ public:
 
 // The text of any exception, as the error handler shows it.
 QString mensagemDe(const std::exception &e);
+// The technical text of an exception: the details of an Erro, else nothing.
+QString detalhesDe(const std::exception &e);
 
 // The application's error handler. Qt does not carry exceptions through its event loop, so every
 // slot that may fail runs through protegido(), which hands the exception to this handler.

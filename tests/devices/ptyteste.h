@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 // A pair of connected ptys made by socat: the device under test opens b(), the test plays the
 // device on a(). derruba() ends socat, as when a cable is pulled; religa() plugs it in again.
 class ParPty {
@@ -35,6 +39,20 @@ public:
     {
         dispositivo().write(dados);
         dispositivo().flush();
+    }
+
+    // The port under test obeys XON/XOFF sent from the device's end, as a serial printer's port
+    // set for software flow control does.
+    void controleXonXoff()
+    {
+        const int fd = ::open(QFile::encodeName(b()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        termios t;
+        if (fd < 0 || ::tcgetattr(fd, &t) != 0)
+            qFatal("cannot read the pty's settings");
+        t.c_iflag |= IXON;
+        if (::tcsetattr(fd, TCSANOW, &t) != 0)
+            qFatal("cannot set the pty's flow control");
+        ::close(fd);
     }
 
     // The cable plugged in again: a new pair of ptys under the same names.

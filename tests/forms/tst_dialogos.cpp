@@ -154,6 +154,28 @@ private slots:
                                 "****** Mensagem Técnica ******\nduplicate key value em CAIXA"));
     }
 
+    // An error with details shows only its message; the details go with the technical text,
+    // also when the error waited behind another one.
+    void detalhesDoErro()
+    {
+        ApresentadorGravador gravador;
+        protegido([] {
+            throw Erro(QStringLiteral("A impressora não recebeu a etiqueta."),
+                       QStringLiteral("write /dev/ttyS0: 0 of 120 bytes in 800 ms"));
+        })();
+        QCOMPARE(gravador.textos(), QStringList{"A impressora não recebeu a etiqueta."});
+        QCOMPARE(F_Erro->mensagemTecnica(),
+                 QStringLiteral("A impressora não recebeu a etiqueta.\nwrite /dev/ttyS0: 0 of 120 bytes in 800 ms"));
+        int apresentados = 0;
+        gravador.aoApresentar = [&apresentados](QDialog &) {
+            if (apresentados++ == 0)
+                trataExcecao(Erro(QStringLiteral("Segunda"), QStringLiteral("detalhe da segunda")));
+        };
+        trataExcecao(Erro(QStringLiteral("Primeira")));
+        QCOMPARE(gravador.textos().mid(1), (QStringList{"Primeira", "Segunda"}));
+        QCOMPARE(F_Erro->mensagemTecnica(), QStringLiteral("Segunda\ndetalhe da segunda"));
+    }
+
     void botoesDoErro()
     {
         ApresentadorGravador gravador;

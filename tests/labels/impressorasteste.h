@@ -1,7 +1,8 @@
 #pragma once
 
 // Printers for the tests: a network label printer (a listener on 127.0.0.1 that keeps what each
-// connection sent) and a private CUPS server whose raw queues print to such a listener.
+// connection sent), the same on a thread of its own, a network printer that never takes a
+// connection, and a private CUPS server whose raw queues print to such listeners.
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -17,9 +18,19 @@
 
 #include <cups/cups.h>
 
+#include <arpa/inet.h>
 #include <grp.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 // One received job per connection, complete once the sender has finished writing.
 class CapturaImpressora : public QObject {
@@ -55,6 +66,117 @@ private:
     QTcpServer m_servidor;
 };
 
+// A socket bound on 127.0.0.1, on a port of its own; listening with the given backlog, or not
+// listening at all (a connection to it is refused).
+inline int socketLocal(int fila = -1)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco) != 0
+        || (fila >= 0 && ::listen(fd, fila) != 0))
+        qFatal("cannot bind a socket on 127.0.0.1");
+    return fd;
+}
+
+inline quint16 portaLocal(int fd)
+{
+    sockaddr_in endereco{};
+    socklen_t tamanho = sizeof endereco;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&endereco), &tamanho);
+    return ntohs(endereco.sin_port);
+}
+
+// A network printer on a thread of its own, so that it takes jobs while the test's thread waits
+// in a send: one job per connection, complete when the sender has finished writing.
+class ImpressoraEmLinha {
+public:
+    ImpressoraEmLinha() : m_escuta(socketLocal(16)), m_linha([this] { atende(); }) {}
+    ~ImpressoraEmLinha()
+    {
+        m_fim = true;
+        m_linha.join();
+        ::close(m_escuta);
+    }
+    ImpressoraEmLinha(const ImpressoraEmLinha &) = delete;
+    ImpressoraEmLinha &operator=(const ImpressoraEmLinha &) = delete;
+
+    quint16 porta() const { return portaLocal(m_escuta); }
+    QList<QByteArray> recebidos() const
+    {
+        std::lock_guard trava(m_mutex);
+        return m_recebidos;
+    }
+
+private:
+    void atende()
+    {
+        while (!m_fim) {
+            pollfd p{m_escuta, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            const int c = ::accept4(m_escuta, nullptr, nullptr, SOCK_CLOEXEC);
+            if (c < 0)
+                continue;
+            QByteArray dados;
+            char bloco[65536];
+            for (;;) {
+                pollfd q{c, POLLIN, 0};
+                if (m_fim || ::poll(&q, 1, 20) < 0)
+                    break;
+                if (q.revents == 0)
+                    continue;
+                const ssize_t n = ::read(c, bloco, sizeof bloco);
+                if (n <= 0)
+                    break;
+                dados.append(bloco, n);
+            }
+            ::close(c);
+            std::lock_guard trava(m_mutex);
+            m_recebidos.append(dados);
+        }
+    }
+
+    int m_escuta;
+    std::atomic<bool> m_fim{false};
+    mutable std::mutex m_mutex;
+    QList<QByteArray> m_recebidos;
+    std::thread m_linha;
+};
+
+// A network printer that never takes a connection: its listener's backlog is full, so a new
+// connection is never answered.
+class ImpressoraSemAceite {
+public:
+    ImpressoraSemAceite() : m_escuta(socketLocal(0))
+    {
+        for (int i = 0; i < 3; ++i) {
+            const int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            sockaddr_in endereco{};
+            endereco.sin_family = AF_INET;
+            endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            endereco.sin_port = htons(porta());
+            ::connect(c, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco);
+            m_clientes.push_back(c);
+        }
+        QTest::qWait(100);
+    }
+    ~ImpressoraSemAceite()
+    {
+        for (const int c : m_clientes)
+            ::close(c);
+        ::close(m_escuta);
+    }
+    ImpressoraSemAceite(const ImpressoraSemAceite &) = delete;
+    ImpressoraSemAceite &operator=(const ImpressoraSemAceite &) = delete;
+    quint16 porta() const { return portaLocal(m_escuta); }
+
+private:
+    int m_escuta;
+    std::vector<int> m_clientes;
+};
+
 // cupsd in a folder of its own, reached through CUPS_SERVER. Queues are raw (no PPD) and print
 // through CUPS's socket backend.
 class CupsPrivado {
@@ -63,6 +185,8 @@ public:
         QString nome;
         quint16 porta;
         bool aceita = true;
+        bool ativa = true;   // false: stopped, as cupsdisable leaves it
+        bool retem = false;  // its jobs are held until released
     };
 
     ~CupsPrivado() { para(); }
@@ -105,11 +229,13 @@ public:
                     .arg(socket()));
         QString impressoras;
         for (qsizetype i = 0; i < filas.size(); ++i)
-            impressoras += QStringLiteral("<%1 %2>\nInfo %2\nDeviceURI socket://127.0.0.1:%3\nState Idle\n"
-                                          "Accepting %4\nShared No\n</%1>\n")
+            impressoras += QStringLiteral("<%1 %2>\nInfo %2\nDeviceURI socket://127.0.0.1:%3\nState %4\n"
+                                          "Accepting %5\nShared No\n%6</%1>\n")
                                .arg(i == 0 ? QStringLiteral("DefaultPrinter") : QStringLiteral("Printer"), filas[i].nome)
                                .arg(filas[i].porta)
-                               .arg(filas[i].aceita ? QStringLiteral("Yes") : QStringLiteral("No"));
+                               .arg(filas[i].ativa ? QStringLiteral("Idle") : QStringLiteral("Stopped"),
+                                    filas[i].aceita ? QStringLiteral("Yes") : QStringLiteral("No"),
+                                    filas[i].retem ? QStringLiteral("Option job-hold-until indefinite\n") : QString());
         escreve(QStringLiteral("printers.conf"), impressoras);
 
         qputenv("CUPS_SERVER", QFile::encodeName(socket()));
@@ -145,9 +271,23 @@ public:
         return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
     }
 
+    // The server frozen (it stops answering, its socket stays) and thawed again.
+    void congela() { ::kill(pid_t(m_cupsd.processId()), SIGSTOP); }
+    void descongela() { ::kill(pid_t(m_cupsd.processId()), SIGCONT); }
+
+    // Jobs of the queue not yet finished (pending, held, processing or stopped).
+    static int trabalhosAtivos(const QString &fila)
+    {
+        cups_job_t *trabalhos = nullptr;
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &trabalhos, fila.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+        cupsFreeJobs(n, trabalhos);
+        return n;
+    }
+
     void para()
     {
         if (m_cupsd.state() != QProcess::NotRunning) {
+            descongela();
             m_cupsd.terminate();
             if (!m_cupsd.waitForFinished(10000)) {
                 m_cupsd.kill();

@@ -170,10 +170,10 @@ private slots:
     }
 
     // Raw jobs through a private cupsd: the system printer, the spooler by name, a queue that
-    // refuses jobs and a name no queue has.
+    // refuses jobs and a name no queue has. A label is sent when its job has reached the printer.
     void spooler()
     {
-        CapturaImpressora captura;
+        ImpressoraEmLinha captura;
         CupsPrivado cups;
         const QString erro = cups.inicia({{QStringLiteral("generic_zebra"), captura.porta(), true},
                                           {QStringLiteral("recusa_zebra"), captura.porta(), false}});
@@ -182,26 +182,25 @@ private slots:
         QCOMPARE(ImpressoraAtual(), QStringLiteral("generic_zebra"));
 
         EnviaImpressora(Texto, QStringLiteral("TSPRN"));
-        QTRY_COMPARE_WITH_TIMEOUT(captura.recebidos.size(), 1, 60000);
-        QCOMPARE(captura.recebidos[0], Bytes);
+        QCOMPARE(captura.recebidos(), QList<QByteArray>{Bytes});
         EnviaImpressora(QStringLiteral("segunda ç"), QStringLiteral("Generic"));
-        QTRY_COMPARE_WITH_TIMEOUT(captura.recebidos.size(), 2, 60000);
-        QCOMPARE(captura.recebidos[1], QByteArray("segunda \xc3\xa7\r\n"));
+        QCOMPARE(captura.recebidos().value(1), QByteArray("segunda \xc3\xa7\r\n"));
         EnviaSpooler(QStringLiteral("GENERIC"), QStringLiteral("sem fim de linha"));
-        QTRY_COMPARE_WITH_TIMEOUT(captura.recebidos.size(), 3, 60000);
-        QCOMPARE(captura.recebidos[2], QByteArray("sem fim de linha"));
+        QCOMPARE(captura.recebidos().value(2), QByteArray("sem fim de linha"));
 
         QCOMPARE(falha([] { EnviaSpooler(QStringLiteral("nenhuma"), Texto); }),
                  QStringLiteral("Nenhuma impressora do spooler corresponde a \"nenhuma\"."));
-        QVERIFY(falha([] { EnviaSpooler(QStringLiteral("Recusa"), Texto); })
-                    .startsWith(QLatin1String("O spooler recusou a etiqueta para recusa_zebra: ")));
+        const QString recusada = QStringLiteral("A fila recusa_zebra do spooler não está aceitando etiquetas; a etiqueta "
+                                                "não foi enviada. Avise o responsável pelas impressoras para liberá-la e "
+                                                "envie a etiqueta de novo.");
+        QCOMPARE(falha([] { EnviaSpooler(QStringLiteral("Recusa"), Texto); }), recusada);
         // The queue chosen by name is now the system printer.
-        QVERIFY(falha([] { EnviaImpressora(Texto, QStringLiteral("PRN")); })
-                    .startsWith(QStringLiteral("Problemas ao abrir conexão com a porta PRN da impressora !\n"
-                                              "O spooler recusou a etiqueta para recusa_zebra: ")));
-        QCOMPARE(captura.recebidos.size(), 3);
+        QCOMPARE(falha([] { EnviaImpressora(Texto, QStringLiteral("PRN")); }),
+                 QStringLiteral("Problemas ao abrir conexão com a porta PRN da impressora !\n") + recusada);
+        QCOMPARE(captura.recebidos().size(), 3);
+        QCOMPARE(CupsPrivado::trabalhosAtivos(QStringLiteral("recusa_zebra")), 0);
         EnviaSpooler(QStringLiteral("zebra"), QStringLiteral("volta"));
-        QTRY_COMPARE_WITH_TIMEOUT(captura.recebidos.size(), 4, 60000);
+        QCOMPARE(captura.recebidos().value(3), QByteArray("volta"));
         QCOMPARE(ImpressoraAtual(), QStringLiteral("generic_zebra"));
     }
 

@@ -1,6 +1,7 @@
 // Graphic packages: the printer port file shared with the quartering printer, the packages that
 // the layouts in use need (ticked by id), the file rows, and the sending of each file byte for
 // byte to a printer with its memo line, status and log row.
+#include "devices/ptyteste.h"
 #include "impressorasteste.h"
 #include "support/apresentadorgravador.h"
 #include "support/bancoteste.h"
@@ -368,6 +369,31 @@ private slots:
         QCOMPARE(dialogos().mid(1), esperados);
         QCOMPARE(m_banco->valor(QStringLiteral("select count(*) from varno_pcp.arquivos_grf_impressao")).toInt(), 0);
         QCOMPARE(m_rede->recebidos.size(), 0);
+    }
+
+    // A printer that stopped taking data (a serial one that sent XOFF): each file gives up at the
+    // printers' time limit and its memo line says so, not that access was denied.
+    void impressoraParada()
+    {
+        ParPty pty;
+        pty.controleXonXoff();
+        pty.envia(QByteArray(1, '\x13'));
+        defineConfiguracao(QStringLiteral("portas/SERIAL"), pty.b());
+        defineConfiguracao(QStringLiteral("etiquetas/tempo_limite_impressora"), 300);
+        GravaPortaLinha(arquivoPorta(), QStringLiteral("SERIAL"));
+        TF_ImpressaoEtiquetaInternaGRF f({1000});
+        f.Executa();
+        m_apresentador->registros.clear();
+        const Envio envio = enviaArquivos(f);
+        defineConfiguracao(QStringLiteral("etiquetas/tempo_limite_impressora"), 10000);
+        const QString memo = QStringLiteral("FALHA: A impressora em %1 parou de receber dados: 0 de %2 bytes enviados em 300 "
+                                            "ms. Verifique se está ligada, com etiquetas e fora de pausa, e envie a "
+                                            "etiqueta de novo. Arquivo %3");
+        QCOMPARE(envio.memo, (QStringList{memo.arg(pty.b()).arg(Logo.size()).arg(QStringLiteral("LOGO.GRF")),
+                                          memo.arg(pty.b()).arg(Selo.size()).arg(QStringLiteral("SELO.GRF"))}));
+        QCOMPARE(envio.status, QStringList(2, QStringLiteral("Falhou")));
+        QCOMPARE(envio.marcados, QList<bool>(2, true));
+        QCOMPARE(m_banco->valor(QStringLiteral("select count(*) from varno_pcp.arquivos_grf_impressao")).toInt(), 0);
     }
 
     // A file port gets the file's bytes exactly, no line end added; unticked files are skipped,

@@ -1,5 +1,7 @@
 #include "estacaoteste.h"
 
+#include "devices/dispositivosestacao.h"
+#include "devices/leiturabalanca.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
 #include "production/board/tf_pesagemdesossa.h"
@@ -44,6 +46,16 @@ void EstacaoTeste::encerraEstacao()
     m_balanca.reset();
     m_leitor.reset();
     m_banco.reset();
+}
+
+void EstacaoTeste::enviaBalanca(const TF_PesagemDesossaDetalhe &estacao, const QByteArray &quadro, int vezes)
+{
+    const TLeituraBalanca &leitura = estacao.dispositivos()->leitura;
+    for (int i = 0; i < vezes; ++i) {
+        const quint64 lidos = leitura.pacotesDecodificados() + leitura.pacotesSubstituidos();
+        m_balanca->envia(quadro);
+        QTRY_COMPARE(leitura.pacotesDecodificados() + leitura.pacotesSubstituidos(), lidos + 1);
+    }
 }
 
 CenarioEstacao preparaCenario(const QString &linha, int ordem)

@@ -33,6 +33,9 @@ protected:
     void ligaPortas();
     // Call from cleanupTestCase.
     void encerraEstacao();
+    // The scale sends a frame, as many times as asked, each one waited for until the station's
+    // scale reading has taken it.
+    void enviaBalanca(const TF_PesagemDesossaDetalhe &estacao, const QByteArray &quadro, int vezes = 1);
 
     std::unique_ptr<BancoTeste> m_banco;
     std::unique_ptr<ParPty> m_balanca;

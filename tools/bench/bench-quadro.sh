@@ -18,6 +18,8 @@ chmod 711 "$tmp"
 port=$(pg_free_port)
 cleanup() { pg_stop "$tmp/pg"; rm -rf "$tmp"; }
 trap cleanup EXIT
+# Qt wants a private runtime folder; without one it warns before the figures.
+[ -n "${XDG_RUNTIME_DIR:-}" ] || { export XDG_RUNTIME_DIR=$tmp/runtime; mkdir -m 700 "$XDG_RUNTIME_DIR"; }
 pg_init "$tmp/pg"
 pg_start "$tmp/pg" "$tmp/sock" "$port" -c fsync=on -c full_page_writes=on -c synchronous_commit=on \
   -c shared_buffers=256MB -c maintenance_work_mem=256MB

@@ -126,7 +126,12 @@ void preparaPlanta(QSqlDatabase &banco, quint16 portaBalanca, int unidades)
         "insert into varno_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,"
         "  codigo_almoxarifado, cancelado, expedido, data_producao)"
         " select n, 'B' || n, 8101, 10, 1, 81, 0, 0, current_date from generate_series(200001, 200000 + %2) n;"
-        "analyze")
+        // The plant's tables (the owner may not analyze the cluster's shared catalogues).
+        "do $$ declare t regclass; begin"
+        "  for t in select c.oid::regclass from pg_class c join pg_namespace s on s.oid = c.relnamespace"
+        "            where c.relkind = 'r' and s.nspname like 'varno%' loop"
+        "    execute format('analyze %s', t);"
+        "  end loop; end $$")
                           .arg(portaBalanca)
                           .arg(unidades));
 }
@@ -235,6 +240,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ClientName", "ESTACAO-TESTE");
     QApplication app(argc, argv);
+    planta::calaAvisoDicasTamanho();
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOptions({{QStringLiteral("host"), QStringLiteral("Socket folder or host."), QStringLiteral("host")},

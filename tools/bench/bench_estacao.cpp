@@ -209,6 +209,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ClientName", "BENCH");
     QApplication app(argc, argv);
+    planta::calaAvisoDicasTamanho();
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption optHost(QStringLiteral("host"), QStringLiteral("Socket folder or host."), QStringLiteral("host"));

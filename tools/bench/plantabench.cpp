@@ -180,8 +180,12 @@ Referencia insercaoDuravel(QSqlDatabase &banco, int n)
     r.configuracao = QStringLiteral("fsync=%1, synchronous_commit=%2, wal_sync_method=%3, full_page_writes=%4")
                          .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
     q.finish();
-    executa(banco, QStringLiteral("create table if not exists public.bench_referencia"
-                                  " (id bigint generated always as identity primary key, valor integer not null)"));
+    // The reference table is made by the first measurement of the run; later ones reuse it.
+    q.exec(QStringLiteral("select to_regclass('public.bench_referencia') is null"));
+    if (q.next() && q.value(0).toBool())
+        executa(banco, QStringLiteral("create table public.bench_referencia"
+                                      " (id bigint generated always as identity primary key, valor integer not null)"));
+    q.finish();
     QList<double> tempos;
     const QString insercao = QStringLiteral("insert into public.bench_referencia (valor) values (1)");
     for (int i = 0; i < std::max(1, n) + 3; ++i) {
@@ -210,6 +214,22 @@ void imprimePlano(const QString &titulo, const Plano &plano)
     std::printf("\n%s:\n", qPrintable(titulo));
     for (const QString &linha : plano.linhas)
         std::printf("  %s\n", qPrintable(linha));
+}
+
+namespace {
+QtMessageHandler handlerAnterior = nullptr;
+
+void filtraDicasTamanho(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensagem)
+{
+    if (tipo == QtWarningMsg && mensagem == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    handlerAnterior(tipo, contexto, mensagem);
+}
+} // namespace
+
+void calaAvisoDicasTamanho()
+{
+    handlerAnterior = qInstallMessageHandler(filtraDicasTamanho);
 }
 
 } // namespace planta

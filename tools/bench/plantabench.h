@@ -69,4 +69,9 @@ struct Referencia {
 Referencia insercaoDuravel(QSqlDatabase &banco, int n);
 void imprimeReferencia(const Referencia &referencia);
 
+// Drops the offscreen platform's note that it cannot pass a window's size hints on (the screens
+// set their minimum sizes), so that a benchmark prints its figures and errors only; every other
+// message goes on to Qt's handler.
+void calaAvisoDicasTamanho();
+
 } // namespace planta

@@ -46,6 +46,15 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
         QStringLiteral("screenshot-labels"),
         QStringLiteral("With --labels: render the station to a PNG file once every label is registered, then close."),
         QStringLiteral("file"));
+    const QCommandLineOption optReverseLabel(
+        QStringLiteral("reverse-label"),
+        QStringLiteral("With --labels: once every label is registered, reverse this label in the reversal dialog "
+                       "(Alt+F10), then the order's last weighing (F10)."),
+        QStringLiteral("label"));
+    const QCommandLineOption optScreenshotReversal(
+        QStringLiteral("screenshot-reversal"),
+        QStringLiteral("With --reverse-label: render the reversal dialog to a PNG file once it shows the label found."),
+        QStringLiteral("file"));
     const QCommandLineOption optReprintUser(
         QStringLiteral("reprint-user"),
         QStringLiteral("With --screenshot-station: after rendering the station, print a second copy of the label of "
@@ -56,7 +65,8 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
                                               QStringLiteral("code"), QStringLiteral("1"));
     parser.addOptions({optSettings, optHost, optPort, optDb, optUser, optModule, optCompany, optLanguage,
                        optModeless, optScreenshot, optScreenshotStation, optScreenshotProduct, optReprintUser,
-                       optReprintReason, optLabels, optLabelsLine, optScreenshotLabels});
+                       optReprintReason, optLabels, optLabelsLine, optScreenshotLabels, optReverseLabel,
+                       optScreenshotReversal});
     if (!parser.parse(argumentos)) {
         erro = parser.errorText();
         return false;
@@ -121,6 +131,12 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
         }
     if (!config.leituras.isEmpty() && (config.linhaLeituras.isEmpty() || config.capturaLeituras.isEmpty())) {
         erro = QStringLiteral("--labels needs --labels-line and --screenshot-labels.");
+        return false;
+    }
+    config.etiquetaEstorno = parser.value(optReverseLabel);
+    config.capturaEstorno = parser.value(optScreenshotReversal);
+    if (!config.etiquetaEstorno.isEmpty() && config.leituras.isEmpty()) {
+        erro = QStringLiteral("--reverse-label needs --labels.");
         return false;
     }
     config.usuarioSegundaVia = parser.value(optReprintUser);

@@ -27,6 +27,10 @@ struct ConfiguracaoHost {
     QString linhaLeituras;
     QStringList leituras;
     QString capturaLeituras;
+    // With leituras: then a label reversed in the reversal dialog (its PNG once it shows the label
+    // found) and the order's last weighing reversed.
+    QString etiquetaEstorno;
+    QString capturaEstorno;
     // With capturaEstacao: after the station is rendered, a second copy of the label of the
     // grid's last weighing, asked for by this login (its password from DESOSSA_REPRINT_PASSWORD,
     // never on the command line) with this reason code.

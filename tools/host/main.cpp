@@ -1,6 +1,7 @@
 // desossa-host: plays the plant's desktop program. It opens the plant database, prepares the
 // session as the plant's program does (role, formats, company), writes the connection
 // parameters into the session table, loads the production-entry module and calls its exports.
+#include "estornocaptura.h"
 #include "hostconfig.h"
 
 #include <QAbstractButton>
@@ -350,6 +351,8 @@ struct Leituras {
     int tentativas = 0;  // polls left
     QPointer<QWidget> estacao;
     bool terminou = false;
+    QString estorno;         // a label to reverse afterwards, then the last weighing
+    QString capturaEstorno;
 };
 
 // A message of the module in front of the station: it is told and closed, and the run fails.
@@ -421,7 +424,12 @@ void executaLeituras(const std::shared_ptr<Leituras> &l)
         l->lida = false;
         if (++l->passo == l->passos.size()) {
             l->terminou = true;
-            fechaTudo(salvaJanela(estacao, l->arquivo) ? 0 : 1);
+            if (!salvaJanela(estacao, l->arquivo))
+                fechaTudo(1);
+            else if (l->estorno.isEmpty())
+                fechaTudo(0);
+            else
+                estornaNaEstacao(estacao, l->estorno, l->capturaEstorno, [](bool ok) { fechaTudo(ok ? 0 : 1); });
         }
     } else if (forma == u'A') {
         auto *confirma = estacao->findChild<QAbstractButton *>(QStringLiteral("B_Confirma"));
@@ -436,6 +444,8 @@ void agendaLeituras(const ConfiguracaoHost &config)
     auto l = std::make_shared<Leituras>();
     l->passos = config.leituras;
     l->arquivo = config.capturaLeituras;
+    l->estorno = config.etiquetaEstorno;
+    l->capturaEstorno = config.capturaEstorno;
     l->tentativas = qMax(1, 90 * config.atrasoCapturaMs / 50);
     const QString linha = config.linhaLeituras;
     QTimer::singleShot(config.atrasoCapturaMs, qApp, [l, linha] {

@@ -116,8 +116,7 @@ QStringList SqlEnderecamento()
     };
 }
 
-// The user name as the database folds it, compared whole: a user named "a_b" is not "axb".
-static QString mesmoUsuario(const QString &coluna, const QString &parametro)
+QString SqlMesmoUsuario(const QString &coluna, const QString &parametro)
 {
     return QStringLiteral("lower(trim(%1)) = lower(trim(cast(%2 as varchar)))").arg(coluna, parametro);
 }
@@ -135,7 +134,7 @@ QStringList SqlEspecie()
         QStringLiteral("                   on plu.id_parametro_lote = pl.id_parametro_lote"),
         QStringLiteral("                where pl.codigo_empresa = :CODIGO_EMPRESA"),
         QStringLiteral("                  and ple.id_especie_gado = e.id_especie_gado"),
-        QStringLiteral("                  and %1").arg(mesmoUsuario(QStringLiteral("plu.usuario"), QStringLiteral(":USUARIO"))),
+        QStringLiteral("                  and %1").arg(SqlMesmoUsuario(QStringLiteral("plu.usuario"), QStringLiteral(":USUARIO"))),
         QStringLiteral("                  and (exists (select 1 from varno_pcp.familia_lote fl"),
         QStringLiteral("                                where fl.id_parametro_lote = pl.id_parametro_lote"),
         QStringLiteral("                                  and fl.id_familia = :FAMILIA)"),
@@ -344,7 +343,7 @@ PermissoesFuncionario LeFuncionario(const QString &usuario)
         " where %1"
         " order by id_funcionario"
         " limit 1")
-                   .arg(mesmoUsuario(QStringLiteral("username"), QStringLiteral(":USUARIO"))));
+                   .arg(SqlMesmoUsuario(QStringLiteral("username"), QStringLiteral(":USUARIO"))));
     q.bind(QStringLiteral("USUARIO"), usuario.trimmed());
     q.executa();
     if (q.proximo()) {

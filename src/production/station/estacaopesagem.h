@@ -23,6 +23,11 @@ class TQuery;
 // IGNORA_LEITURA_ETIQUETA, ID_RECEPCAO_ITEM_RASTREADO, SITUACAO_TABELA_PCP.
 QStringList SqlOrdemProducaoEstacao();
 
+// The condition that a user column names the user of a parameter: the name as the database
+// folds it (any case, blanks trimmed), compared whole, so a user named "a_b" is not "axb". Every
+// list of what a user may take (lots, species, permissions) compares users by it.
+QString SqlMesmoUsuario(const QString &coluna, const QString &parametro);
+
 // qryBalanca: the scales of a workstation, default first. Parameters :CODIGO_EMPRESA,
 // :NOME_ESTACAO. Columns DESCRICAO_BALANCA, ID_BALANCA, ID_PARAMETRO_BALANCA_ITEM, PORTA
 // (the port, or IP[:IP_PORTA]), ID_PARAMETRO_BALANCA, INDICE (position of that port among the

@@ -103,6 +103,8 @@ void TF_PesagemDesossaDetalhe::conecta()
                     parada->atividadeEstacao();
             }, Qt::QueuedConnection);
     connect(B_ConfLeitor, &QToolButton::clicked, this, protegido([this](bool) { m_dispositivos->B_ConfLeitorClick(); }));
+    connect(btnEstornarEtiquetas, &QToolButton::clicked, this, protegido([this](bool) { btnEstornarEtiquetasClick(); }));
+    connect(SpeedButton11, &QToolButton::clicked, this, protegido([this](bool) { SpeedButton11Click(); }));
     const auto desligaEFoca = [this](QToolButton *botao, QWidget *destino) {
         connect(botao, &QToolButton::clicked, this, protegido([this, destino](bool) {
                     desligaBalanca();
@@ -706,6 +708,10 @@ void TF_PesagemDesossaDetalhe::habilitaConfirma(bool habilitar)
 
 void TF_PesagemDesossaDetalhe::clicaConfirma()
 {
+    // A stable weight that settles while a label is being read (its message open) waits: the
+    // piece stays new, and the next stable weight after the reading confirms it.
+    if (m_lendoEtiqueta)
+        return;
     B_Confirma->click();
 }
 

@@ -3,6 +3,7 @@
 #include "production/station/estacaopesagem.h"
 #include "production/station/reading/leituraetiqueta.h"
 #include "production/station/reading/leituratransacional.h"
+#include "production/station/reversal/estornopesagem.h"
 #include "production/station/markets/mercadodestino.h"
 #include "production/station/product/produtoestacao.h"
 #include "production/station/tcf_pesagemdesossadetalhe.h"
@@ -173,6 +174,18 @@ public:
     // A confirmation is under way (from its start to its last wait): no second one starts.
     bool confirmando() const { return m_confirmando; }
 
+    // Reversal of weighings. The label record that the reversal dialog or the last-weighing
+    // reversal fills; estornarEtiquetas reverses a confirmed record and empties it.
+    Estorno::TEtiqueta Etiqueta;
+    void LimparEtiqueta(Estorno::TEtiqueta &etiqueta);
+    void estornarEtiquetas(Estorno::TEtiqueta etiqueta);
+    // Q_Etiqueta of the station's order: a traceability label, or a box by its number.
+    std::optional<Estorno::TEtiqueta> localizaEtiquetaEstorno(const QString &etiqueta, const QString &numeroCaixa);
+    // Reverses every box of a hook trolley that the station's order weighed, all or none; false
+    // after telling the operator which box is missing (nothing reversed).
+    bool estornaGancheira(const QString &idGancheira);
+    int empresaEstacao() const { return codigoEmpresa(); }
+
     // The destination markets of the order against the carcass in the station state (side "1"
     // or "A", "2" or "B"), or against a given label (a box of a pallet) with its slaughter record
     // and carcass weighing. False after telling the operator the failing requirement.
@@ -258,6 +271,10 @@ public slots:
     void CheckBox2Click();
     void btnOpClick();
     void SpinGancheiraChange();
+    // Alt+F10: the reversal dialog, then the reversal of the label it confirmed.
+    void btnEstornarEtiquetasClick();
+    // F10: the reversal of the order's last weighing.
+    void SpeedButton11Click();
     // The second copy of the label of the box that the grid's current weighing consumed (password
     // check, permission, reason, label worker to the quartering printer's port); returns the
     // worker started, or null. No key of the station runs it: the host program offers it.
@@ -343,6 +360,8 @@ private:
     void aplicaEtiquetaAcumulada(PecaPesagem &p, const EtiquetaAcumulada &etiqueta, int pecas) const;
     // The labels read one by one end with the confirmation that registered them, or refused them.
     void descartaLeituraAcumulada();
+    // "Peso Confirmado!", hidden again after 3 seconds.
+    void mostraPesoConfirmado();
     void finalSucesso(Confirmacao &c);
     void semRegistro(Confirmacao &c);
     void etapasFinais(Confirmacao &c);
@@ -400,6 +419,10 @@ private:
     QVariant loteLido(const char *campo) const;
     void abreLoteEntrada(const QString &numeroCaixa);
     bool selecionaOrdemDaLeitura(qint64 idOrdemProducao, const QString &codigoProduto);
+    // The orders a statement of the reading lists among the station's (its own values bound
+    // besides the list's), and the refusal of several.
+    QList<OrdemDaLeitura> ordensDaLeitura(const QStringList &sql, const QList<std::pair<QString, QVariant>> &valores);
+    void recusaOrdensDaLeitura(const QList<OrdemDaLeitura> &ordens);
     // Shift+Ctrl+E: a label typed in an input box.
     void entradaCodigoBarras();
     // Label entry after the first checks (tf_pesagemdesossadetalhe_carcaca.cpp, _gancheira.cpp).
@@ -425,6 +448,11 @@ private:
     // Stock-control version 2: the box's product is raw material of an active order, of the kind
     // (production leftovers or not) its order asks for; then the order sets the form of entry.
     bool verificaOrdemMateriaPrima(int sobraProducao);
+    // Reversal (tf_pesagemdesossadetalhe_estorno.cpp): the records reversed in one statement, the
+    // product entered again when it is quartered automatically, the station refreshed. False
+    // after telling the operator that a weighing was no longer there.
+    bool estornaRegistros(const QList<Estorno::TEtiqueta> &registros, Estorno::TipoRegistroEstorno tipo, const QString &etiquetaLida);
+    void recusaEstorno(const QString &texto);
 
     TF_PesagemDesossa *m_quadro;
     TDispositivosEstacao *m_dispositivos;
@@ -438,6 +466,7 @@ private:
     int m_entradasAbertas = 0; // nested readings and entries in progress
     bool m_verificandoCampo = false; // the product or lot field is being checked
     bool m_confirmando = false;      // a confirmation is under way
+    bool m_pecaRecusada = false;     // automatic weighing refused the piece on the scale
     std::shared_ptr<const FatosConfirmacao> m_fatos; // read by the confirmation under way
     bool m_registrando = false;      // its pieces are being registered and their labels printed
     bool m_destinoLido = false;      // ... and Q_VerificaDestino was read for them

@@ -183,10 +183,9 @@ QSqlDatabase TRegistroParadas::banco()
     const TDataModule_Library *modulo = TDataModule_Library::instancia();
     if (!modulo)
         throw Erro(QStringLiteral("O módulo de dados não foi criado."));
+    // A lock held by the station's own open transaction must not freeze the screen: the session,
+    // prepared as every session of the module is, bounds its waits, and the failure is reported.
     QSqlDatabase banco = modulo->abreConexaoParalela(m_conexao);
-    // A lock held by the station's own open transaction must not freeze the screen: the
-    // statement fails instead, and the failure is reported.
-    Consulta(banco, QStringLiteral("set lock_timeout = '5s'")).executa();
     Q_ControleParadaProducao->setBanco(banco);
     return banco;
 }

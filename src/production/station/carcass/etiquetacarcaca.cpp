@@ -263,15 +263,20 @@ Gancheira LeGancheira(const QString &idGancheira)
 
 QList<CaixaGancheira> CaixasDaGancheira(const QString &idGancheira)
 {
-    Consulta c(QStringLiteral("select numero_caixa, id_lote_entrada from varno_pcp.lote_entrada"
-                              " where trim(id_gancheira) = trim(cast(:id_gancheira as text))"
-                              "   and cancelado = 0 and expedido = 0"
-                              " order by id_lote_entrada"));
+    Consulta c(QStringLiteral(
+        "select l.numero_caixa, l.id_lote_entrada,"
+        "       case when coalesce(l.cancelado, 0) = 0 and coalesce(l.expedido, 0) = 0 then 1 else 0 end,"
+        "       case when exists (select 1 from varno_pec.pesagem_desossa d where d.id_lote_entrada = l.id_lote_entrada)"
+        "            then 1 else 0 end"
+        "  from varno_pcp.lote_entrada l"
+        " where trim(l.id_gancheira) = trim(cast(:id_gancheira as text))"
+        " order by l.id_lote_entrada"));
     c.bind(QStringLiteral(":id_gancheira"), idGancheira);
     c.executa();
     QList<CaixaGancheira> caixas;
     while (c.proximo())
-        caixas << CaixaGancheira{c.valor(0).toString().trimmed(), c.valor(1).toLongLong()};
+        caixas << CaixaGancheira{c.valor(0).toString().trimmed(), c.valor(1).toLongLong(), c.valor(2).toInt() == 1,
+                                 c.valor(3).toInt() == 1};
     return caixas;
 }
 

@@ -111,10 +111,13 @@ struct Gancheira {
     QString usuarioDesmontagem;
 };
 Gancheira LeGancheira(const QString &idGancheira);
-// The boxes in stock of a hook trolley (box number and lot), in the order they were hung.
+// Every box of a hook trolley (box number and lot), in the order they were hung: whether it is
+// still in stock (neither consumed nor shipped) and whether a deboning weighing took it.
 struct CaixaGancheira {
     QString numeroCaixa;
     qint64 idLoteEntrada = 0;
+    bool emEstoque = true;
+    bool pesada = false;
 };
 QList<CaixaGancheira> CaixasDaGancheira(const QString &idGancheira);
 // Whether a deboning weighing took a lot.

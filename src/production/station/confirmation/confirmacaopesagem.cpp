@@ -1,5 +1,7 @@
 #include "production/station/confirmation/confirmacaopesagem.h"
 
+#include "production/station/estacaopesagem.h"
+
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
@@ -292,14 +294,15 @@ bool LoteDisponivel(const QVariant &codigoEmpresa, const QVariant &idEspecieGado
         "  from varno_pcp.parametro_lote l"
         " where l.codigo_empresa = :codigo_empresa"
         "   and exists (select 1 from varno_pcp.parametro_lote_usuario u"
-        "                where u.id_parametro_lote = l.id_parametro_lote and trim(u.usuario) = trim(:usuario))"
+        "                where u.id_parametro_lote = l.id_parametro_lote and %1)"
         "   and exists (select 1 from varno_pcp.parametro_lote_especie e"
         "                where e.id_parametro_lote = l.id_parametro_lote and e.id_especie_gado = :id_especie_gado)"
         "   and (cast(:id_parametro_lote as numeric) = 0 or l.id_parametro_lote = :id_parametro_lote)"
         "   and ((select coalesce(c.utiliza_rendimento, '0') from varno.config_varno c) = '0'"
         "        or exists (select 1 from varno_pcp.familia_lote f"
         "                    where f.id_parametro_lote = l.id_parametro_lote and f.id_familia = :id_familia))"
-        " limit 1"));
+        " limit 1")
+                   .arg(SqlMesmoUsuario(QStringLiteral("u.usuario"), QStringLiteral(":usuario"))));
     c.bind(QStringLiteral(":codigo_empresa"), codigoEmpresa)
         .bind(QStringLiteral(":usuario"), usuario)
         .bind(QStringLiteral(":id_especie_gado"), idEspecieGado)
@@ -398,10 +401,14 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
         "  p_id_recipiente_industrial => :id_recipiente_industrial, p_peso_recipiente => :peso_recipiente,"
         "  p_qtde_vara => :qtde_vara, p_tara_total_vara => :tara_total_vara,"
         "  p_atualiza_tara_gancheira => :atualiza_tara_gancheira,"
-        "  p_produto_composto => 0, p_id_lote_entrada_composto => null, p_especie_movimento_composicao => null,"
-        "  p_peso_composicao => null, p_tipo_movimento_composicao => null, p_numero_caixa_composicao => null,"
-        "  p_id_parametro_lote_composicao => null, p_quantidade_composicao => null,"
-        "  p_id_linha_producao_composicao => null, p_codigo_almoxarifado_composicao => null,"
+        "  p_produto_composto => :produto_composto, p_id_lote_entrada_composto => :id_lote_entrada_composto,"
+        "  p_especie_movimento_composicao => :especie_movimento_composicao, p_peso_composicao => :peso_composicao,"
+        "  p_tipo_movimento_composicao => :tipo_movimento_composicao,"
+        "  p_numero_caixa_composicao => :numero_caixa_composicao,"
+        "  p_id_parametro_lote_composicao => :id_parametro_lote_composicao,"
+        "  p_quantidade_composicao => :quantidade_composicao,"
+        "  p_id_linha_producao_composicao => :id_linha_producao_composicao,"
+        "  p_codigo_almoxarifado_composicao => :codigo_almoxarifado_composicao,"
         "  p_insere_quarteio => :insere_quarteio, p_numero_caixa => :numero_caixa,"
         "  p_tipo_movimento => :tipo_movimento, p_especie_movimento => :especie_movimento,"
         "  p_data_validade => :data_validade, p_tara_total => :tara_total, p_tara_embalagem => :tara_embalagem,"
@@ -437,6 +444,17 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
     b("qtde_vara", peca.qtdeVara);
     b("tara_total_vara", peca.taraTotalVara);
     b("atualiza_tara_gancheira", peca.atualizaTaraGancheira ? 1 : 0);
+    const PecaPesagem::CaixaComposta composta = peca.caixaComposta.value_or(PecaPesagem::CaixaComposta{});
+    b("produto_composto", peca.caixaComposta ? 1 : 0);
+    b("id_lote_entrada_composto", composta.idLoteEntrada);
+    b("especie_movimento_composicao", composta.especieMovimento);
+    b("peso_composicao", composta.peso);
+    b("tipo_movimento_composicao", composta.tipoMovimento);
+    b("numero_caixa_composicao", composta.numeroCaixa);
+    b("id_parametro_lote_composicao", composta.idParametroLote);
+    b("quantidade_composicao", composta.quantidade);
+    b("id_linha_producao_composicao", composta.idLinhaProducao);
+    b("codigo_almoxarifado_composicao", composta.codigoAlmoxarifado);
     b("insere_quarteio", peca.insereQuarteio ? 1 : 0);
     b("numero_caixa", textoOuNulo(peca.numeroCaixa));
     b("tipo_movimento", peca.tipoMovimento);
@@ -453,7 +471,7 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
     b("tipo_peca", peca.tipoPeca);
     b("id_tabela_pcp", peca.idTabelaPcp);
     b("consome_lote_entrada", peca.consomeLoteEntrada ? 1 : 0);
-    // Prepared once per session: the server parses the call's text of 45 values once.
+    // Prepared once per session: the server parses the call's text of 53 values once.
     c.preparada();
     try {
         c.executa();

@@ -102,7 +102,7 @@ struct QuarteioAberto {
 };
 QList<QuarteioAberto> QuarteiosAbertos(const QVariant &idRegistroAbate, const QVariant &tipoPeca, const QVariant &banda,
                                const QString &numeroCaixa);
-// Whether the lot parameter is allowed to the user (matched by equality) for the species, and,
+// Whether the lot parameter is allowed to the user (SqlMesmoUsuario) for the species, and,
 // with yield control, linked to the family. idParametroLote 0 = any lot of the company.
 bool LoteDisponivel(const QVariant &codigoEmpresa, const QVariant &idEspecieGado, const QVariant &idParametroLote,
                     const QString &usuario, const QVariant &idFamilia);
@@ -144,7 +144,14 @@ struct PecaPesagem {
     QString nomeTerminal;
     QVariant idRecipienteIndustrial, pesoRecipiente, qtdeVara, taraTotalVara;
     bool atualizaTaraGancheira = false;
-    // Automatic quartering: the quarter and the lot entry the piece consumes.
+    // The composite supplier's box that the piece cancels and books (as it stood when read).
+    struct CaixaComposta {
+        QVariant idLoteEntrada, especieMovimento, peso, tipoMovimento, numeroCaixa, idParametroLote, quantidade,
+            idLinhaProducao, codigoAlmoxarifado;
+    };
+    std::optional<CaixaComposta> caixaComposta;
+    // Automatic quartering: the quarter and its lot entry, which the piece consumes unless it
+    // names a unit of its own (idLoteEntrada).
     bool insereQuarteio = false;
     QString numeroCaixa;
     QVariant tipoMovimento, especieMovimento;

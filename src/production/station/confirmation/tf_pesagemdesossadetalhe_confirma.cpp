@@ -50,6 +50,10 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(bool pelaBalanca)
     m_confirmando = true;
     Confirmacao c;
     c.pelaBalanca = pelaBalanca;
+    // A piece refused in automatic weighing is told once: the stable weights that follow while it
+    // stays on the scale start nothing until the scale is emptied; F5 may still confirm it.
+    c.novaPesagem = Nova_Pesagem || m_pecaRecusada;
+    m_pecaRecusada = false;
     try {
         if (m_numeracaoAgendada && m_numeracaoAgendada->isActive()) {
             m_numeracaoAgendada->stop();
@@ -59,6 +63,12 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(bool pelaBalanca)
     } catch (...) {
         terminaConfirmacao();
         throw;
+    }
+    const int forma = cxRadioGroup1->itemIndex();
+    if (c.novaPesagem && !c.registrou && pesagemAutomatica() && !protocoloPedido()
+        && (forma == FormaBalanca || forma == FormaLeitorBalanca) && !ChkPesagemManual->isChecked()) {
+        Nova_Pesagem = false;
+        m_pecaRecusada = true;
     }
 }
 
@@ -178,6 +188,8 @@ void TF_PesagemDesossaDetalhe::recusa(const QString &texto, int tamanho, bool ma
 
 void TF_PesagemDesossaDetalhe::caixaPainel(const QString &texto, int tamanho)
 {
+    if (MensagensRetidas::retem([this, texto, tamanho] { caixaPainel(texto, tamanho); }))
+        return;
     TF_Mensagem caixa(this);
     caixa.definePainel(texto, tamanho);
     caixa.SpeedButton1->show();
@@ -188,20 +200,28 @@ void TF_PesagemDesossaDetalhe::caixaPainel(const QString &texto, int tamanho)
 
 bool TF_PesagemDesossaDetalhe::avisoPesagem(const QString &texto, int tamanho, const QString &log)
 {
-    Mensagem = log;
     // The operator may take long to answer: what the press read of the destination is read again.
     m_destinoDaPressao = false;
     TocarSom(1);
     regraErroUsb();
-    TF_MensagensPesagemDesossa aviso(this);
-    aviso.defineMensagem(texto, tamanho);
-    aviso.B_Continuar->hide();
-    connect(&aviso, &TF_MensagensPesagemDesossa::gravaLog, this, protegido([this] { GravaLog(); }));
-    // Only a supervisor's release, inside the dialog, accepts the weight.
+    const auto mostra = [this, texto, tamanho, log] {
+        Mensagem = log;
+        TF_MensagensPesagemDesossa aviso(this);
+        aviso.defineMensagem(texto, tamanho);
+        aviso.B_Continuar->hide();
+        connect(&aviso, &TF_MensagensPesagemDesossa::gravaLog, this, protegido([this] { GravaLog(); }));
+        // Only a supervisor's release, inside the dialog, accepts the weight.
+        Cancelou = true;
+        ApresentaDialogo(aviso, {QStringLiteral("TF_MensagensPesagemDesossa"), texto, tamanho,
+                                 {ResultadoModal::Cancel}, true});
+        return !Cancelou;
+    };
+    // Inside a unit of work the warning waits for the unit's end, and the weight is refused: its
+    // log row is written when the operator answers, on its own, so the refusal's undoing keeps it.
     Cancelou = true;
-    ApresentaDialogo(aviso, {QStringLiteral("TF_MensagensPesagemDesossa"), texto, tamanho,
-                             {ResultadoModal::Cancel}, true});
-    return !Cancelou;
+    if (MensagensRetidas::retem([mostra] { mostra(); }))
+        return false;
+    return mostra();
 }
 
 // ---- checks ----
@@ -386,6 +406,7 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
     Mensagem.clear();
     if (forma == FormaManual || forma == FormaLeitor || ChkPesagemManual->isChecked())
         Peso_Gravar = Edit2->peso();
+    c.peso = Peso_Gravar;
     if (cbGancheira->isChecked())
         c.pecas = SpinGancheira->value();
     else if (forma == FormaManual && pnlQtdManual->isVisible())
@@ -418,7 +439,7 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
         return etapasFinais(c);
     }
 
-    c.porPeca = PesoPorPeca(Peso_Gravar, c.pecas);
+    c.porPeca = PesoPorPeca(c.peso, c.pecas);
 
     if (utiliza_rendimento == 1 && origem != QLatin1String("T")) {
         const auto recusaLote = [&](const QString &texto, int tamanho) {
@@ -475,7 +496,7 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
         PermiteGravar = true;
     }
 
-    if ((!Nova_Pesagem && !ChkPesagemManual->isChecked()) || !PermiteGravar || c.porPeca <= Peso()) {
+    if ((!c.novaPesagem && !ChkPesagemManual->isChecked()) || !PermiteGravar || c.porPeca <= Peso()) {
         // Nothing registered: the operator hears the error sound and reads why.
         if (PermiteGravar && c.porPeca <= Peso())
             MostraMensagem(tr("Peso Inválido !!! O peso de cada peça deve ser maior que zero."), 20);
@@ -494,7 +515,7 @@ void TF_PesagemDesossaDetalhe::semRegistro(Confirmacao &c)
         AtualizaNumeroCarcaca();
     Peso_Gravar = Peso();
     const int forma = cxRadioGroup1->itemIndex();
-    if (c.registrou)
+    if (c.registrou && !lendo_gancheira)
         TocarSom(0);
     if (forma == FormaManual || forma == FormaLeitor) {
         focaSePossivel(Edit2);
@@ -508,6 +529,9 @@ void TF_PesagemDesossaDetalhe::semRegistro(Confirmacao &c)
     if (leitorUsbManual())
         leitor_usb = true;
     LeuEtiquetaRastreabilidade = false;
+    // The composite box read was consumed: the next piece is read again.
+    if (c.registrou)
+        LeuProdutoCompostoBalanca = false;
     vUltimoCodigoBarraConfirmado = CodBarra;
     etapasFinais(c);
 }

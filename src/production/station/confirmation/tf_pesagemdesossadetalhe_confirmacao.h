@@ -7,6 +7,10 @@
 // What one confirmation of the station carries from its checks to the registration of its pieces.
 struct TF_PesagemDesossaDetalhe::Confirmacao {
     bool pelaBalanca = false;    // run by the packet of a scale of the request protocol
+    // The piece on the scale was new when the confirmation began; what the scale or a reading
+    // does while it runs (its warning waits on the supervisor) changes neither this nor the weight.
+    bool novaPesagem = false;
+    Peso peso;                   // the weight it registers, as it stood at its checks
     int pecas = 1;
     Peso porPeca;                // the per-piece weight, whole grams
     double idPesagem = 0;        // the weighing id drawn for the first piece (0: not yet)

@@ -55,9 +55,16 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
     std::optional<Transacao> unidade;
     if (c.pecas > 1 || emTransacao(banco))
         unidade.emplace(banco);
-    const auto desfaz = [&unidade] {
+    // No message waits on the operator while the unit holds the transaction (and the order's
+    // numbering lock): what the pieces' checks say is shown once the unit has ended.
+    std::optional<MensagensRetidas> mensagens;
+    if (unidade)
+        mensagens.emplace();
+    const auto desfaz = [&unidade, &mensagens] {
         if (unidade)
             unidade->rollback();
+        if (mensagens)
+            mensagens->libera();
     };
     // The pieces' destination checks and their labels read the order's requirements once.
     m_registrando = true;
@@ -68,11 +75,13 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
     try {
         if (c.sequencialProduto.isNull())
             throw Erro(tr("Produto %1 não cadastrado!").arg(c.codigoProduto));
-        const QList<Peso> pesos = DividePeso(Peso_Gravar, c.pecas);
+        const QList<Peso> pesos = DividePeso(c.peso, c.pecas);
         for (int i = 0; i < pesos.size(); ++i)
             registraPeca(c, i + 1, pesos.at(i));
         if (unidade)
             unidade->commit();
+        if (mensagens)
+            mensagens->libera();
         c.registrou = true;
     } catch (const RecusaRegistro &) {
         // All or nothing: the pieces already registered by this confirmation go as well.
@@ -88,11 +97,15 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
         throw;
     } catch (const std::exception &e) {
         desfaz();
-        QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
-                          mensagemDe(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!"),
-                          QMessageBox::Ok, this);
-        caixa.setObjectName(QStringLiteral("ErroConfirmacao"));
-        ApresentaDialogo(caixa, {QStringLiteral("TMessageBox"), caixa.text(), 0, {ResultadoModal::Ok}, true});
+        const QString texto = mensagemDe(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!");
+        const auto mostra = [this, texto] {
+            QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."), texto, QMessageBox::Ok, this);
+            caixa.setObjectName(QStringLiteral("ErroConfirmacao"));
+            ApresentaDialogo(caixa, {QStringLiteral("TMessageBox"), caixa.text(), 0, {ResultadoModal::Ok}, true});
+        };
+        // Inside a reading that owns the transaction, the box waits for the reading's end.
+        if (!MensagensRetidas::retem(mostra))
+            mostra();
         TocarSom(1);
         finalSucesso(c);
         return false;
@@ -117,13 +130,20 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
         etapasFinais(c);
         return false;
     }
-    Label28->setText(tr("Peso Confirmado!"));
-    Label28->show();
+    // A box of a hook trolley is not told as confirmed: the trolley is, once it stands whole.
+    if (!lendo_gancheira)
+        mostraPesoConfirmado();
     if (pnlMensagem->isVisible())
         pnlMensagem->hide();
     imprimeEtiquetas();
-    Timer1->start(3000);
     return true;
+}
+
+void TF_PesagemDesossaDetalhe::mostraPesoConfirmado()
+{
+    Label28->setText(tr("Peso Confirmado!"));
+    Label28->show();
+    Timer1->start(3000);
 }
 
 void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
@@ -175,6 +195,16 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
         p.taraQuarteio = Peso::deTexto(Label19->text()).value_or(Peso()).paraBanco();
         p.tipoPeca = tipo_peca;
         p.idTabelaPcp = semZero(id_tabela_pcp_tendal);
+        // The composite supplier's box read for the piece is cancelled and booked once, by the
+        // first piece of the confirmation.
+        if (LeuProdutoCompostoBalanca && temLoteEntrada()
+            && !c.lotesConsumidos.contains(Q_LoteEntrada->fieldValue(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong())) {
+            const auto lido = [this](const char *campo) { return Q_LoteEntrada->fieldValue(QLatin1String(campo)); };
+            p.caixaComposta = PecaPesagem::CaixaComposta{
+                lido("ID_LOTE_ENTRADA"), lido("ESPECIE_MOVIMENTO"), lido("PESO"),
+                lido("TIPO_MOVIMENTO"), lido("NUMERO_CAIXA"), lido("ID_PARAMETRO_LOTE"),
+                lido("QUANTIDADE"), lido("ID_LINHA_PRODUCAO"), lido("CODIGO_ALMOXARIFADO")};
+        }
     }
 
     p.sequencialProduto = c.sequencialProduto;
@@ -221,7 +251,9 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
 
     if (forma == FormaBalanca)
         id_lote_entrada = 0;
-    if (!p.insereQuarteio && id_lote_entrada != 0)
+    // In the reading forms the unit read is the one the piece takes in, also when automatic
+    // quartering makes a quarter for it; otherwise the quarter's own lot entry is.
+    if (id_lote_entrada != 0 && (leitura || !p.insereQuarteio))
         p.idLoteEntrada = qint64(id_lote_entrada);
     if (m_quadro->UsandoLocalProducao)
         p.idLocalProducao = m_quadro->LocalProducao;
@@ -290,6 +322,8 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
         p.consomeLoteEntrada = !c.lotesConsumidos.contains(lote);
         c.lotesConsumidos.insert(lote);
     }
+    if (p.caixaComposta)
+        c.lotesConsumidos.insert(p.caixaComposta->idLoteEntrada.toLongLong());
     GravaPesagemDesossa(p);
 }
 

@@ -1,5 +1,7 @@
 #include "production/station/product/produtoestacao.h"
 
+#include "production/station/estacaopesagem.h"
+
 #include "session/consulta.h"
 #include "session/datamodule.h"
 
@@ -81,12 +83,6 @@ QString textoRamo(RamoProduto r)
 // The lot number column read as the number the operator types ("0042" is lot 42).
 const QString NumeroLoteNumerico = QStringLiteral(
     "case when trim(pl.numero_lote) ~ '^[0-9]{1,18}$' then cast(trim(pl.numero_lote) as numeric) end");
-
-// The user name as the database folds it, compared whole.
-QString mesmoUsuario(const QString &coluna)
-{
-    return QStringLiteral("lower(trim(%1)) = lower(trim(cast(:USUARIO as varchar)))").arg(coluna);
-}
 
 } // namespace
 
@@ -262,7 +258,7 @@ ConsultaSql SqlPesquisaLote(const QVariant &codigoEmpresa, const QString &usuari
           << QStringLiteral("WHERE l.codigo_empresa = cast(:CODIGO_EMPRESA as integer)")
           << QStringLiteral("AND exists (select 1 from varno_pcp.parametro_lote_usuario plu"
                             " where plu.id_parametro_lote = l.id_parametro_lote and %1)")
-                 .arg(mesmoUsuario(QStringLiteral("plu.usuario")))
+                 .arg(SqlMesmoUsuario(QStringLiteral("plu.usuario"), QStringLiteral(":USUARIO")))
           << QStringLiteral("AND exists (select 1 from varno_pcp.parametro_lote_especie ple"
                             " where ple.id_parametro_lote = l.id_parametro_lote"
                             " and ple.id_especie_gado = cast(:ID_ESPECIE_GADO as integer))");
@@ -296,7 +292,7 @@ std::optional<QString> PrimeiroLote(const QVariant &codigoEmpresa, const QString
         "                        and fl.id_familia = cast(:ID_FAMILIA as integer)))"
         "        or exists (select 1 from varno.config_varno c where coalesce(trim(c.utiliza_rendimento), '0') = '0'))"
         " order by l.id_parametro_lote limit 1")
-                   .arg(mesmoUsuario(QStringLiteral("plu.usuario"))));
+                   .arg(SqlMesmoUsuario(QStringLiteral("plu.usuario"), QStringLiteral(":USUARIO"))));
     q.bind(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
     q.bind(QStringLiteral("USUARIO"), usuario.trimmed());
     q.bind(QStringLiteral("ID_ESPECIE_GADO"), idEspecie);

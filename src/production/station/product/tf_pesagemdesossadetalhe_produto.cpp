@@ -167,19 +167,31 @@ void TF_PesagemDesossaDetalhe::moveParaOrdemDoProduto(qint64 codigo)
     const QSqlRecord campos = Q_OrdemProducao->fields();
     const int colTabela = campos.indexOf(QStringLiteral("ID_TABELA_PCP"));
     const int colProduto = campos.indexOf(QStringLiteral("CODIGO_PRODUTO"));
-    for (int i = 0; i < Q_OrdemProducao->recordCount(); ++i) {
-        if (Q_OrdemProducao->rowValue(i, colTabela) != tabela)
-            continue;
+    const auto tomaProduto = [&](int i) {
         const std::optional<qint64> produto = NumeroDigitado(Q_OrdemProducao->rowValue(i, colProduto).toString());
-        if (!produto || *produto != codigo)
+        return Q_OrdemProducao->rowValue(i, colTabela) == tabela && produto && *produto == codigo;
+    };
+    // The order the station is on keeps a product it takes (the one its label's slaughter lot
+    // chose, or the operator's choice).
+    const int atual = Q_OrdemProducao->recNo();
+    if (tomaProduto(atual))
+        return;
+    for (int i = 0; i < Q_OrdemProducao->recordCount(); ++i) {
+        if (!tomaProduto(i))
             continue;
-        if (i != Q_OrdemProducao->recNo()) {
-            Q_OrdemProducao->moveTo(i);
-            mostraLinhaAtual(cmbOrdemProducao, Q_OrdemProducao);
-            m_quadro->selecionaOrdem(ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
-            AtualizaNumeroCarcaca();
-            Edit1->setValue(numero_carcaca);
+        Q_OrdemProducao->moveTo(i);
+        // The board's order is the one a confirmation writes against: the station follows it or
+        // stays where it was.
+        if (!m_quadro->selecionaOrdem(ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")))) {
+            Q_OrdemProducao->moveTo(atual);
+            return;
         }
+        mostraLinhaAtual(cmbOrdemProducao, Q_OrdemProducao);
+        AtualizaNumeroCarcaca();
+        Edit1->setValue(numero_carcaca);
+        ExibeAviso(tr("A pesagem passou para a Ordem de Produção \"%1\", que recebe o produto %2 como Matéria-Prima!")
+                       .arg(ordemEstacao(QStringLiteral("DESCRICAO_OP")).toString())
+                       .arg(codigo));
         return;
     }
 }

@@ -1,7 +1,6 @@
 #include "production/station/reading/leituraetiqueta.h"
 
 #include "production/station/estacaopesagem.h"
-#include "production/board/quadropesagem.h"
 
 #include "session/consulta.h"
 #include "session/datamodule.h"
@@ -17,7 +16,7 @@ QStringList SqlLoteEntrada()
         QStringLiteral("       le.codigo_almoxarifado, le.id_endereco_almoxarifado, le.id_parametro_lote, le.id_tabela_pcp,"),
         QStringLiteral("       le.id_pallet, le.id_item_recepcao_produto, le.id_item_tabela_pcp, le.data_abate, le.codigo_sif,"),
         QStringLiteral("       le.quarteio, le.id_rastreio_origem, le.procedencia, le.nome_terminal, le.usuario_criacao,"),
-        QStringLiteral("       le.cancelado, le.expedido, le.id_item_pedido_lote,"),
+        QStringLiteral("       le.cancelado, le.expedido, le.id_item_pedido_lote, le.id_linha_producao,"),
         QStringLiteral("       case when pr.apuracao_quantidade_expedida = 1 then le.quantidade else 1 end as quantidade,"),
         QStringLiteral("       coalesce(le.bloqueado, 0) as bloqueado,"),
         QStringLiteral("       case when irp.sequencial_produto_origem is not null then 1 else 0 end as produto_composto,"),
@@ -228,7 +227,10 @@ std::optional<EtiquetaLoteAgrupado> LeEtiquetaLoteAgrupado(const QString &etique
     return EtiquetaLoteAgrupado{texto.left(2), chave.toLongLong(), produto.toLongLong()};
 }
 
-QStringList SqlOrdensMateriaPrima()
+namespace {
+
+// The started orders of the station's list that meet a condition on the list's row z.
+QStringList ordensDaEstacao(const QStringList &condicao)
 {
     QStringList sql{QStringLiteral("select z.id_ordem_producao, z.id_tabela_pcp, z.codigo_produto,"),
                     QStringLiteral("       'O.P: ' || z.id_tabela_pcp || ' - ' || coalesce(t.descricao, '')"),
@@ -240,10 +242,38 @@ QStringList SqlOrdensMateriaPrima()
         QStringLiteral("       ) z"),
         QStringLiteral("  join varno_pcp.tabela_pcp t on t.id_tabela_pcp = z.id_tabela_pcp"),
         QStringLiteral("  left join varno_ven.produto pr on pr.sequencial_produto = z.sequencial_produto"),
-        QStringLiteral(" where z.sequencial_produto = :SEQUENCIAL_PRODUTO"),
-        QStringLiteral(" order by z.id_ordem_producao"),
     };
+    sql << condicao << QStringLiteral(" order by z.id_ordem_producao");
     return sql;
+}
+
+} // namespace
+
+QStringList SqlOrdensMateriaPrima()
+{
+    return ordensDaEstacao({QStringLiteral(" where z.sequencial_produto = :SEQUENCIAL_PRODUTO")});
+}
+
+QStringList SqlOrdemLoteAbate()
+{
+    return ordensDaEstacao({
+        QStringLiteral(" where z.sequencial_produto = :SEQUENCIAL_PRODUTO"),
+        QStringLiteral("   and exists (select 1"),
+        QStringLiteral("                 from varno_pcp.ordem_producao_lote opl"),
+        QStringLiteral("                 join varno_pec.registro_abate ra on ra.id_lote_abate = opl.id_lote_abate"),
+        QStringLiteral("                where opl.id_ordem_producao = z.id_ordem_producao"),
+        QStringLiteral("                  and ra.id_registro_abate = :ID_REGISTRO_ABATE)"),
+    });
+}
+
+std::optional<OrdemDaLeitura> OrdemDoLoteAbate(const QList<OrdemDaLeitura> &ordens, qint64 ordemAtual)
+{
+    for (const OrdemDaLeitura &o : ordens)
+        if (o.idOrdemProducao == ordemAtual)
+            return o;
+    if (ordens.size() == 1)
+        return ordens.first();
+    return std::nullopt;
 }
 
 QStringList SqlOrdemTendal()
@@ -259,24 +289,6 @@ QStringList SqlOrdemTendal()
         QStringLiteral("   and l.codigo_empresa = :CODIGO_EMPRESA"),
         QStringLiteral(" order by h.id_tabela_pcp desc"),
     };
-}
-
-QStringList SqlOrdemLoteAbate()
-{
-    QStringList sql{
-        QStringLiteral("select o.id_ordem_producao, pr.codigo_produto"),
-        QStringLiteral("  from varno_pcp.ordem_producao o"),
-        QStringLiteral("  left join varno_ven.produto pr on pr.sequencial_produto = o.sequencial_produto"),
-        QStringLiteral("  join varno_pcp.ordem_producao_lote opl on opl.id_ordem_producao = o.id_ordem_producao"),
-        QStringLiteral("  join varno_pec.registro_abate ra on ra.id_lote_abate = opl.id_lote_abate"),
-        QStringLiteral(" where ra.id_registro_abate = :ID_REGISTRO_ABATE"),
-        QStringLiteral("   and o.sequencial_produto = :SEQUENCIAL_PRODUTO"),
-        QStringLiteral("   and o.data = :DATA_DESOSSA"),
-    };
-    for (const QString &linha : SqlFiltroProcessoTerminal(QStringLiteral("o")).mid(1))
-        sql << QStringLiteral("   ") + linha;
-    sql << QStringLiteral(" order by o.id_ordem_producao");
-    return sql;
 }
 
 QStringList SqlVerificaQuarteioAutomatico()

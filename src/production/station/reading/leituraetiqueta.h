@@ -18,12 +18,12 @@
 // ESPECIE_MOVIMENTO, DATA_VALIDADE, LIBERADO, CODIGO_ALMOXARIFADO, ID_ENDERECO_ALMOXARIFADO,
 // ID_PARAMETRO_LOTE, ID_TABELA_PCP, ID_PALLET, ID_ITEM_RECEPCAO_PRODUTO, ID_ITEM_TABELA_PCP,
 // DATA_ABATE, CODIGO_SIF, QUARTEIO, ID_RASTREIO_ORIGEM, PROCEDENCIA, NOME_TERMINAL,
-// USUARIO_CRIACAO, CANCELADO, EXPEDIDO, ID_ITEM_PEDIDO_LOTE), QUANTIDADE (the lot's quantity
-// when the product counts shipped quantities, else 1), BLOQUEADO (0 when null),
-// PRODUTO_COMPOSTO (1 when the receiving item names an origin product), DESMONTAR_AUTOMATICO
-// (the pallet's, 0 without one), the product's TIPO_CLASSIFICACAO, CODIGO_PRODUTO,
-// DESC_PRODUTO, APURACAO_QUANTIDADE_EXPEDIDA, FORMA_MOVIMENTACAO, MOVIMENTACAO_PRODUCAO, the
-// quarter's ID_QUARTEIO and the receiving's ID_RECEPCAO_PRODUTO.
+// USUARIO_CRIACAO, CANCELADO, EXPEDIDO, ID_ITEM_PEDIDO_LOTE, ID_LINHA_PRODUCAO), QUANTIDADE
+// (the lot's quantity when the product counts shipped quantities, else 1), BLOQUEADO (0 when
+// null), PRODUTO_COMPOSTO (1 when the receiving item names an origin product),
+// DESMONTAR_AUTOMATICO (the pallet's, 0 without one), the product's TIPO_CLASSIFICACAO,
+// CODIGO_PRODUTO, DESC_PRODUTO, APURACAO_QUANTIDADE_EXPEDIDA, FORMA_MOVIMENTACAO,
+// MOVIMENTACAO_PRODUCAO, the quarter's ID_QUARTEIO and the receiving's ID_RECEPCAO_PRODUTO.
 QStringList SqlLoteEntrada();
 
 // Q_RegistroAbate: the slaughter record of a carcass weighing (:ID_CARCACA_PESAGEM) united with
@@ -106,13 +106,23 @@ std::optional<EtiquetaLoteAgrupado> LeEtiquetaLoteAgrupado(const QString &etique
 // CODIGO_PRODUTO and DESCRICAO ("O.P: <table> - <table description>, Matéria-Prima: <product>"),
 // ordered by order.
 QStringList SqlOrdensMateriaPrima();
+// An order that a reading may take, as the statements above list it.
+struct OrdemDaLeitura {
+    qint64 idOrdemProducao = 0;
+    QString codigoProduto;
+    QString descricao;
+};
+// The order a reading takes among the orders of the label's slaughter lot that take its raw
+// material: the one the station is on when it is among them, otherwise the only one; none when
+// there is none or when several are left (the reading refuses those).
+std::optional<OrdemDaLeitura> OrdemDoLoteAbate(const QList<OrdemDaLeitura> &ordens, qint64 ordemAtual);
 // The active hanging-rail planning tables of a company (:CODIGO_EMPRESA), highest first:
 // column ID_TABELA_PCP.
 QStringList SqlOrdemTendal();
-// The order of a date (:DATA_DESOSSA) that takes a product (:SEQUENCIAL_PRODUTO) from the
-// slaughter lot of a record (:ID_REGISTRO_ABATE), for this workstation when production is
-// controlled by terminal (:CONTROLA_PRODUCAO_TERMINAL, :TERMINAL): columns ID_ORDEM_PRODUCAO,
-// CODIGO_PRODUTO.
+// The started orders of the station's list (the parameters of Q_OrdemProducao: the board's line,
+// date, process step and, when production is controlled by terminal, this workstation) that take
+// a product (:SEQUENCIAL_PRODUTO) from the slaughter lot of a record (:ID_REGISTRO_ABATE); the
+// columns of SqlOrdensMateriaPrima.
 QStringList SqlOrdemLoteAbate();
 // Q_VerificaQuarteioAutomatico: whether the product of a code (:CODIGO_PRODUTO) is quartered
 // automatically, only where the plant generates stock at slaughter: columns

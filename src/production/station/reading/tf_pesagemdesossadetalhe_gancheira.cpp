@@ -11,6 +11,7 @@
 #include "production/station/reading/tf_pesagemdesossaleituraetiqueta.h"
 
 #include "forms/mensagens.h"
+#include "forms/som.h"
 #include "forms/tnumedit.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -237,10 +240,30 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
                                    + gancheira.dataDesmontagem.date().toString(QStringLiteral("dd/MM/yyyy"))
                                    + tr(" pelo usuário ") + gancheira.usuarioDesmontagem + tr("! "),
                                18);
+    // The trolley is taken in whole: every box it holds must still be in stock.
     const QList<CaixaGancheira> caixas = CaixasDaGancheira(idGancheira);
+    if (caixas.isEmpty())
+        return rejeitaEtiqueta(tr("A Gancheira %1 não possui caixas!").arg(idGancheira), 20);
+    if (std::all_of(caixas.cbegin(), caixas.cend(), [](const CaixaGancheira &c) { return !c.emEstoque && c.pesada; }))
+        return rejeitaEtiqueta(tr("A Gancheira %1 já foi gravada!").arg(idGancheira), 20);
+    const auto cancela = [this, &etiqueta](const QString &texto) {
+        LimpaEntrada();
+        CodBarra = etiqueta;
+        MostraMensagem(texto, 20);
+        if (leitorTecladoManual())
+            erroUSB = true;
+        v_erro = true;
+    };
+    for (const CaixaGancheira &caixa : caixas)
+        if (!caixa.emEstoque)
+            return cancela(tr("Leitura da Gancheira %1 cancelada! A etiqueta %2 não está mais em estoque e nenhuma "
+                              "etiqueta desta gancheira foi gravada.")
+                               .arg(idGancheira, caixa.numeroCaixa));
     QString recusada;
     {
         LeituraTransacional transacao(TDataModule_Library::banco(), m_etiquetasRetidas);
+        // What the boxes' checks tell the operator waits for the transaction's end.
+        MensagensRetidas mensagens;
         lendo_gancheira = true;
         erroEtqGancheira = false;
         try {
@@ -261,6 +284,7 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
         } catch (const std::exception &e) {
             lendo_gancheira = false;
             transacao.rollback();
+            mensagens.libera();
             QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
                               mensagemDe(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!"),
                               QMessageBox::Ok, this);
@@ -274,20 +298,18 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
         lendo_gancheira = false;
         if (recusada.isEmpty()) {
             const QList<EtiquetaComposta> etiquetas = transacao.commit();
+            mensagens.libera();
             AtualizaGrids();
+            // The trolley stands: its success is told once, for all its boxes.
+            mostraPesoConfirmado();
             imprimeEtiquetasRetidas(etiquetas);
+            TocarSom(0);
             return;
         }
         transacao.rollback();
     }
     AtualizaGrids();
-    LimpaEntrada();
-    CodBarra = etiqueta;
-    MostraMensagem(tr("Leitura da Gancheira %1 cancelada! A etiqueta %2 foi recusada e nenhuma etiqueta desta gancheira "
-                      "foi gravada.")
-                       .arg(idGancheira, recusada),
-                   20);
-    if (leitorTecladoManual())
-        erroUSB = true;
-    v_erro = true;
+    cancela(tr("Leitura da Gancheira %1 cancelada! A etiqueta %2 foi recusada e nenhuma etiqueta desta gancheira "
+               "foi gravada.")
+                .arg(idGancheira, recusada));
 }

@@ -58,6 +58,16 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
         m_etiquetasPendentes << Str;
         return;
     }
+    // Nor does a label change a confirmation under way (its warning waits for the supervisor):
+    // the piece, its unit and its weight stay the ones it checked. The label is not read.
+    if (m_confirmando) {
+        if (!Str.trimmed().isEmpty())
+            MostraMensagem(tr("A etiqueta %1 não foi lida: a confirmação do peso em andamento ainda não terminou.\n"
+                              "Leia a etiqueta novamente quando ela terminar.")
+                               .arg(Str.trimmed()),
+                           20);
+        return;
+    }
     {
         const QScopedValueRollback lendo(m_lendoEtiqueta, true);
         const EntradaEstacao entrada(*this);
@@ -268,31 +278,46 @@ bool TF_PesagemDesossaDetalhe::selecionaOrdemDaLeitura(qint64 idOrdemProducao, c
     return true;
 }
 
-void TF_PesagemDesossaDetalhe::LocalizaOrdemMateriaPrima()
+QList<OrdemDaLeitura> TF_PesagemDesossaDetalhe::ordensDaLeitura(const QStringList &sql,
+                                                                const QList<std::pair<QString, QVariant>> &valores)
 {
-    if (parametroQuadro(QStringLiteral("LOCALIZA_MATERIA_PRIMA_DESOSSA")).toInt() != 1)
-        return;
     TQuery q;
-    q.SQL = SqlOrdensMateriaPrima();
+    q.SQL = sql;
     q.Params = Q_OrdemProducao->Params;
-    q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), loteLido("SEQUENCIAL_PRODUTO"));
+    for (const auto &[nome, valor] : valores)
+        q.setParam(nome, valor);
     q.open();
-    if (q.recordCount() == 1) {
-        selecionaOrdemDaLeitura(q.fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toLongLong(),
-                                q.fieldValue(QStringLiteral("CODIGO_PRODUTO")).toString());
-        return;
-    }
-    if (q.recordCount() < 2)
-        return;
+    QList<OrdemDaLeitura> ordens;
+    for (q.first(); !q.eof(); q.next())
+        ordens << OrdemDaLeitura{q.fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toLongLong(),
+                                 q.fieldValue(QStringLiteral("CODIGO_PRODUTO")).toString(),
+                                 q.fieldValue(QStringLiteral("DESCRICAO")).toString()};
+    return ordens;
+}
+
+void TF_PesagemDesossaDetalhe::recusaOrdensDaLeitura(const QList<OrdemDaLeitura> &ordens)
+{
     // Never left to whichever order is selected: the message is left out only when the reading
     // already told the operator why it failed.
     QStringList descricoes;
-    for (q.first(); !q.eof(); q.next())
-        descricoes << q.fieldValue(QStringLiteral("DESCRICAO")).toString();
+    for (const OrdemDaLeitura &o : ordens)
+        descricoes << o.descricao;
     recusaLeitura(erroUSB ? QString()
                           : tr("Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima ")
                           + descricoes.join(u',') + u'\n',
                   20);
+}
+
+void TF_PesagemDesossaDetalhe::LocalizaOrdemMateriaPrima()
+{
+    if (parametroQuadro(QStringLiteral("LOCALIZA_MATERIA_PRIMA_DESOSSA")).toInt() != 1)
+        return;
+    const QList<OrdemDaLeitura> ordens =
+        ordensDaLeitura(SqlOrdensMateriaPrima(), {{QStringLiteral("SEQUENCIAL_PRODUTO"), loteLido("SEQUENCIAL_PRODUTO")}});
+    if (ordens.size() == 1)
+        selecionaOrdemDaLeitura(ordens.first().idOrdemProducao, ordens.first().codigoProduto);
+    else if (ordens.size() > 1)
+        recusaOrdensDaLeitura(ordens);
 }
 
 bool TF_PesagemDesossaDetalhe::LocalizaOrdemTendal()
@@ -376,15 +401,17 @@ void TF_PesagemDesossaDetalhe::ValidaDataAbateLote(const QVariant &sequencial_pr
     const QString numeroLote = temLote ? lote.valor(0).toString() : QString();
     const QString sequencia = temLote ? lote.valor(1).toString() : QString();
 
-    Consulta q(SqlOrdemLoteAbate().join(u'\n'));
-    q.bind(QStringLiteral("ID_REGISTRO_ABATE"), id_registro_abate_lido);
-    q.bind(QStringLiteral("SEQUENCIAL_PRODUTO"), sequencial_produto);
-    q.bind(QStringLiteral("DATA_DESOSSA"), m_quadro->dataDesossa());
-    q.bind(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL"), parametroQuadro(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL")).toInt());
-    q.bind(QStringLiteral("TERMINAL"), m_quadro->NomeTerminal);
-    q.executa();
-    if (q.proximo() && selecionaOrdemDaLeitura(q.valor(0).toLongLong(), q.valor(1).toString()))
+    // Only an order the station may weigh (of the board's line, started, of this workstation when
+    // production is controlled by terminal) takes the label.
+    const QList<OrdemDaLeitura> ordens =
+        ordensDaLeitura(SqlOrdemLoteAbate(), {{QStringLiteral("ID_REGISTRO_ABATE"), id_registro_abate_lido},
+                                              {QStringLiteral("SEQUENCIAL_PRODUTO"), sequencial_produto}});
+    const std::optional<OrdemDaLeitura> escolhida =
+        OrdemDoLoteAbate(ordens, ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")).toLongLong());
+    if (escolhida && selecionaOrdemDaLeitura(escolhida->idOrdemProducao, escolhida->codigoProduto))
         return;
+    if (!escolhida && ordens.size() > 1)
+        return recusaOrdensDaLeitura(ordens);
     if (versaoControleEstoque == 2)
         recusaLeitura(erroUSB ? QString()
                               : tr("O Lote (") + numeroLote + tr(") Sequência ( ") + sequencia
@@ -478,8 +505,9 @@ void TF_PesagemDesossaDetalhe::conectaLeitura()
 void TF_PesagemDesossaDetalhe::Edit6Exit()
 {
     // The reading itself moved the focus on: the field holds the label being read. Disabling the
-    // field below moves the focus too: the label is read once.
-    if (m_lendoEtiqueta || m_saindoEtiqueta)
+    // field below moves the focus too: the label is read once. A confirmation under way moves it
+    // as well, and no label is read while it runs.
+    if (m_lendoEtiqueta || m_saindoEtiqueta || m_confirmando)
         return;
     const QScopedValueRollback saindo(m_saindoEtiqueta, true);
     const QString texto = Edit6->text().trimmed();

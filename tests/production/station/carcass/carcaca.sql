@@ -139,3 +139,16 @@ insert into varno_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_regis
   (1901001, 190101, 1, 'C', null, null, '^XA^FD', 'inicio'),
   (1901002, 190101, 2, 'V', null, null, 'CAIXA', 'caixa'),
   (1901003, 190101, 3, 'C', null, null, '^FS^XZ', 'fim');
+
+-- Boxes of the automatically quartered product that are no quarter: 1545 of this plant, 1546 a
+-- composite supplier's box (its receiving item names the product it was made of).
+insert into varno_ven.recepcao_produto (id_recepcao_produto) values (1546);
+insert into varno_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto,
+                                             sequencial_produto_origem) values
+  (1546, 1546, 1501, 1502);
+insert into varno_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso, quantidade,
+                                    codigo_almoxarifado, cancelado, expedido, especie_movimento, liberado,
+                                    tipo_movimento, id_item_recepcao_produto, id_linha_producao)
+values
+  (1545, '150000001545', date '2030-06-13', 1501, 30.200, 1, 1501, 0, 0, 'PRO', 1, 701, null, null),
+  (1546, '150000001546', date '2030-06-13', 1501, 31.400, 1, 1501, 0, 0, 'REC', 1, 701, 1546, 151);

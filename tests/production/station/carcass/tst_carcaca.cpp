@@ -70,6 +70,8 @@ private slots:
     void gancheiraRecusada();
     void gancheiraDesmontadaOuForaDoLeitor();
     void caixaDigitadaLidaUmaVez();
+    void caixaNoQuarteioAutomatico_data();
+    void caixaNoQuarteioAutomatico();
 
 private:
     Cenario abre(const QString &forma, int ordem);
@@ -93,8 +95,12 @@ void TstCarcaca::init()
         "delete from varno_pec.pesagem_desossa where id_ordem_producao in (1501, 1502);"
         "update varno_pcp.lote_entrada set cancelado = 0 where id_lote_entrada between 1501 and 1549;"
         "delete from varno_pcp.lote_entrada where id_lote_entrada in"
-        "  (select id_lote_entrada from varno_pcp.quarteio where id_registro_abate between 1000000001501 and 1000000001502);"
-        "delete from varno_pcp.quarteio where id_registro_abate between 1000000001501 and 1000000001502;"
+        "  (select id_lote_entrada from varno_pcp.quarteio"
+        "    where id_registro_abate is null or id_registro_abate between 1000000001501 and 1000000001502);"
+        "delete from varno_pcp.quarteio"
+        " where id_registro_abate is null or id_registro_abate between 1000000001501 and 1000000001502;"
+        "delete from varno_pcp.conta_corrente_lote_entrada;"
+        "update varno_pcp.parametros set tipo_mov_quarteio_entrada = 701 where codigo_empresa = 1;"
         "update varno_pec.registro_abate set a1 = 0, a2 = 0, a3 = 0, b1 = 0, b2 = 0, b3 = 0"
         " where id_registro_abate between 1000000001501 and 1000000001503;"));
     m_erros.clear();
@@ -525,6 +531,78 @@ void TstCarcaca::caixaDigitadaLidaUmaVez()
     QCOMPARE(apresentador.textos(),
              QStringList{QStringLiteral("Operação não permitida.\n A Etiqueta lida pertence à Gancheira 1501 !")});
     QCOMPARE(pesagens(QStringLiteral("id_lote_entrada = 1511")), 0);
+}
+
+// ---- automatic quartering of a box read ----
+
+void TstCarcaca::caixaNoQuarteioAutomatico_data()
+{
+    QTest::addColumn<QString>("forma");
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<int>("tipoMovimento");
+    QTest::addColumn<QString>("pesagem");
+    QTest::addColumn<QString>("contaCorrente");
+    QTest::newRow("box by its label weight, movement type 701")
+        << "L" << "150000001545" << 701 << "1545 30.200" << "";
+    QTest::newRow("box by its label weight, movement type 7001")
+        << "L" << "150000001545" << 7001 << "1545 30.200" << "";
+    QTest::newRow("composite supplier's box weighed, movement type 7001")
+        << "A" << "150000001546" << 7001 << "1546 30.900" << "1546 S 701 31.400 150000001546 151";
+}
+
+// A box of a product that is quartered automatically: the box read is the unit its weighing takes
+// in, the quarter made for it stands in stock as a unit of its own, and the box cannot be
+// weighed again.
+void TstCarcaca::caixaNoQuarteioAutomatico()
+{
+    QFETCH(QString, forma);
+    QFETCH(QString, caixa);
+    QFETCH(int, tipoMovimento);
+    QFETCH(QString, pesagem);
+    QFETCH(QString, contaCorrente);
+    const QString lote = pesagem.section(u' ', 0, 0);
+    m_banco->executa(QStringLiteral("update varno_pcp.parametros set tipo_mov_quarteio_entrada = %1"
+                                    " where codigo_empresa = 1")
+                         .arg(tipoMovimento));
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(forma, 1501);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    e.DataPacketLeitorPacket(nullptr, caixa);
+    if (forma == QLatin1String("A")) {
+        QVERIFY(e.Pesando);
+        e.Peso_Gravar = kg(pesagem.section(u' ', 1, 1));
+        e.Nova_Pesagem = true;
+        e.B_Confirma->setEnabled(true);
+        e.B_Confirma->click();
+    }
+    QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'\n')));
+    QCOMPARE(m_banco->valor(QStringLiteral("select string_agg(id_lote_entrada || ' ' || peso, ',')"
+                                           "  from varno_pec.pesagem_desossa where id_ordem_producao = 1501"))
+                 .toString(),
+             pesagem);
+    QCOMPARE(m_banco->valor(QStringLiteral("select cancelado || ' ' || (data_cancelamento is not null) || ' '"
+                                           "       || usuario_cancelamento"
+                                           "  from varno_pcp.lote_entrada where id_lote_entrada = %1")
+                                .arg(lote))
+                 .toString(),
+             QStringLiteral("1 true ") + BancoTeste::operador());
+    QCOMPARE(m_banco->valor(QStringLiteral("select string_agg(le.tipo_movimento || ' ' || le.cancelado || ' ' || le.origem"
+                                           "                  || ' ' || q.peso, ',')"
+                                           "  from varno_pcp.quarteio q"
+                                           "  join varno_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada"
+                                           " where q.id_registro_abate is null"))
+                 .toString(),
+             QStringLiteral("%1 0 QA %2").arg(tipoMovimento).arg(pesagem.section(u' ', 1, 1)));
+    // A composite supplier's box is booked out of stock once, by its movement type.
+    QCOMPARE(m_banco->valor(QStringLiteral("select string_agg(id_lote_entrada || ' ' || entrada_saida || ' '"
+                                           "                  || tipo_movimento || ' ' || peso || ' ' || numero_caixa"
+                                           "                  || ' ' || id_linha_producao, ',')"
+                                           "  from varno_pcp.conta_corrente_lote_entrada"))
+                 .toString(),
+             contaCorrente);
+    e.DataPacketLeitorPacket(nullptr, caixa);
+    QCOMPARE(apresentador.textos().size(), 1);
+    QCOMPARE(pesagens(QStringLiteral("id_lote_entrada = %1").arg(lote)), 1);
 }
 
 QTEST_MAIN(TstCarcaca)

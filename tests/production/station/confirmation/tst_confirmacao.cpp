@@ -10,6 +10,7 @@
 #include "devices/dispositivosestacao.h"
 #include "devices/leiturabalanca.h"
 #include "forms/som.h"
+#include "forms/tf_pesquisaglobal5.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
 #include "production/station/estacaopesagem.h"
@@ -70,6 +71,8 @@ private slots:
     void grelhaLidaUmaVez();
     void destinoComOsFatos_data();
     void destinoComOsFatos();
+    void loteDoUsuarioEmQualquerCaixa_data();
+    void loteDoUsuarioEmQualquerCaixa();
 
 private:
     Cenario abre(const QString &forma, int ordem = 8101);
@@ -490,6 +493,86 @@ void TstConfirmacao::confirmadaPelaBalanca()
     QCOMPARE(pesos(), QStringList{"18.500"});
     QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
     QVERIFY(m_sons.contains(0));
+}
+
+// ---- the lot of the user ----
+
+void TstConfirmacao::loteDoUsuarioEmQualquerCaixa_data()
+{
+    const QString operador = BancoTeste::operador();
+    QString outro = operador;
+    outro[0] = outro.at(0) == u'x' ? u'y' : u'x';
+    QString misto = operador.toUpper();
+    misto[0] = operador.at(0);
+    QTest::addColumn<QString>("usuario");
+    QTest::addColumn<bool>("aceito");
+    QTest::newRow("as the database knows the user") << operador << true;
+    QTest::newRow("in upper case") << operador.toUpper() << true;
+    QTest::newRow("in mixed case with blanks") << QStringLiteral("  ") + misto + u' ' << true;
+    QTest::newRow("another user, one character apart") << outro << false;
+}
+
+// A lot of the operator's, whatever the case the plant typed the user in: the lot search offers
+// it and the confirmation takes it; another user's lot neither offers nor takes.
+void TstConfirmacao::loteDoUsuarioEmQualquerCaixa()
+{
+    QFETCH(QString, usuario);
+    QFETCH(bool, aceito);
+    m_banco->executa(QStringLiteral(
+        "update varno.config_varno set utiliza_rendimento = '1';"
+        "insert into varno_pec.especie_gado (id_especie_gado, descricao) values (81, 'BOVINO CONFIRMA');"
+        "insert into varno_pcp.parametro_lote (id_parametro_lote, numero_lote, descricao, codigo_empresa, origem, operacao)"
+        " values (81, '81', 'LOTE CONFIRMA', 1, 'D', 'E');"
+        "insert into varno_pcp.parametro_lote_especie (id_parametro_lote, id_especie_gado) values (81, 81);"
+        "insert into varno_pcp.familia_lote (id_parametro_lote, id_familia) values (81, 81);"
+        "insert into varno_pcp.parametro_lote_usuario (id_parametro_lote, usuario) values (81, '%1')")
+                         .arg(usuario));
+    const auto restaura = qScopeGuard([this] {
+        m_banco->executa(QStringLiteral("update varno.config_varno set utiliza_rendimento = '0';"
+                                        "delete from varno_pcp.parametro_lote_usuario where id_parametro_lote = 81;"
+                                        "delete from varno_pcp.familia_lote where id_parametro_lote = 81;"
+                                        "delete from varno_pcp.parametro_lote_especie where id_parametro_lote = 81;"
+                                        "delete from varno_pcp.parametro_lote where id_parametro_lote = 81;"
+                                        "delete from varno_pec.especie_gado where id_especie_gado = 81"));
+    });
+    ApresentadorGravador apresentador;
+    QStringList listados;
+    apresentador.aoApresentar = [&](QDialog &dialogo) {
+        auto *pesquisa = dynamic_cast<TF_PesquisaGlobal5 *>(&dialogo);
+        if (!pesquisa)
+            return;
+        for (int i = 0; i < pesquisa->Query->recordCount(); ++i)
+            listados << pesquisa->Query->rowValue(i, 0).toString().trimmed();
+        if (listados.isEmpty()) {
+            dialogo.reject();
+            return;
+        }
+        pesquisa->ComboBox1->setCurrentIndex(0);
+        pesquisa->Word_Search->setText(QStringLiteral("81"));
+        pesquisa->B_Localiza->click();
+    };
+    const Cenario c = abre(QStringLiteral("M"));
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    e.Edit4->setFocus();
+    QTRY_VERIFY(e.Edit4->hasFocus());
+    QTest::keyClick(e.Edit4, Qt::Key_F3);
+    QCOMPARE(listados, aceito ? QStringList{QStringLiteral("81")} : QStringList{});
+    if (!aceito) {
+        // The operator types the lot the search did not offer.
+        e.Edit4->setText(QStringLiteral("81"));
+        e.Edit4Exit();
+    }
+    QCOMPARE(e.id_parametro_lote.toInt(), 81);
+    apresentador.registros.clear();
+    e.Edit2->setPeso(kg(QStringLiteral("10")));
+    e.B_Confirma->click();
+    QCOMPARE(pesos(), aceito ? QStringList{QStringLiteral("10.000")} : QStringList{});
+    if (aceito)
+        QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
+    else
+        QVERIFY2(!apresentador.textos().isEmpty()
+                     && apresentador.textos().first().startsWith(QStringLiteral("Lote Inexistente ou não permitido")),
+                 qPrintable(apresentador.textos().join(u'|')));
 }
 
 QTEST_MAIN(TstConfirmacao)

@@ -412,6 +412,65 @@ private slots:
         m_banco->executa(QStringLiteral("update varno.config_varno set gerar_estoque_abate = null"));
     }
 
+    // Automatic quartering with the unit read: the weighing consumes that unit and the quarter's
+    // lot entry stays in stock; a composite supplier's box is cancelled and booked once, also
+    // when it is the piece's unit; movement types of four digits.
+    void quarteioComUnidadeLida_data()
+    {
+        QTest::addColumn<int>("unidade");
+        QTest::addColumn<bool>("composta");
+        QTest::addColumn<bool>("jaConsumida");
+        QTest::newRow("the unit read") << 8192 << false << false;
+        QTest::newRow("a composite box that is the unit read") << 8193 << true << false;
+        QTest::newRow("a composite box already consumed") << 8194 << true << true;
+    }
+    void quarteioComUnidadeLida()
+    {
+        QFETCH(int, unidade);
+        QFETCH(bool, composta);
+        QFETCH(bool, jaConsumida);
+        if (jaConsumida)
+            m_banco->executa(QStringLiteral("update varno_pcp.lote_entrada set cancelado = 1 where id_lote_entrada = %1")
+                                 .arg(unidade));
+        PecaPesagem p = pecaSimples(8102, "30.5", unidade);
+        p.sequencialProduto = 8102;
+        p.insereQuarteio = true;
+        p.numeroCaixa = GeraNumeroCaixa(1, 81);
+        p.tipoMovimento = 7001;
+        p.especieMovimento = QStringLiteral("BOV");
+        p.codigoAlmoxarifado = 81;
+        p.idLinhaProducao = 81;
+        if (composta)
+            p.caixaComposta = PecaPesagem::CaixaComposta{unidade, QStringLiteral("REC"), QStringLiteral("10.000"), 7001,
+                                                         QStringLiteral("%1").arg(unidade, 11, 10, QLatin1Char('0')),
+                                                         QVariant(), 1, 81, 81};
+        Transacao t(TDataModule_Library::banco());
+        if (jaConsumida) {
+            QVERIFY_THROWS_EXCEPTION(UnidadeJaConsumida, RegistraPeca(p));
+            t.rollback();
+            QCOMPARE(valor(QStringLiteral("select count(*) from varno_pcp.conta_corrente_lote_entrada"
+                                          " where id_lote_entrada = %1").arg(unidade)).toInt(), 0);
+            return;
+        }
+        const PesagemRegistrada r = RegistraPeca(p);
+        t.commit();
+        QCOMPARE(r.idLoteEntrada.toInt(), unidade);
+        QCOMPARE(valor(QStringLiteral("select d.id_lote_entrada || ' ' || l.cancelado || ' ' || (l.data_cancelamento is not null)"
+                                      "  from varno_pec.pesagem_desossa d"
+                                      "  join varno_pcp.lote_entrada l on l.id_lote_entrada = d.id_lote_entrada"
+                                      " where d.id_pesagem_desossa = %1").arg(r.idPesagemDesossa)).toString(),
+                 QStringLiteral("%1 1 true").arg(unidade));
+        QCOMPARE(valor(QStringLiteral("select l.tipo_movimento || ' ' || l.cancelado || ' ' || l.origem"
+                                      "  from varno_pcp.lote_entrada l where l.numero_caixa = '%1'").arg(p.numeroCaixa))
+                     .toString(),
+                 QStringLiteral("7001 0 QA"));
+        QCOMPARE(valor(QStringLiteral("select string_agg(entrada_saida || ' ' || tipo_movimento || ' ' || peso, ',')"
+                                      "  from varno_pcp.conta_corrente_lote_entrada where id_lote_entrada = %1")
+                           .arg(unidade))
+                     .toString(),
+                 composta ? QStringLiteral("S 7001 10.000") : QString());
+    }
+
     void numeroCaixa()
     {
         m_banco->executa(QStringLiteral("select setval('varno_pcp.sq_numero_caixa', 1233)"));

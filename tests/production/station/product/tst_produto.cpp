@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -91,6 +92,8 @@ private slots:
     void leitorSerialAposRecusa();
     void recusaDentroDaLeitura();
     void versao2MudaDeOrdem();
+    void versao2OrdemQueTomaOProduto_data();
+    void versao2OrdemQueTomaOProduto();
     void pesquisaProduto();
     void lote_data();
     void lote();
@@ -551,6 +554,68 @@ void TstProduto::versao2MudaDeOrdem()
     e.Edit3->setText(QStringLiteral("1101"));
     e.Edit3Exit();
     QCOMPARE(c.quadro->Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 1101);
+}
+
+void TstProduto::versao2OrdemQueTomaOProduto_data()
+{
+    QTest::addColumn<int>("aberta");
+    QTest::addColumn<bool>("porLote");
+    QTest::addColumn<QString>("produto");
+    QTest::addColumn<int>("ordem");
+    QTest::addColumn<bool>("aviso");
+    // Orders 1101 and 1104 of the same planning table take product 1101, order 1102 product 1102.
+    QTest::newRow("second order of a product, its product") << 1104 << false << "1101" << 1104 << false;
+    QTest::newRow("second order of a product moved by lot, opened") << 1104 << true << "1101" << 1104 << false;
+    QTest::newRow("first order of a product, its product") << 1101 << false << "1101" << 1101 << false;
+    QTest::newRow("another order's product") << 1104 << false << "1102" << 1102 << true;
+}
+
+// Stock control 2: the station stays on an order that takes the product entered (the one the
+// operator or a label's slaughter lot chose); a move to another order of the table says so, and
+// the board follows the station.
+void TstProduto::versao2OrdemQueTomaOProduto()
+{
+    QFETCH(int, aberta);
+    QFETCH(bool, porLote);
+    QFETCH(QString, produto);
+    QFETCH(int, ordem);
+    QFETCH(bool, aviso);
+    configura(2, "0", 0, 1);
+    m_banco->executa(QStringLiteral(
+        "insert into varno_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, id_procedencia, data,"
+        " quantidade, situacao, codigo_unidade_medida, sequencial_produto)"
+        " values (1104, 1, 1101, 111, current_date, 100, 'P', 'UN', 1101);"
+        "update varno_ven.produto set forma_movimentacao = %1 where sequencial_produto = 1101")
+                         .arg(porLote ? QStringLiteral("'L'") : QStringLiteral("null")));
+    const auto restaura = qScopeGuard([this] {
+        m_banco->executa(QStringLiteral("delete from varno_pcp.ordem_producao where id_ordem_producao = 1104;"
+                                        "update varno_ven.produto set forma_movimentacao = null"
+                                        " where sequencial_produto = 1101"));
+    });
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(aberta);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    const auto estaEm = [&](int esperada) {
+        QCOMPARE(e.Q_OrdemProducao->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), esperada);
+        QCOMPARE(e.cmbOrdemProducao->currentData().toInt(), esperada);
+        QCOMPARE(c.quadro->Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), esperada);
+    };
+    estaEm(aberta);
+    if (QTest::currentTestFailed())
+        return;
+    apresentador.registros.clear();
+    e.Edit3->setText(produto);
+    e.Edit3Exit();
+    QVERIFY(!e.v_erro);
+    estaEm(ordem);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList esperados = aviso
+        ? QStringList{QStringLiteral("A pesagem passou para a Ordem de Produção \"%1\", que recebe o produto %2 como "
+                                     "Matéria-Prima!")
+                          .arg(e.Q_OrdemProducao->fieldValue(QStringLiteral("DESCRICAO_OP")).toString(), produto)}
+        : QStringList{};
+    QCOMPARE(apresentador.textos(), esperados);
 }
 
 // ---- searches ----

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -79,6 +80,8 @@ private slots:
     void duasOrdensParaAMateriaPrima();
     void dataAbateDiferente();
     void loteDeAbateEscolheOrdem();
+    void ordemDoLoteDeAbate_data();
+    void ordemDoLoteDeAbate();
     void procedenciaNaoPermitida();
     void listaProcedencias();
     void dialogoNaoFechaPelaJanela();
@@ -394,6 +397,90 @@ void TstLeitura::loteDeAbateEscolheOrdem()
              QStringList{QStringLiteral("Registro de Abate 9999999999999 da etiqueta lida não encontrado! Verifique a "
                                         "etiqueta.")});
     QVERIFY(identificadas.isEmpty());
+}
+
+void TstLeitura::ordemDoLoteDeAbate_data()
+{
+    QTest::addColumn<int>("versao");
+    QTest::addColumn<QString>("outra");
+    QTest::addColumn<int>("aberta");
+    QTest::addColumn<int>("escolhida");
+    const auto linhas = [](int versao) {
+        const QByteArray v = " v" + QByteArray::number(versao);
+        // Order 1300, of a lower id than the line's order 1301, takes the same raw material of the
+        // same slaughter lot: on another line, in a table of this line that is not started, or
+        // in the line's own table.
+        QTest::newRow("another line's order" + v) << versao << "outra linha" << 1302 << 1301;
+        QTest::newRow("an order not started" + v) << versao << "nao iniciada" << 1302 << 1301;
+        QTest::newRow("two orders of the line, the station on neither" + v) << versao << "mesma tabela" << 1302 << 0;
+        QTest::newRow("two orders of the line, the station on the second" + v)
+            << versao << "mesma tabela" << 1301 << 1301;
+    };
+    linhas(1);
+    linhas(2);
+}
+
+// The order of a traceability label's slaughter lot is one the station may weigh: of the board's
+// line, started; of two, the one the station is on, otherwise the reading is refused.
+void TstLeitura::ordemDoLoteDeAbate()
+{
+    QFETCH(int, versao);
+    QFETCH(QString, outra);
+    QFETCH(int, aberta);
+    QFETCH(int, escolhida);
+    const int tabela = outra == QLatin1String("outra linha") ? 1309 : outra == QLatin1String("nao iniciada") ? 1308 : 1301;
+    m_banco->executa(QStringLiteral(
+        "update varno.config_varno set versao_controle_estoque = %1;"
+        "update varno_pcp.tabela_pcp set lote_abate_etiqueta = 1 where id_tabela_pcp = 1301;"
+        "insert into varno_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, ativa,"
+        " forma_entrada_padrao, possui_etapas_producao) values (132, 1, 'OUTRA LINHA LEITURA', 'D', 1, 'B', 0);"
+        "insert into varno_pcp.tabela_pcp (id_tabela_pcp, id_linha_producao, descricao, data_programacao, prioridade,"
+        " situacao, origem, lote_abate_etiqueta) values"
+        " (1309, 132, 'DESOSSA OUTRA LINHA', current_date, 1, 'I', 'P', 1),"
+        " (1308, 131, 'DESOSSA PROGRAMADA', current_date, 2, 'P', 'P', 1);"
+        "insert into varno_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio, data_fim) values"
+        " (1309, 'A', localtimestamp(0) - interval '2 hours', null);"
+        "insert into varno_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, id_procedencia, data,"
+        " data_abate, quantidade, situacao, codigo_unidade_medida, sequencial_produto)"
+        " values (1300, 1, %2, 1301, current_date, date '2030-06-13', 10, 'P', 'UN', 1301);"
+        "update varno_pcp.ordem_producao set data_abate = date '2030-06-13' where id_ordem_producao in (1301, 1302);"
+        "insert into varno_pcp.ordem_producao_lote values (1300, 1301), (1301, 1301)")
+                         .arg(versao)
+                         .arg(tabela));
+    const auto restaura = qScopeGuard([this] {
+        m_banco->executa(QStringLiteral(
+            "update varno_pcp.lote_entrada set cancelado = 0 where id_lote_entrada in"
+            " (select id_lote_entrada from varno_pec.pesagem_desossa where id_ordem_producao = 1300);"
+            "delete from varno_pec.pesagem_desossa where id_ordem_producao = 1300;"
+            "delete from varno_pcp.ordem_producao_lote;"
+            "delete from varno_pcp.ordem_producao where id_ordem_producao = 1300;"
+            "delete from varno_pcp.historico_horas_tabela_pcp where id_tabela_pcp in (1308, 1309);"
+            "delete from varno_pcp.tabela_pcp where id_tabela_pcp in (1308, 1309);"
+            "delete from varno_pcp.linha_producao where id_linha_producao = 132;"
+            "update varno.config_varno set versao_controle_estoque = 1"));
+    });
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(aberta);
+    QCOMPARE(c.estacao->Q_OrdemProducao->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), aberta);
+    QCOMPARE(c.quadro->Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), aberta);
+    apresentador.registros.clear();
+    c.estacao->DataPacketLeitorPacket(nullptr, QStringLiteral("R100000000130111"));
+    if (escolhida == 0) {
+        const QString ordem = QStringLiteral("O.P: 1301 - DESOSSA LEITURA, Matéria-Prima: QUARTO TRASEIRO LEITURA");
+        QCOMPARE(apresentador.textos(),
+                 QStringList{QStringLiteral("Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima ")
+                             + ordem + u',' + ordem + u'\n'});
+        QVERIFY(identificadas.isEmpty());
+        QVERIFY(c.estacao->v_erro);
+        QCOMPARE(c.quadro->Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), aberta);
+        return;
+    }
+    QVERIFY(!apresentador.textos().contains(QStringLiteral(
+        "O Lote (L1301) Sequência ( 5 ) deste Produto não está cadastrado na Matéria-Prima da OP 1301! Verifique!")));
+    QVERIFY(!identificadas.isEmpty());
+    QCOMPARE(identificadas.first().idOrdemProducao, qint64(escolhida));
+    QCOMPARE(c.estacao->cmbOrdemProducao->currentData().toInt(), escolhida);
+    QCOMPARE(c.quadro->Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), escolhida);
 }
 
 // ---- provenance ----

@@ -1,12 +1,56 @@
--- The registration of one weighed piece, at less cost to the server and with the same results.
--- The weighing's number is drawn by its own insert (under the order's lock, as before) and the
--- insert tells whether the product is a cap, so a piece that is not one makes no call for it.
--- The consumption sets the replication mode and the cancellation guard in one statement each
--- way, and with no handler: both are settings of the transaction, which a failure undoes with
--- the statement's transaction or savepoint. Triggers that have nothing to do for a row are not
--- started for it: the marking of a carcass piece fires only for a traceability label of a slaughter
--- record, and marks with a statement planned once per session; the cancellation guard fires only
--- for a shipped unit being cancelled.
+-- A stock movement type is the key of its row in varno_mat.tipo_movimentacao (an integer) in
+-- every place that holds one: the lot entries, the stock ledger and the routines that write them.
+-- The registration of a weighed piece consumes the unit it was given also when automatic
+-- quartering makes a quarter for the piece (the unit read at the station; the quarter's own lot
+-- entry stays in stock), and a composite supplier's box that the piece consumes and books is,
+-- when it is also the piece's unit, consumed once.
+
+alter table varno_pcp.lote_entrada
+  alter column tipo_movimento type integer using cast(nullif(trim(tipo_movimento), '') as integer);
+alter table varno_pcp.conta_corrente_lote_entrada
+  alter column tipo_movimento type integer using cast(nullif(trim(tipo_movimento), '') as integer);
+
+-- The routines change their arguments' types: every version of them goes first.
+do $$
+declare
+  v_rotina regprocedure;
+begin
+  for v_rotina in
+    select p.oid::regprocedure from pg_proc p
+     where (p.pronamespace, p.proname) in (('varno_pcp'::regnamespace, 'pkg_lote_entrada__incluir_conta_corrente'),
+                                           ('varno_pec'::regnamespace, 'pkg_pesagem_desossa__registra_pesagem'))
+  loop
+    execute format('drop function %s', v_rotina);
+  end loop;
+end;
+$$;
+
+create or replace function varno_pcp.pkg_lote_entrada__incluir_conta_corrente(
+  p_data_movimento timestamp, p_especie_movimento varchar, p_id_lote_entrada numeric, p_peso numeric,
+  p_sequencial_produto numeric, p_tipo_movimento integer, p_numero_caixa varchar,
+  p_tara_total numeric, p_tara_embalagem numeric, p_tara_caixa numeric, p_codigo_empresa numeric,
+  p_id_parametro_lote numeric, p_quantidade numeric, p_id_linha_producao numeric,
+  p_codigo_almoxarifado numeric, p_id_endereco_almoxarifado numeric, p_id_pallet numeric,
+  p_entrada_saida varchar, p_observacao varchar)
+returns bigint language plpgsql as $$
+declare
+  v_id bigint;
+begin
+  insert into varno_pcp.conta_corrente_lote_entrada (
+    data_movimento, especie_movimento, id_lote_entrada, peso, sequencial_produto, tipo_movimento,
+    numero_caixa, tara_total, tara_embalagem, tara_caixa, codigo_empresa, id_parametro_lote,
+    quantidade, id_linha_producao, codigo_almoxarifado, id_endereco_almoxarifado, id_pallet,
+    entrada_saida, observacao)
+  values (
+    coalesce(p_data_movimento, localtimestamp(0)), p_especie_movimento, p_id_lote_entrada, p_peso,
+    p_sequencial_produto, p_tipo_movimento, p_numero_caixa, p_tara_total, p_tara_embalagem, p_tara_caixa,
+    p_codigo_empresa, nullif(p_id_parametro_lote, 0), p_quantidade, p_id_linha_producao,
+    p_codigo_almoxarifado, nullif(p_id_endereco_almoxarifado, 0), nullif(p_id_pallet, 0),
+    p_entrada_saida, p_observacao)
+  returning id_conta_corrente into v_id;
+  return v_id;
+end;
+$$;
 
 create or replace function varno_pec.pkg_pesagem_desossa__registra_pesagem(
   p_id_pesagem_desossa numeric,
@@ -41,7 +85,7 @@ create or replace function varno_pec.pkg_pesagem_desossa__registra_pesagem(
   p_id_lote_entrada_composto numeric,
   p_especie_movimento_composicao varchar,
   p_peso_composicao numeric,
-  p_tipo_movimento_composicao varchar,
+  p_tipo_movimento_composicao integer,
   p_numero_caixa_composicao varchar,
   p_id_parametro_lote_composicao numeric,
   p_quantidade_composicao numeric,
@@ -50,7 +94,7 @@ create or replace function varno_pec.pkg_pesagem_desossa__registra_pesagem(
   -- automatic quartering
   p_insere_quarteio numeric,
   p_numero_caixa varchar,
-  p_tipo_movimento varchar,
+  p_tipo_movimento integer,
   p_especie_movimento varchar,
   p_data_validade date,
   p_tara_total numeric,
@@ -75,6 +119,8 @@ declare
   v_id_quarteio integer;
   v_lote integer := cast(nullif(p_id_lote_entrada, 0) as integer);
   v_tabela integer := cast(nullif(p_id_tabela_pcp, 0) as integer);
+  v_composto integer;
+  v_lote_quarteio integer;
   v_consumidas integer;
   v_capote boolean;
 begin
@@ -90,6 +136,7 @@ begin
     if v_consumidas = 0 then
       raise exception 'A caixa % já foi consumida!', p_numero_caixa_composicao using errcode = 'DS001';
     end if;
+    v_composto := cast(p_id_lote_entrada_composto as integer);
     perform varno_pcp.pkg_lote_entrada__incluir_conta_corrente(
       v_agora, p_especie_movimento_composicao, p_id_lote_entrada_composto, p_peso_composicao,
       p_sequencial_produto, p_tipo_movimento_composicao, p_numero_caixa_composicao, 0, 0, 0,
@@ -98,10 +145,11 @@ begin
       0, 0, 'S', null);
   end if;
 
-  -- 2. Automatic quartering: the quarter, its lot entry (the unit this weighing consumes).
+  -- 2. Automatic quartering: the quarter and its lot entry, which is the unit this weighing
+  -- consumes unless it was given one (the unit read at the station).
   if coalesce(p_insere_quarteio, 0) = 1 then
     v_id_quarteio := nextval('varno_pcp.sq_quarteio');
-    v_lote := nextval('varno_pcp.sq_lote_entrada');
+    v_lote_quarteio := nextval('varno_pcp.sq_lote_entrada');
     insert into varno_pcp.quarteio (
       id_quarteio, codigo_almoxarifado, id_endereco_almoxarifado, sequencial_produto, id_carcaca_pesagem,
       data_movimentacao, peso, tara, usuario_criacao, id_linha_producao, forma_pesagem, tipo_peca,
@@ -117,12 +165,13 @@ begin
       id_endereco_almoxarifado, quarteio, desossa, origem, data_etiqueta, nome_terminal, id_tabela_pcp,
       liberado, cancelado, expedido, id_linha_producao)
     values (
-      v_lote, p_numero_caixa, v_agora::date, p_sequencial_produto, p_peso, p_tipo_movimento,
+      v_lote_quarteio, p_numero_caixa, v_agora::date, p_sequencial_produto, p_peso, p_tipo_movimento,
       p_especie_movimento, p_data_validade, 1, 1, p_tara_total, 0, 1,
       0, p_tara_embalagem, p_tara_caixa, v_agora::date, p_codigo_sif, p_codigo_almoxarifado,
       nullif(p_id_endereco_almoxarifado, 0), 1, 1, 'QA', v_agora, p_nome_terminal, v_tabela,
       0, 0, 0, p_id_linha_producao);
-    update varno_pcp.quarteio q set id_lote_entrada = v_lote where q.id_quarteio = v_id_quarteio;
+    update varno_pcp.quarteio q set id_lote_entrada = v_lote_quarteio where q.id_quarteio = v_id_quarteio;
+    v_lote := coalesce(v_lote, v_lote_quarteio);
     perform varno_pcp.pkg_quarteio__gerar_quarteio_automatico(p_id_registro_abate, p_banda, v_id_quarteio,
                                                               p_sequencial_produto);
   elsif coalesce(p_atualiza_tara_gancheira, 0) = 1 and v_lote is not null then
@@ -166,10 +215,11 @@ begin
     -- here undoes them with the statement's transaction or savepoint, so no handler resets them.
     perform set_config('varno.replication_mode', '1', true),
             set_config('varno_pcp.v_setando_expedido_cancelado', '1', true);
+    -- The composite box that step 1 consumed is this unit: it is completed, not consumed twice.
     update varno_pcp.lote_entrada l
        set data_cancelamento = v_agora::date, usuario_cancelamento = v_usuario, cancelado = 1
      where l.id_lote_entrada = v_lote
-       and coalesce(l.cancelado, 0) = 0;
+       and (coalesce(l.cancelado, 0) = 0 or l.id_lote_entrada = v_composto);
     get diagnostics v_consumidas = row_count;
     if v_consumidas = 0 then
       if exists (select 1 from varno_pcp.lote_entrada l where l.id_lote_entrada = v_lote) then
@@ -187,59 +237,3 @@ begin
   end if;
 end;
 $$;
-
-create or replace function varno_pec.marca_peca_pesada() returns trigger language plpgsql as $$
-declare
-  v_etiqueta varchar := trim(new.etiqueta_rastreabilidade);
-  v_lado char(1);
-  v_tipo char(1);
-  v_marca text;
-  v_marcadas integer;
-begin
-  if new.id_registro_abate is null or v_etiqueta is null or length(v_etiqueta) <> 16 or left(v_etiqueta, 1) <> 'R' then
-    return new;
-  end if;
-  v_lado := case substr(v_etiqueta, 15, 1) when '1' then 'a' when 'A' then 'a' when '2' then 'b' when 'B' then 'b' end;
-  v_tipo := substr(v_etiqueta, 16, 1);
-  if v_lado is null or v_tipo not in ('1', '2', '3') then
-    return new;
-  end if;
-  v_marca := 'varno.peca_pesada_' || new.id_registro_abate || v_lado || v_tipo;
-  if coalesce(current_setting(v_marca, true), '') = '1' then
-    return new;
-  end if;
-  case v_lado || v_tipo
-    when 'a1' then
-      update varno_pec.registro_abate r set a1 = 1 where r.id_registro_abate = new.id_registro_abate and coalesce(r.a1, 0) = 0;
-    when 'a2' then
-      update varno_pec.registro_abate r set a2 = 1 where r.id_registro_abate = new.id_registro_abate and coalesce(r.a2, 0) = 0;
-    when 'a3' then
-      update varno_pec.registro_abate r set a3 = 1 where r.id_registro_abate = new.id_registro_abate and coalesce(r.a3, 0) = 0;
-    when 'b1' then
-      update varno_pec.registro_abate r set b1 = 1 where r.id_registro_abate = new.id_registro_abate and coalesce(r.b1, 0) = 0;
-    when 'b2' then
-      update varno_pec.registro_abate r set b2 = 1 where r.id_registro_abate = new.id_registro_abate and coalesce(r.b2, 0) = 0;
-    when 'b3' then
-      update varno_pec.registro_abate r set b3 = 1 where r.id_registro_abate = new.id_registro_abate and coalesce(r.b3, 0) = 0;
-  end case;
-  get diagnostics v_marcadas = row_count;
-  if v_marcadas = 0 and exists (select 1 from varno_pec.registro_abate r where r.id_registro_abate = new.id_registro_abate) then
-    raise exception 'A Etiqueta já foi lida!' using errcode = 'DS001';
-  end if;
-  perform set_config(v_marca, '1', true);
-  return new;
-end;
-$$;
-
-drop trigger if exists pesagem_desossa_marca_peca on varno_pec.pesagem_desossa;
-create trigger pesagem_desossa_marca_peca after insert on varno_pec.pesagem_desossa
-  for each row
-  when (new.id_registro_abate is not null and length(trim(new.etiqueta_rastreabilidade)) = 16
-        and left(trim(new.etiqueta_rastreabilidade), 1) = 'R')
-  execute function varno_pec.marca_peca_pesada();
-
-drop trigger if exists lote_entrada_guarda_cancelamento on varno_pcp.lote_entrada;
-create trigger lote_entrada_guarda_cancelamento before update of cancelado on varno_pcp.lote_entrada
-  for each row
-  when (coalesce(new.cancelado, 0) = 1 and coalesce(old.cancelado, 0) = 0 and coalesce(old.expedido, 0) = 1)
-  execute function varno_pcp.lote_entrada_guarda_cancelamento();

@@ -404,9 +404,11 @@ int main(int argc, char *argv[])
             "insert into varno_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso, data_movimento,"
             "  sequencial_produto, forma_entrada, nome_terminal, usuario)"
             " select nextval('varno_pec.sq_pesagem_desossa'), 8101, g, 12.5, localtimestamp(0), 8101, 'M', 'CARGA',"
-            "        session_user from generate_series(1, %1) g;"
-            "analyze varno_pec.pesagem_desossa")
+            "        session_user from generate_series(1, %1) g")
                               .arg(pesagens));
+        // Counted one by one as they were inserted: the count's old versions go, as autovacuum
+        // takes them in a plant whose weighings come one at a time.
+        executa(banco, QStringLiteral("vacuum analyze varno_pec.pesagem_desossa, varno_pec.pesagem_desossa_contagem"));
         estacao.AtualizaGrids();
         Fase fase;
         fase.pesagens = pesagens;

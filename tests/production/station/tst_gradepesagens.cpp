@@ -5,6 +5,7 @@
 // and the totals read follows every insert, delete, change and truncation of the weighings, at
 // every location and workstation.
 #include "support/bancoteste.h"
+#include "support/valoresquery.h"
 
 #include "production/station/estacaopesagem.h"
 #include "session/consulta.h"
@@ -31,16 +32,6 @@ std::unique_ptr<TQuery> grade(int local, int porLeitura)
     q->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), local);
     q->LinhasPorLeitura = porLeitura;
     return q;
-}
-
-// Every value of every row, reached in the order given.
-QList<QVariantList> valores(TQuery &q, const QList<int> &ordem)
-{
-    QList<QVariantList> todas(q.recordCount());
-    for (int linha : ordem)
-        for (int coluna = 0; coluna < q.fieldCount(); ++coluna)
-            todas[linha] << q.rowValue(linha, coluna);
-    return todas;
 }
 
 QList<int> emOrdem(int total)
@@ -180,8 +171,8 @@ void TstGradePesagens::mesmasLinhas()
         std::shuffle(linhas.begin(), linhas.end(), aleatorio);
     }
     const quint64 antes = Consulta::idasAoServidor();
-    const QList<QVariantList> lidas = valores(*paginada, linhas);
-    QCOMPARE(lidas, valores(*inteira, emOrdem(total)));
+    const QList<QVariantList> lidas = ValoresNaOrdem(*paginada, linhas);
+    QCOMPARE(lidas, ValoresNaOrdem(*inteira, emOrdem(total)));
     QCOMPARE(paginada->linhasLidas(), total);
     // Read forward, one trip per page after the first.
     if (ordem == QLatin1String("forward") && total > 0)
@@ -209,7 +200,7 @@ void TstGradePesagens::outraEstacaoRegistraNoMeio()
             l.removeAt(contagem);
         return linhas;
     };
-    QCOMPARE(semContagem(valores(*paginada, emOrdem(250))), semContagem(valores(*antes, emOrdem(250))));
+    QCOMPARE(semContagem(ValoresNaOrdem(*paginada, emOrdem(250))), semContagem(ValoresNaOrdem(*antes, emOrdem(250))));
     paginada->close();
     paginada->open();
     QCOMPARE(paginada->recordCount(), 255);
@@ -260,7 +251,7 @@ void TstGradePesagens::contagem()
         const auto paginada = grade(local, 1);
         paginada->open();
         QCOMPARE(paginada->recordCount(), inteira->recordCount());
-        QCOMPARE(valores(*paginada, emOrdem(paginada->recordCount())), valores(*inteira, emOrdem(inteira->recordCount())));
+        QCOMPARE(ValoresNaOrdem(*paginada, emOrdem(paginada->recordCount())), ValoresNaOrdem(*inteira, emOrdem(inteira->recordCount())));
     }
     // Emptied whole, and put back: the count goes and comes back with the weighings.
     m_banco->executa(QStringLiteral(

@@ -183,5 +183,12 @@ private:
 // any other failure raises the database's error. Runs inside the caller's transaction.
 PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &peca);
 PesagemRegistrada RegistraPeca(const PecaPesagem &peca);
+// The keys of n weighings, drawn from VARNO_PEC.SQ_PESAGEM_DESOSSA in one round trip before they
+// are registered: whatever becomes of the registration's answer, the station knows what to look for.
+QList<qint64> SorteiaIdsPesagem(int n);
+// How many of these weighings stand registered (committed), read on the module's session (a
+// session the server ended is opened again first).
+int PesagensRegistradas(const QList<qint64> &ids);
+
 // A new box number of the company's pattern, with the line when the company prints it.
 QString GeraNumeroCaixa(const QVariant &codigoEmpresa, const QVariant &idLinhaProducao);

@@ -149,7 +149,7 @@ void confirmacaoNoServidor(const QSqlDatabase &banco, const PecaPesagem &peca)
     destino.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem);
     LeFatosConfirmacao({QStringLiteral("81"), ordem, 8101, 8101, 8101, QVariant()}, &destino, banco);
     RegistraPeca(banco, peca);
-    TextoLayoutRegistro(banco, destino.fieldValue(QStringLiteral("LAYOUT")),
+    EtiquetaLayoutRegistro(banco, destino.fieldValue(QStringLiteral("LAYOUT")),
                         {{QStringLiteral("LOTE"), QString()},
                          {QStringLiteral("DATA_PRODUCAO"), QDate::currentDate()},
                          {QStringLiteral("DATA_ABATE"), QVariant(QMetaType(QMetaType::QDate))},

@@ -84,6 +84,13 @@ static void limitaEsperaBloqueio(const QSqlDatabase &banco)
     Consulta(banco, QStringLiteral("set lock_timeout = '5s'")).executa();
 }
 
+// The session plans a weighing's registration now, so that its first one does not plan while it
+// holds its order's lock (a burst of new stations would queue behind each other's planning).
+static void planejaRegistro(const QSqlDatabase &banco)
+{
+    Consulta(banco, QStringLiteral("select varno_pec.pkg_pesagem_desossa__prepara_registro()")).executa();
+}
+
 void TDataModule_Library::adotaConexao(const QSqlDatabase &conexao)
 {
     if (!conexao.isValid() || !conexao.isOpen())
@@ -91,6 +98,7 @@ void TDataModule_Library::adotaConexao(const QSqlDatabase &conexao)
     desanexaConexao();
     Database1 = conexao;
     limitaEsperaBloqueio(Database1);
+    planejaRegistro(Database1);
 }
 
 void TDataModule_Library::desanexaConexao()
@@ -140,6 +148,7 @@ static void preparaSessao(const QSqlDatabase &banco)
     transacao.commit();
     Consulta(banco, QStringLiteral("select varno.set_nls_parameters()")).executa();
     limitaEsperaBloqueio(banco);
+    planejaRegistro(banco);
 }
 
 static void defineEmpresa(const QSqlDatabase &banco, double codigoEmpresa)

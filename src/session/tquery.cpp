@@ -35,8 +35,20 @@ Consulta TQuery::consulta() const
     Consulta c(banco(), SQL.join(u'\n'));
     for (auto it = Params.cbegin(); it != Params.cend(); ++it)
         c.bind(it.key(), it.value());
+    if (!ChaveLeitura.isEmpty())
+        c.bind(QStringLiteral("LINHAS_LEITURA"), LinhasPorLeitura > 0 ? QVariant(LinhasPorLeitura) : QVariant());
     if (Preparada)
         c.preparada();
+    return c;
+}
+
+Consulta TQuery::paginaSeguinte(int quantas) const
+{
+    Consulta c = consulta();
+    c.bind(QStringLiteral("LINHAS_LEITURA"), quantas);
+    const QVariantList ultima = m_blocos.last().valores(m_blocos.last().size() - 1);
+    for (const QString &campo : ChaveLeitura)
+        c.bind(QStringLiteral("APOS_") + campo, ultima.value(indiceCampo(campo)));
     return c;
 }
 
@@ -97,7 +109,8 @@ std::vector<Consulta> TQuery::comandosAbertura()
             m_sessaoAFechar.clear();
         }
     }
-    if (LinhasPorLeitura <= 0 || emTransacao(b)) {
+    m_abrindo.porChave = porChave();
+    if (LinhasPorLeitura <= 0 || m_abrindo.porChave || emTransacao(b)) {
         comandos.push_back(consulta());
         return comandos;
     }
@@ -168,6 +181,10 @@ void TQuery::recebe(std::vector<Consulta> &comandos)
         Consulta &c = comandos.at(i);
         m_campos = c.registro();
         m_blocos << c.linhasRestantes();
+        // A full first page: the count says how many rows the pages after it hold.
+        const LinhasResultado &pagina = m_blocos.first();
+        if (m_abrindo.porChave && pagina.size() == LinhasPorLeitura)
+            m_faltam = qMax(0, pagina.valores(0).value(indiceCampo(ContagemLeitura)).toInt() - pagina.size());
     } else {
         // After the planner's setting and the declaration: the first rows, then the count.
         Consulta &primeiras = comandos.at(i + 2);
@@ -203,6 +220,12 @@ void TQuery::leAte(int linha)
     if (m_faltam <= 0 || linha < lidas)
         return;
     const int quantas = qMin(m_faltam, qMax(LinhasPorLeitura, linha + 1 - lidas));
+    if (m_cursor.isEmpty()) {
+        Consulta pagina = paginaSeguinte(quantas);
+        pagina.executa();
+        recebeBloco(pagina.linhasRestantes(), quantas);
+        return;
+    }
     const bool ultimas = quantas == m_faltam;
     const QSqlDatabase b = banco();
     std::vector<Consulta> comandos;
@@ -214,17 +237,21 @@ void TQuery::leAte(int linha)
     for (Consulta &c : comandos)
         executar << &c;
     Consulta::executaJuntas(executar);
-    const LinhasResultado bloco = comandos.at(1).linhasRestantes();
+    recebeBloco(comandos.at(1).linhasRestantes(), quantas);
+    if (ultimas) {
+        m_cursor.clear();
+        m_sessaoCursor.clear();
+    }
+}
+
+void TQuery::recebeBloco(const LinhasResultado &bloco, int quantas)
+{
     if (bloco.size() != quantas)
         throw Erro(QStringLiteral("O servidor devolveu %1 linhas de %2 esperadas.").arg(bloco.size()).arg(quantas));
     m_inicioBloco << m_recebidas;
     m_blocos << bloco;
     m_recebidas += quantas;
     m_faltam -= quantas;
-    if (ultimas) {
-        m_cursor.clear();
-        m_sessaoCursor.clear();
-    }
 }
 
 void TQuery::leTudo()

@@ -40,6 +40,15 @@ public:
     // data set. Inside an open transaction every row is read at once (a cursor declared there
     // would go with a rollback), and a data set read this way is never prepared.
     int LinhasPorLeitura = 0;
+    // With LinhasPorLeitura, the rows are read a page at a time by key instead of through a
+    // cursor: the statement reads at most :LINHAS_LEITURA rows (null: all of them), in the order
+    // of these fields, after the row whose values of them are bound as :APOS_<field> (for the
+    // first page, what Params hold), and its field ContagemLeitura tells on every row how many
+    // rows the whole statement has. Nothing is held on the server between pages, so the data set
+    // may be prepared, and it is read this way inside a transaction as well. A later page that
+    // comes back shorter than the count said (rows deleted meanwhile) fails its read.
+    QStringList ChaveLeitura;
+    QString ContagemLeitura;
     bool CachedUpdates = false;
     // Where applyUpdates() writes: a table and the fields that identify a row.
     QString TabelaAtualizacao;
@@ -119,8 +128,13 @@ private:
     void recebe(std::vector<Consulta> &comandos);
     // Runs the openings of the data sets in one round trip (executaJuntas) and takes their rows.
     static void executaAberturas(const QList<TQuery *> &consultas);
-    // Reads from the cursor the rows up to linha (0-based), at least LinhasPorLeitura of them.
+    // Reads from the cursor, or by key, the rows up to linha (0-based), at least LinhasPorLeitura of them.
     void leAte(int linha);
+    bool porChave() const { return LinhasPorLeitura > 0 && !ChaveLeitura.isEmpty(); }
+    // The page after the last row received, of quantas rows at most.
+    Consulta paginaSeguinte(int quantas) const;
+    // Takes the rows just read (quantas of them are due) after those received.
+    void recebeBloco(const LinhasResultado &bloco, int quantas);
     void leTudo();
     // Closes a cursor that close() left for later, unless an opening took it along.
     void fechaCursorPendente();
@@ -155,6 +169,7 @@ private:
         bool fecha = false;
         QString cursor;
         QByteArray sessao;
+        bool porChave = false;
     } m_abrindo;
     quint64 m_idPrimeiro = 0;
     QList<QVariantList> m_linhasConfirmadas;

@@ -4,6 +4,7 @@
 // and reads the rows it paints; nothing stays open on the server after the data set closes, goes or fails, and each
 // connection's cursors are its own.
 #include "bancoteste.h"
+#include "valoresquery.h"
 
 #include "forms/modeloquery.h"
 #include "session/consulta.h"
@@ -42,16 +43,6 @@ std::unique_ptr<TQuery> linhas(int n, int porLeitura, int filtro = 0, const QSql
     q->setParam(QStringLiteral("FILTRO"), filtro);
     q->LinhasPorLeitura = porLeitura;
     return q;
-}
-
-// Every value of every row, reached in the order given.
-QList<QVariantList> valores(TQuery &q, const QList<int> &ordem)
-{
-    QList<QVariantList> todas(q.recordCount());
-    for (int linha : ordem)
-        for (int coluna = 0; coluna < q.fieldCount(); ++coluna)
-            todas[linha] << q.rowValue(linha, coluna);
-    return todas;
 }
 
 // The module's cursors open on a connection's session.
@@ -138,9 +129,9 @@ private slots:
                 l << i;
             return l;
         }();
-        const QList<QVariantList> esperadas = valores(*inteira, tudo);
+        const QList<QVariantList> esperadas = ValoresNaOrdem(*inteira, tudo);
         const quint64 antes = Consulta::idasAoServidor();
-        const QList<QVariantList> lidas = valores(*parcial, linhasNaOrdem);
+        const QList<QVariantList> lidas = ValoresNaOrdem(*parcial, linhasNaOrdem);
         QCOMPARE(lidas, esperadas);
         QCOMPARE(parcial->linhasLidas(), total);
         // Never more trips than blocks, and the first read past the first block reads up to it.

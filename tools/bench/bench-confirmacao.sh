@@ -20,6 +20,6 @@ trap cleanup EXIT
 [ -n "${XDG_RUNTIME_DIR:-}" ] || { export XDG_RUNTIME_DIR=$tmp/runtime; mkdir -m 700 "$XDG_RUNTIME_DIR"; }
 pg_init "$tmp/pg"
 pg_start "$tmp/pg" "$tmp/sock" "$port" -c fsync=on -c full_page_writes=on -c synchronous_commit=on \
-  -c max_connections=120
+  -c max_connections=2100
 plant_db "$tmp/sock" "$port" desossa_bench "$(random_secret 29)" "$top/tests/fixture" >/dev/null
 "${DESOSSA_BUILD:-$top/build}/bin/bench-confirmacao" --host "$tmp/sock" --port "$port" --dbname desossa_bench "$@"

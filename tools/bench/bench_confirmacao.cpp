@@ -3,18 +3,18 @@
 // One station: the board and the station are opened offscreen on the test plant's confirmation
 // line (form "Manual", a destination that prints a record layout to a network printer on
 // 127.0.0.1), and N confirmations are run as the operator runs them: a weight typed, a stock
-// unit read, "F5 - Confirma" pressed. Each is timed from the press to the return of the click
-// (checks, registration committed, label sent) and to the label's last byte read by the printer.
-// The round trips of one confirmation are counted. The reference is one bare INSERT+COMMIT
-// committed durably on the same server in the same run; the target is p99 <= 5 x its median. The
-// registration is also timed alone, durably and with its commit not waiting for the disk, beside a
-// bare INSERT timed the same way: what the server does for it beyond a bare insert.
+// unit read, "F5 - Confirma" pressed, then the event loop runs what the confirmation left to it
+// (the grid and the totals, timed apart). Each is timed from the press to the registration's
+// return (the first statement sent after it), to the label's last byte read by the printer and to
+// the click's return. The reference, one bare INSERT+COMMIT committed durably, is sent on the
+// station's own connection between the confirmations, one then the other. The run is made on an
+// order holding 0, 1,000 and 5,000 weighings; the round trips of one confirmation are listed.
 //
 // The load run: S simulated stations (threads, each with its own connection), one confirmation a
-// second each for the given time, registering one piece on five shared orders from a shared pool
-// of stock units that overlap between stations: p50 and p99 of registration + commit, errors,
-// units refused because another station consumed them first, and afterwards the units consumed
-// twice and the numbers repeated in an order (both must be 0).
+// second each for the given time, each one piece on five shared orders from a shared pool of stock
+// units that overlap between stations, timed for the whole of its server work (facts, registration,
+// label, grid and totals): p50 and p99, errors, units refused because another station consumed them
+// first, and afterwards the units consumed twice and the numbers repeated in an order (both must be 0).
 //
 //   bench-confirmacao --host SOCKET_DIR --port PORT --dbname DB [--user postgres]
 //                     [--confirmations N] [--stations S] [--seconds T]
@@ -30,6 +30,9 @@
 #include "production/station/confirmation/confirmacaopesagem.h"
 #include "production/board/tf_pesagemdesossa.h"
 #include "production/station/tf_pesagemdesossadetalhe.h"
+#include "production/station/estacaopesagem.h"
+#include "labels/etiquetaestacao.h"
+#include "session/tquery.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
@@ -91,7 +94,8 @@ QSqlDatabase conecta(const QCommandLineParser &p, const QString &nome)
         std::exit(1);
     }
     executa(banco, QStringLiteral("set role varno_owner"));
-    executa(banco, QStringLiteral("select varno.pkg_varno__set_empresa(1)"));
+    // As the module prepares its session.
+    executa(banco, QStringLiteral("select varno.pkg_varno__set_empresa(1), varno_pec.pkg_pesagem_desossa__prepara_registro()"));
     return banco;
 }
 
@@ -130,6 +134,40 @@ void preparaPlanta(QSqlDatabase &banco, quint16 portaBalanca, int unidades)
         "  end loop; end $$")
                           .arg(portaBalanca)
                           .arg(unidades));
+}
+
+// What one confirmation of one piece asks of the server, statement for statement as the station
+// sends it: the facts with the order's destination (one trip), the registration committing by
+// itself, the label's statement (one trip once the layout is kept), then the totals with the
+// grid's first page (one trip).
+void confirmacaoNoServidor(const QSqlDatabase &banco, const PecaPesagem &peca)
+{
+    const QVariant ordem = peca.idOrdemProducao;
+    TQuery destino(banco);
+    destino.SQL = SqlVerificaDestino();
+    destino.Preparada = true;
+    destino.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem);
+    LeFatosConfirmacao({QStringLiteral("81"), ordem, 8101, 8101, 8101, QVariant()}, &destino, banco);
+    RegistraPeca(banco, peca);
+    EtiquetaLayoutRegistro(banco, destino.fieldValue(QStringLiteral("LAYOUT")),
+                        {{QStringLiteral("LOTE"), QString()},
+                         {QStringLiteral("DATA_PRODUCAO"), QDate::currentDate()},
+                         {QStringLiteral("DATA_ABATE"), QVariant(QMetaType(QMetaType::QDate))},
+                         {QStringLiteral("DIA"), QString()}},
+                        true);
+    TQuery total(banco);
+    total.SQL = SqlTotal();
+    total.Preparada = true;
+    total.setParam(QStringLiteral("ID_TABELA_PCP"), 8101);
+    total.setParam(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("81"));
+    total.setParam(QStringLiteral("CODIGO_PRODUTO_PRINCIPAL"), QStringLiteral("81"));
+    total.setParam(QStringLiteral("TIPO_LINHA"), QStringLiteral("P"));
+    total.setParam(QStringLiteral("DATA_PRODUCAO"), QDate::currentDate());
+    TQuery grade(banco);
+    PreparaGrade(grade);
+    grade.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem);
+    grade.setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), 0);
+    TQuery::abreJuntas({&total, &grade});
 }
 
 struct Carga {
@@ -173,8 +211,7 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
             QElapsedTimer relogio;
             relogio.start();
             try {
-                // As the station registers one piece: its statement commits by itself.
-                RegistraPeca(banco, peca);
+                confirmacaoNoServidor(banco, peca);
                 ++registradas;
                 tempos.push_back(double(relogio.nsecsElapsed()) / 1e6);
             } catch (const UnidadeJaConsumida &) {
@@ -194,46 +231,6 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
         carga.exemplosErro << exemplos;
     }
     QSqlDatabase::removeDatabase(nome);
-}
-
-// The registration alone, as the station sends it (RegistraPeca: one piece of an order consuming a
-// unit, committed by itself): durably, then with the session's commits not waiting for the disk
-// (the server's work and the round trip alone), beside a bare INSERT timed that same way. Units
-// from primeira + 1 on, 2 x n of them.
-struct RegistroIsolado {
-    std::vector<double> duravel, semEspera, insercaoSemEspera;
-};
-
-RegistroIsolado registroIsolado(QSqlDatabase &banco, int primeira, int n)
-{
-    RegistroIsolado r;
-    int unidade = primeira;
-    const auto registra = [&](std::vector<double> &tempos) {
-        for (int i = 0; i < n; ++i) {
-            PecaPesagem peca;
-            peca.idOrdemProducao = 8111;
-            peca.sequencialProduto = 8101;
-            peca.peso = Peso::deGramas(10000 + i);
-            peca.formaEntrada = QStringLiteral("M");
-            peca.idLoteEntrada = ++unidade;
-            peca.nomeTerminal = QStringLiteral("ISOLADO");
-            QElapsedTimer relogio;
-            relogio.start();
-            RegistraPeca(banco, peca);
-            tempos.push_back(double(relogio.nsecsElapsed()) / 1e6);
-        }
-    };
-    registra(r.duravel);
-    executa(banco, QStringLiteral("set synchronous_commit = off"));
-    registra(r.semEspera);
-    for (int i = 0; i < n; ++i) {
-        QElapsedTimer relogio;
-        relogio.start();
-        executa(banco, QStringLiteral("insert into public.bench_referencia (valor) values (1)"));
-        r.insercaoSemEspera.push_back(double(relogio.nsecsElapsed()) / 1e6);
-    }
-    executa(banco, QStringLiteral("reset synchronous_commit"));
-    return r;
 }
 
 } // namespace
@@ -261,7 +258,7 @@ int main(int argc, char *argv[])
     const int estacoes = std::max(1, parser.value(QStringLiteral("stations")).toInt());
     const int segundos = std::max(1, parser.value(QStringLiteral("seconds")).toInt());
     // The load run's units first, then the station's, then the registration's alone.
-    const int unidades = estacoes * segundos + vezes + 20 + 2 * vezes;
+    const int unidades = estacoes * segundos + 3 * vezes + 50;
 
     // The station works in a folder of its own: its printer port file names the network printer.
     QTemporaryDir pasta;
@@ -305,19 +302,37 @@ int main(int argc, char *argv[])
 
     int unidade = 200000 + estacoes * segundos;
     const int etiquetasPorConfirmacao = 1;
-    long long idas = 0;
-    const auto confirma = [&](std::vector<double> *retorno, std::vector<double> *etiqueta) {
+    // The press, the trips it waits for up to the registration's return (the first statement sent
+    // after the registration's), and the label's last byte at the printer; then the event loop
+    // runs what the confirmation left to it (the grid and the totals), timed apart.
+    struct Fase {
+        int pesagens = 0;
+        std::vector<double> referencia, confirmado, etiqueta, retorno, atualizacao;
+        long long idasAteConfirmar = 0;
+    };
+    const auto confirma = [&](Fase *fase) {
         const long long recebidas = impressora.conexoes.load();
         estacao.Edit2->setPeso(Peso::deGramas(12000 + unidade % 997));
         estacao.id_lote_entrada = ++unidade;
         QElapsedTimer relogio;
+        bool registrou = false;
+        double confirmado = -1;
+        long long idasConfirmado = 0;
+        const quint64 idasPressao = Consulta::idasAoServidor();
+        Consulta::aoExecutar = [&](const QString &sql) {
+            if (registrou && confirmado < 0) {
+                confirmado = double(relogio.nsecsElapsed()) / 1e6;
+                idasConfirmado = qint64(Consulta::idasAoServidor() - idasPressao) - 1;
+            }
+            registrou = registrou || sql.contains(QLatin1String("registra_pesagem"));
+        };
         relogio.start();
         const long long inicio = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                      std::chrono::steady_clock::now().time_since_epoch())
                                      .count();
         estacao.B_Confirma->click();
         const double volta = double(relogio.nsecsElapsed()) / 1e6;
-        // The labels of a confirmation: the destination's and the line's.
+        Consulta::aoExecutar = nullptr;
         while (impressora.conexoes.load() < recebidas + etiquetasPorConfirmacao) {
             if (relogio.elapsed() > 10000) {
                 std::fprintf(stderr, "bench-confirmacao: no label in 10 s; messages: %s; errors: %s\n",
@@ -326,85 +341,127 @@ int main(int argc, char *argv[])
             }
             std::this_thread::yield();
         }
-        if (retorno) {
-            retorno->push_back(volta);
-            etiqueta->push_back(double(impressora.ultimaLeitura.load() - inicio) / 1e6);
+        const double etiqueta = double(impressora.ultimaLeitura.load() - inicio) / 1e6;
+        QElapsedTimer laco;
+        laco.start();
+        QApplication::processEvents();
+        const double atualizacao = double(laco.nsecsElapsed()) / 1e6;
+        if (fase) {
+            fase->retorno.push_back(volta);
+            fase->etiqueta.push_back(etiqueta);
+            fase->confirmado.push_back(confirmado);
+            fase->atualizacao.push_back(atualizacao);
+            fase->idasAteConfirmar = std::max(fase->idasAteConfirmar, idasConfirmado);
         }
     };
-    for (int i = 0; i < 10; ++i)
-        confirma(nullptr, nullptr);
-    // The round trips of one confirmation, each with the time since the press when it was sent.
-    QStringList listaIdas;
-    QElapsedTimer desdePressao;
-    const auto anota = [&](const QString &sql) {
-        listaIdas << QStringLiteral("  %1 ms  %2").arg(double(desdePressao.nsecsElapsed()) / 1e6, 7, 'f', 3)
-                         .arg(sql.simplified().left(100));
-    };
-    // The statements' round trips are counted by the session layer (statements read together
-    // share one); the transaction's own controls one each.
-    Consulta::aoExecutar = anota;
-    Transacao::aoControlar = [&](const QString &sql) {
-        ++idas;
-        anota(sql);
-    };
-    const quint64 idasConsultas = Consulta::idasAoServidor();
-    desdePressao.start();
-    confirma(nullptr, nullptr);
-    idas += qint64(Consulta::idasAoServidor() - idasConsultas);
-    Consulta::aoExecutar = nullptr;
-    Transacao::aoControlar = nullptr;
-    std::vector<double> retornos, etiquetas;
-    for (int i = 0; i < vezes; ++i)
-        confirma(&retornos, &etiquetas);
-    const Referencia referencia = insercaoDuravel(banco, std::max(vezes, 100));
-    // A bare round trip on the station's connection, as the station sends a statement: what each
-    // of the confirmation's round trips costs at the least.
-    std::vector<double> idasVazias;
-    for (int i = 0; i < std::max(vezes, 100) + 3; ++i) {
+    // The reference, as the station sends a statement, on the station's own connection.
+    const QString insercao = QStringLiteral("insert into public.bench_referencia (valor) values (1)");
+    const auto referencia = [&](Fase &fase) {
         QElapsedTimer relogio;
         relogio.start();
-        Consulta(banco, QStringLiteral("select 1")).executa();
-        if (i >= 3)
-            idasVazias.push_back(double(relogio.nsecsElapsed()) / 1e6);
+        Consulta(banco, insercao).executa();
+        fase.referencia.push_back(double(relogio.nsecsElapsed()) / 1e6);
+    };
+    const Referencia duravel = insercaoDuravel(banco, 20);
+    for (int i = 0; i < 10; ++i)
+        confirma(nullptr);
+
+    // The round trips of one confirmation, each with the time since the press when it was sent.
+    QStringList listaIdas;
+    long long idas = 0;
+    {
+        QElapsedTimer desdePressao;
+        const auto anota = [&](const QString &sql) {
+            listaIdas << QStringLiteral("  %1 ms  %2").arg(double(desdePressao.nsecsElapsed()) / 1e6, 7, 'f', 3)
+                             .arg(sql.simplified().left(100));
+        };
+        Transacao::aoControlar = [&](const QString &sql) {
+            ++idas;
+            anota(sql);
+        };
+        const quint64 idasConsultas = Consulta::idasAoServidor();
+        estacao.Edit2->setPeso(Peso::deGramas(12000));
+        estacao.id_lote_entrada = ++unidade;
+        Consulta::aoExecutar = anota;
+        desdePressao.start();
+        estacao.B_Confirma->click();
+        idas += qint64(Consulta::idasAoServidor() - idasConsultas);
+        listaIdas << QStringLiteral("  -- the click returned at %1 ms; then, from the event loop:")
+                         .arg(double(desdePressao.nsecsElapsed()) / 1e6, 0, 'f', 3);
+        QApplication::processEvents();
+        Consulta::aoExecutar = nullptr;
+        Transacao::aoControlar = nullptr;
+        while (impressora.conexoes.load() < 11)
+            std::this_thread::yield();
     }
-    const double idaVazia = percentil(idasVazias, 0.5);
+
+    // The same run on an order that already has 0, 1,000 and 5,000 weighings, the reference
+    // taken between the confirmations, one then the other.
+    std::vector<Fase> fases;
+    for (int pesagens : {0, 1000, 5000}) {
+        executa(banco, QStringLiteral(
+            "delete from varno_pec.pesagem_desossa where id_ordem_producao = 8101;"
+            "insert into varno_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso, data_movimento,"
+            "  sequencial_produto, forma_entrada, nome_terminal, usuario)"
+            " select nextval('varno_pec.sq_pesagem_desossa'), 8101, g, 12.5, localtimestamp(0), 8101, 'M', 'CARGA',"
+            "        session_user from generate_series(1, %1) g")
+                              .arg(pesagens));
+        // Counted one by one as they were inserted: the count's old versions go, as autovacuum
+        // takes them in a plant whose weighings come one at a time.
+        executa(banco, QStringLiteral("vacuum analyze varno_pec.pesagem_desossa, varno_pec.pesagem_desossa_contagem"));
+        estacao.AtualizaGrids();
+        Fase fase;
+        fase.pesagens = pesagens;
+        for (int i = 0; i < 10; ++i)
+            confirma(nullptr);
+        for (int i = 0; i < vezes; ++i) {
+            referencia(fase);
+            confirma(&fase);
+        }
+        fases.push_back(std::move(fase));
+    }
     if (!apresentador.textos.isEmpty() || !erros.isEmpty()) {
         std::fprintf(stderr, "bench-confirmacao: the station said: %s %s\n", qPrintable(apresentador.textos.join(u'|')),
                      qPrintable(erros.join(u'|')));
         return 1;
     }
 
-    const RegistroIsolado isolado = registroIsolado(banco, 200000 + estacoes * segundos + vezes + 20, vezes);
-
-    imprimeReferencia(referencia);
-    std::printf("One station, %d confirmations (form \"Manual\", one piece, a unit consumed, a record-layout label to "
-                "127.0.0.1:%d, %lld bytes received):\n",
-                vezes, impressora.porta(), impressora.bytes.load());
-    std::printf("%-52s %9s %9s %8s\n", "", "p50 ms", "p99 ms", "p99/ref");
-    std::printf("%-52s %9.3f %9.3f %8.2f\n", "press -> click returns (grid and totals refreshed)", percentil(retornos, 0.5),
-                percentil(retornos, 0.99), percentil(retornos, 0.99) / referencia.mediana);
-    std::printf("%-52s %9.3f %9.3f %8.2f\n", "press -> committed -> label's last byte at printer", percentil(etiquetas, 0.5),
-                percentil(etiquetas, 0.99), percentil(etiquetas, 0.99) / referencia.mediana);
-    std::printf("Round trips of one confirmation (the unit's begin and commit included; a statement's savepoint "
-                "travels with it; statements read together share one), then each statement with the time since the press "
-                "when it was sent, the label's after the commit: %lld\n%s\n",
+    std::printf("Reference: one bare INSERT+COMMIT (%s), sent as the station sends a statement on its own connection, "
+                "alternating with the confirmations\n",
+                qPrintable(duravel.configuracao));
+    std::printf("One station, %d confirmations per run (form \"Manual\", one piece, a unit consumed, a record-layout "
+                "label to 127.0.0.1:%d):\n",
+                vezes, impressora.porta());
+    std::printf("%-10s %-44s %8s %8s %8s\n", "weighings", "", "p50 ms", "p99 ms", "p99/ref");
+    for (const Fase &f : fases) {
+        const double ref99 = percentil(f.referencia, 0.99);
+        const auto linha = [&](const char *nome, const std::vector<double> &t) {
+            std::printf("%-10d %-44s %8.3f %8.3f %8.2f\n", f.pesagens, nome, percentil(t, 0.5), percentil(t, 0.99),
+                        percentil(t, 0.99) / ref99);
+        };
+        linha("reference INSERT+COMMIT", f.referencia);
+        linha("press -> committed", f.confirmado);
+        linha("press -> label's last byte at the printer", f.etiqueta);
+        linha("press -> click returns", f.retorno);
+        linha("then the event loop: grid and totals", f.atualizacao);
+    }
+    const Fase &vazia = fases.front();
+    const Fase &cheia = fases.back();
+    const double ref99 = percentil(cheia.referencia, 0.99);
+    const auto meta = [](bool ok) { return ok ? "met" : "MISSED"; };
+    std::printf("Round trips of one confirmation (statements read together share one), each statement with the time "
+                "since the press when it was sent: %lld\n%s\n",
                 idas, qPrintable(listaIdas.join(u'\n')));
-    // Every round trip but the registration's costs a bare round trip at the least; the
-    // registration's commit costs the reference at the least.
-    const double piso = double(idas - 1) * idaVazia + referencia.mediana;
-    std::printf("A bare round trip (select 1) on the station's connection: median %.3f ms, p99 %.3f ms. Floor of one "
-                "confirmation's round trips alone ((%lld - 1) x %.3f + the reference): %.3f ms = %.2f x the reference\n",
-                idaVazia, percentil(idasVazias, 0.99), idas, idaVazia, piso, piso / referencia.mediana);
-    const double servidor = percentil(isolado.semEspera, 0.5) - percentil(isolado.insercaoSemEspera, 0.5);
-    std::printf("The registration alone, as the station sends it (one piece, a unit consumed, committed by itself), "
-                "%d runs: p50 %.3f ms, p99 %.3f ms (p99/ref %.2f); with the commit not waiting for the disk: p50 %.3f ms, "
-                "a bare INSERT the same way p50 %.3f ms, so the server's work beyond a bare INSERT: %.3f ms = %.2f x "
-                "the reference\n",
-                vezes, percentil(isolado.duravel, 0.5), percentil(isolado.duravel, 0.99),
-                percentil(isolado.duravel, 0.99) / referencia.mediana, percentil(isolado.semEspera, 0.5),
-                percentil(isolado.insercaoSemEspera, 0.5), servidor, servidor / referencia.mediana);
-    std::printf("Target: p99 of press -> label delivered <= 5 x the reference: %s\n",
-                percentil(etiquetas, 0.99) <= 5 * referencia.mediana ? "met" : "MISSED");
+    std::printf("Targets (5,000 weighings):\n");
+    std::printf("  press -> committed in 2 round trips: %lld: %s\n", cheia.idasAteConfirmar,
+                meta(cheia.idasAteConfirmar == 2));
+    std::printf("  press -> committed p99 <= 3 x reference p99: %.2f x: %s\n", percentil(cheia.confirmado, 0.99) / ref99,
+                meta(percentil(cheia.confirmado, 0.99) <= 3 * ref99));
+    std::printf("  press -> label's last byte p99 <= 4 x reference p99: %.2f x: %s\n",
+                percentil(cheia.etiqueta, 0.99) / ref99, meta(percentil(cheia.etiqueta, 0.99) <= 4 * ref99));
+    const double variacao = percentil(cheia.etiqueta, 0.5) / percentil(vazia.etiqueta, 0.5) - 1;
+    std::printf("  label p50 at 5,000 weighings within 15 %% of p50 at 0: %+.1f %%: %s\n", 100 * variacao,
+                meta(std::abs(variacao) <= 0.15));
     std::fflush(stdout);
 
     Carga carga;
@@ -424,11 +481,13 @@ int main(int argc, char *argv[])
     const qlonglong consumidas = Consulta::valorUnico(
         banco, QStringLiteral("select count(*) from varno_pcp.lote_entrada where id_lote_entrada between 200001 and %1"
                               " and cancelado = 1").arg(200000 + estacoes * segundos)).toLongLong();
+    const double carga99 = percentil(carga.tempos, 0.99);
     std::printf("Load: %d stations x one confirmation a second x %d s on one server: %lld registered, %lld refused "
                 "(unit already consumed by another station), %lld errors\n",
                 estacoes, segundos, carga.registradas, carga.recusadas, carga.erros);
-    std::printf("  registration + commit: p50 %.3f ms, p99 %.3f ms (p99/ref %.2f)\n", percentil(carga.tempos, 0.5),
-                percentil(carga.tempos, 0.99), percentil(carga.tempos, 0.99) / referencia.mediana);
+    std::printf("  one confirmation's server work (facts, registration and commit, label, grid and totals): p50 %.3f ms, "
+                "p99 %.3f ms: p99 <= 10 ms %s\n",
+                percentil(carga.tempos, 0.5), carga99, carga99 <= 10 ? "met" : "MISSED");
     std::printf("  units consumed twice: %lld; numbers repeated in an order: %lld; units consumed = registered: %s\n",
                 duplas, numerosRepetidos, consumidas == carga.registradas ? "yes" : "NO");
     for (const QString &e : carga.exemplosErro)

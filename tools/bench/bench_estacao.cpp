@@ -4,8 +4,8 @@
 // parameters, typifications, qualities, recipients). The board is opened on that line and day and
 // the busy order selected, then, N times, the station is created and shown offscreen; the time
 // from show() to the first painted frame is measured. Then AtualizaGrids() is timed N times on
-// the open station, again with the grid's rows read whole in its trip (no cursor: the grid
-// normally reads its first rows and the count, and the others as it scrolls), and its two
+// the open station, again with the grid's rows read whole in its trip (the grid normally reads
+// its first page of rows and the count, and the other pages as it scrolls), and its two
 // statements (Q_Total, Q_Principal) apart, beside the server's
 // execution time of those two statements; when a target is missed the plan of the statement
 // slower on the server is printed. One showing is also counted: each statement the station
@@ -347,7 +347,7 @@ int main(int argc, char *argv[])
         return resume(tempos);
     };
     const Resumo atualiza = cronometra([&estacao] { estacao->AtualizaGrids(); });
-    // The same refresh with the grid's rows read whole in its trip (no cursor): what reading the
+    // The same refresh with the grid's rows read whole in its trip: what reading the
     // first rows saves, at the same moment on the same machine.
     const int porLeitura = estacao->Q_Principal->LinhasPorLeitura;
     estacao->Q_Principal->LinhasPorLeitura = 0;
@@ -370,6 +370,7 @@ int main(int argc, char *argv[])
         Consulta comando(banco, estacao->Q_Principal->SQL.join(u'\n'));
         for (auto it = estacao->Q_Principal->Params.cbegin(); it != estacao->Q_Principal->Params.cend(); ++it)
             comando.bind(it.key(), it.value());
+        comando.bind(QStringLiteral("LINHAS_LEITURA"), estacao->Q_Principal->LinhasPorLeitura);
         comando.executa();
     });
 
@@ -394,6 +395,9 @@ int main(int argc, char *argv[])
         QMap<QString, QString> mapa;
         for (auto it = q->Params.cbegin(); it != q->Params.cend(); ++it)
             mapa.insert(it.key().toUpper(), literal(banco, it.value()));
+        // A data set read by pages: its first page.
+        if (!q->ChaveLeitura.isEmpty())
+            mapa.insert(QStringLiteral("LINHAS_LEITURA"), QString::number(q->LinhasPorLeitura));
         return mapa;
     };
     const TempoServidor servidorTotal = tempoServidor(banco, estacao->Q_Total->SQL, literais(estacao->Q_Total), vezes);

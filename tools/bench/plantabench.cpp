@@ -90,6 +90,9 @@ void geraDias(QSqlDatabase &banco, int primeiro, int ultimo)
         "   where ").replace(QLatin1String("%%"), QLatin1String("%")) + faixa);
     executa(banco, QStringLiteral("analyze varno_pcp.tabela_pcp, varno_pcp.historico_horas_tabela_pcp, "
                                   "varno_pcp.ordem_producao, varno_pec.pesagem_desossa"));
+    // The weighings were counted one by one as they were inserted: the count's old versions go,
+    // as the server's autovacuum takes them in a plant whose weighings come one at a time.
+    executa(banco, QStringLiteral("vacuum analyze varno_pec.pesagem_desossa_contagem"));
 }
 
 QString literal(QSqlDatabase &banco, const QVariant &valor)

@@ -4,8 +4,11 @@
 
 #include "session/consulta.h"
 #include "session/datamodule.h"
+#include "session/tquery.h"
 
 #include <QRegularExpression>
+
+#include <limits>
 
 QStringList SqlOrdemProducaoEstacao()
 {
@@ -182,7 +185,12 @@ QStringList SqlPrincipal()
         QStringLiteral("            when 'L' then 'Leitor' when 'A' then 'Leitor/Bal'"),
         QStringLiteral("            else p.forma_entrada end as forma_entrada,"),
         QStringLiteral("       p.etiqueta_rastreabilidade, p.id_recipiente_industrial, p.peso_recipiente, p.qtde_vara,"),
-        QStringLiteral("       p.tara_total_vara, p.tara_balancim"),
+        QStringLiteral("       p.tara_total_vara, p.tara_balancim,"),
+        // The grid's row count, as counted when the weighings were registered, in the same
+        // snapshot as the page.
+        QStringLiteral("       (select coalesce(sum(c.quantidade), 0) from varno_pec.pesagem_desossa_contagem c"),
+        QStringLiteral("         where c.id_ordem_producao = :ID_ORDEM_PRODUCAO"),
+        QStringLiteral("           and (:ID_LOCAL_PRODUCAO = 0 or c.id_local_producao = :ID_LOCAL_PRODUCAO)) as linhas_grade"),
         QStringLiteral("  from varno_pec.pesagem_desossa p"),
         QStringLiteral("  left join varno_pec.especie_gado e on e.id_especie_gado = p.id_especie_gado"),
         QStringLiteral("  left join varno_pcp.parametro_lote pl on pl.id_parametro_lote = p.id_parametro_lote"),
@@ -191,8 +199,24 @@ QStringList SqlPrincipal()
         QStringLiteral("  left join varno_ven.produto pr on pr.sequencial_produto = p.sequencial_produto"),
         QStringLiteral(" where p.id_ordem_producao = :ID_ORDEM_PRODUCAO"),
         QStringLiteral("   and (:ID_LOCAL_PRODUCAO = 0 or coalesce(p.id_local_producao, 0) = :ID_LOCAL_PRODUCAO)"),
-        QStringLiteral(" order by p.numero desc nulls last, p.id_pesagem_desossa desc"),
+        // A page: the rows after the last one read (a weighing without a number comes last).
+        QStringLiteral("   and (coalesce(p.numero, -1), p.id_pesagem_desossa)"),
+        QStringLiteral("       < (coalesce(cast(:APOS_NUMERO as integer), -1), cast(:APOS_ID_PESAGEM_DESOSSA as integer))"),
+        QStringLiteral(" order by coalesce(p.numero, -1) desc, p.id_pesagem_desossa desc"),
+        QStringLiteral(" limit :LINHAS_LEITURA"),
     };
+}
+
+void PreparaGrade(TQuery &grade)
+{
+    constexpr int alemDoUltimo = std::numeric_limits<qint32>::max();
+    grade.SQL = SqlPrincipal();
+    grade.setParam(QStringLiteral("APOS_NUMERO"), alemDoUltimo);
+    grade.setParam(QStringLiteral("APOS_ID_PESAGEM_DESOSSA"), alemDoUltimo);
+    grade.LinhasPorLeitura = 100;
+    grade.ChaveLeitura = QStringList{QStringLiteral("NUMERO"), QStringLiteral("ID_PESAGEM_DESOSSA")};
+    grade.ContagemLeitura = QStringLiteral("LINHAS_GRADE");
+    grade.Preparada = true;
 }
 
 QStringList SqlTotal()
@@ -216,9 +240,10 @@ QStringList SqlTotal()
         QStringLiteral("    join varno_pcp.tabela_pcp t on t.id_tabela_pcp = o.id_tabela_pcp"),
         QStringLiteral("    join varno_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao"),
         QStringLiteral("    left join varno_ven.produto pr on pr.sequencial_produto = o.sequencial_produto"),
-        QStringLiteral("    left join lateral (select count(*) as quantidade, sum(p.peso) as peso"),
-        QStringLiteral("                         from varno_pec.pesagem_desossa p"),
-        QStringLiteral("                        where p.id_ordem_producao = o.id_ordem_producao) w on true"),
+        // The weighings as counted when they are registered: one row per order and location.
+        QStringLiteral("    left join lateral (select sum(c.quantidade) as quantidade, sum(c.peso) as peso"),
+        QStringLiteral("                         from varno_pec.pesagem_desossa_contagem c"),
+        QStringLiteral("                        where c.id_ordem_producao = o.id_ordem_producao) w on true"),
         // Both sides on the planning table, so that the index of each serves its side.
         QStringLiteral("   where t.id_tabela_pcp = :ID_TABELA_PCP"),
         QStringLiteral("      or (t.origem = 'P' and t.data_programacao = :DATA_PRODUCAO)),"),

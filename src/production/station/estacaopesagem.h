@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class TQuery;
+
 // The statements and rules of the weighing station, apart from its screen. Every statement is
 // a list of lines with named parameters (":NAME"), opened by the station in a TQuery on
 // Data_Base; the column names below are the ones the station reads.
@@ -64,8 +66,13 @@ QStringList SqlRecipienteIndustrial();
 // DESCRICAO_PRODUTO, ID_PARAMETRO_LOTE, NUMERO_LOTE, DESCRICAO_LOTE, DATA_MOVIMENTO,
 // FORMA_ENTRADA (the caption: "Balança", "Manual", "Leitor", "Leitor/Bal"),
 // ETIQUETA_RASTREABILIDADE, ID_RECIPIENTE_INDUSTRIAL, PESO_RECIPIENTE, QTDE_VARA,
-// TARA_TOTAL_VARA, TARA_BALANCIM.
+// TARA_TOTAL_VARA, TARA_BALANCIM, and LINHAS_GRADE: how many rows the whole statement has. One
+// page: at most :LINHAS_LEITURA rows after the row whose NUMERO and ID_PESAGEM_DESOSSA are
+// :APOS_NUMERO and :APOS_ID_PESAGEM_DESOSSA (read by key, TQuery::ChaveLeitura).
 QStringList SqlPrincipal();
+// A data set made Q_Principal as the station reads it: 100 rows a page by key, the first page
+// past every weighing, prepared; its order and location still to be bound.
+void PreparaGrade(TQuery &grade);
 
 // Q_Total: one row per totals group, GRUPO 'OP', 'PRODUTO' or 'DIA' (a group whose rows are
 // not kept has no row). Parameters :ID_TABELA_PCP, :CODIGO_PRODUTO, :CODIGO_PRODUTO_PRINCIPAL

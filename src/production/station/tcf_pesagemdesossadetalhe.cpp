@@ -176,13 +176,13 @@ void TCF_PesagemDesossaDetalhe::criaConsultas()
     Q_Especie = consulta("Q_Especie", SqlEspecie());
     Q_SiglaTipificacao = consulta("Q_SiglaTipificacao", SqlSiglaTipificacao());
     Q_QualidadeCarcaca = consulta("Q_QualidadeCarcaca", SqlQualidadeCarcaca());
-    Q_Principal = consulta("Q_Principal", SqlPrincipal());
     // A busy order has thousands of weighings and the grid shows a screenful: the rows come from
-    // the server as the grid reaches them.
-    Q_Principal->LinhasPorLeitura = 100;
+    // the server a page at a time as the grid reaches them, each page read by the index after the
+    // last row read, so a refresh costs the same in a long order as in a short one.
+    Q_Principal = consulta("Q_Principal", {});
+    PreparaGrade(*Q_Principal);
     Q_Total = consulta("Q_Total", SqlTotal());
-    // Read again after every weighing: prepared once per session. (Not the grid: its best plan
-    // depends on how many weighings the order has.)
+    // Read again after every weighing: prepared once per session.
     Q_Total->Preparada = true;
     Q_RecipienteIndustrial = consulta("Q_RecipienteIndustrial", SqlRecipienteIndustrial());
     Q_VerificaDestino = consulta("Q_VerificaDestino", SqlVerificaDestino());

@@ -169,6 +169,10 @@ public:
     bool VerificaDataAbateLote();
     void GravaLog();
     void TestaNumeracaoPecas();
+    // TestaNumeracaoPecas from the event loop, once the confirmation has ended and its labels
+    // left: the operator's next piece does not wait for the grid and the totals. A press that
+    // comes before the event loop ran it runs it first, for the totals its checks read.
+    void agendaNumeracaoPecas();
     // A confirmation is under way (from its start to its last wait): no second one starts.
     bool confirmando() const { return m_confirmando; }
 
@@ -508,6 +512,7 @@ private:
     bool m_destinoLido = false;      // ... and Q_VerificaDestino was read for them
     bool m_destinoDaPressao = false; // Q_VerificaDestino was read with the confirmation's facts
     QTimer *m_esperaProtocolo = nullptr; // the request protocol's wait after a confirmation
+    QTimer *m_numeracaoAgendada = nullptr; // TestaNumeracaoPecas after the last confirmation
     bool m_lendoEtiqueta = false;    // a label is being read
     bool m_saindoEtiqueta = false;   // the label field's exit is under way
     QStringList m_etiquetasPendentes; // labels that arrived during a reading, in order

@@ -573,7 +573,7 @@ void TstEstacao::totaisEGrade()
 }
 
 // A busy order: the grid reads its newest weighings and the count with the totals, the others as
-// it scrolls, and nothing stays open on the server once the station closes.
+// it scrolls, a page at a time by key: nothing stays open on the server.
 void TstEstacao::gradeDeOrdemOcupada()
 {
     ApresentadorGravador apresentador;
@@ -595,7 +595,7 @@ void TstEstacao::gradeDeOrdemOcupada()
         QCOMPARE(e.Q_Principal->fieldValue(QStringLiteral("NUMERO")).toInt(), 257);
         QCOMPARE(e.DBGrid1->currentIndex().row(), 0);
         QCOMPARE(e.txtQtdeRegistradaOP->text(), QStringLiteral("0252"));
-        QCOMPARE(cursores(), 1);
+        QCOMPARE(cursores(), 0);
         // The operator goes to the grid's end: the oldest weighing, read then.
         e.DBGrid1->setFocus();
         QTest::keyClick(e.DBGrid1, Qt::Key_End, Qt::ControlModifier);
@@ -607,11 +607,12 @@ void TstEstacao::gradeDeOrdemOcupada()
                  QStringLiteral("0001"));
         QCOMPARE(e.Q_Principal->linhasLidas(), 252);
         QCOMPARE(cursores(), 0);
-        // Refreshed: the newest weighing current again, one cursor open.
+        // Refreshed: the newest weighing current again.
         e.AtualizaGrids();
         QCOMPARE(e.Q_Principal->fieldValue(QStringLiteral("NUMERO")).toInt(), 257);
         QCOMPARE(e.DBGrid1->currentIndex().row(), 0);
-        QCOMPARE(cursores(), 1);
+        QCOMPARE(e.Q_Principal->linhasLidas(), 100);
+        QCOMPARE(cursores(), 0);
         QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
     }
     QCOMPARE(cursores(), 0);

@@ -299,11 +299,14 @@ void TstEstacaoDados::principal()
     QFETCH(QList<int>, numeros);
     QFETCH(QStringList, formas);
     TQuery query;
-    query.SQL = SqlPrincipal();
+    PreparaGrade(query);
+    query.LinhasPorLeitura = 0;
     query.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem);
     query.setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), local);
     query.open();
     QCOMPARE(inteiros(query, QStringLiteral("NUMERO")), numeros);
+    for (int linhas : inteiros(query, QStringLiteral("LINHAS_GRADE")))
+        QCOMPARE(linhas, numeros.size());
     QStringList captions;
     for (const QVariant &forma : coluna(query, QStringLiteral("FORMA_ENTRADA")))
         captions << forma.toString();

@@ -180,9 +180,9 @@ bool EtiquetaJaExpedida(const QVariant &idRegistroAbate, const QVariant &banda, 
     return c.proximo();
 }
 
-FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves, TQuery *junto)
+FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves, TQuery *junto, const QSqlDatabase &banco)
 {
-    TQuery c;
+    TQuery c(banco);
     c.SQL = QStringList(QStringLiteral(
         "select (select string_agg(o.id_recepcao_produto::text, ',')"
         "          from varno_pcp.ordem_producao o"

@@ -87,7 +87,9 @@ struct FatosConfirmacao {
     bool produtoDaFamilia = false;
     std::optional<ProdutoConfirmacao> produto;
 };
-FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves, TQuery *junto = nullptr);
+// On the given connection (the module's when none).
+FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves, TQuery *junto = nullptr,
+                                    const QSqlDatabase &banco = {});
 // Whether the product is quartered automatically (only when the plant generates slaughter
 // stock, GERAR_ESTOQUE_ABATE = 'X').
 bool QuarteioAutomatico(const QVariant &sequencialProduto);

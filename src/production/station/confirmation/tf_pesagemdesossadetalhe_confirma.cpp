@@ -58,6 +58,10 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(bool pelaBalanca)
     c.novaPesagem = Nova_Pesagem || m_pecaRecusada;
     m_pecaRecusada = false;
     try {
+        if (m_numeracaoAgendada && m_numeracaoAgendada->isActive()) {
+            m_numeracaoAgendada->stop();
+            TestaNumeracaoPecas();
+        }
         try {
             confirma(c);
         } catch (const ErroConexao &) {
@@ -361,6 +365,17 @@ void TF_PesagemDesossaDetalhe::TestaNumeracaoPecas()
         c->setEnabled(true);
 }
 
+void TF_PesagemDesossaDetalhe::agendaNumeracaoPecas()
+{
+    if (!m_numeracaoAgendada) {
+        m_numeracaoAgendada = new QTimer(this);
+        m_numeracaoAgendada->setSingleShot(true);
+        m_numeracaoAgendada->setInterval(0);
+        connect(m_numeracaoAgendada, &QTimer::timeout, this, [this] { protegido([this] { TestaNumeracaoPecas(); })(); });
+    }
+    m_numeracaoAgendada->start();
+}
+
 // ---- algorithm A ----
 
 void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
@@ -618,7 +633,7 @@ void TF_PesagemDesossaDetalhe::limpaAposRegistro()
     Edit6->clear();
     CodBarra.clear();
     LimpaEntrada();
-    TestaNumeracaoPecas();
+    agendaNumeracaoPecas();
 }
 
 void TF_PesagemDesossaDetalhe::finalSucesso(Confirmacao &c)

@@ -585,8 +585,9 @@ void TstConfirmacao::grelhaLidaUmaVez_data()
 
 void TstConfirmacao::grelhaLidaUmaVez()
 {
-    // The refresh after a confirmation reads the grid and the totals once each, and shows what
-    // was registered: every weighing of the order, the newest current, the totals counting them.
+    // The refresh after a confirmation reads the grid and the totals once each, from the event
+    // loop once the confirmation is over (nothing of it on the press path), and shows what was
+    // registered: every weighing of the order, the newest current, the totals counting them.
     QFETCH(int, pecas);
     ApresentadorGravador apresentador;
     const Cenario c = abre(QStringLiteral("M"));
@@ -606,11 +607,13 @@ void TstConfirmacao::grelhaLidaUmaVez()
     e.Edit2->setPeso(kg("12"));
     e.nEdtQtdManual->setValue(pecas);
     e.B_Confirma->click();
+    QCOMPARE(leiturasGrade, 0);
+    QCOMPARE(leiturasTotais, 0);
+    QTRY_COMPARE(leiturasGrade, 1);
+    QCOMPARE(leiturasTotais, 1);
     Consulta::aoExecutar = nullptr;
     QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
     QCOMPARE(pesos().size(), pecas);
-    QCOMPARE(leiturasGrade, 1);
-    QCOMPARE(leiturasTotais, 1);
     QCOMPARE(e.Q_Principal->recordCount(), antes + pecas);
     QCOMPARE(e.Q_Principal->recNo(), 0);
     QCOMPARE(e.Q_Principal->fieldValue(QStringLiteral("NUMERO")).toInt(), 4 + pecas);

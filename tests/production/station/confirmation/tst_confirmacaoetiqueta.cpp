@@ -290,8 +290,10 @@ void TstConfirmacaoEtiqueta::sessaoTerminada_data()
     QTest::newRow("while the label is composed") << "lock table varno_ven.layout_exp_campo in access exclusive mode"
                                                 << true << false;
     QTest::newRow("at the commit") << "lock table varno_pec.teste_commit in access exclusive mode" << true << false;
-    QTest::newRow("after the commit") << "lock table varno_pec.qualidade_carcaca in access exclusive mode" << true
-                                      << true;
+    // The grid and the totals are read again from the event loop once the confirmation is over:
+    // the session ends there, after a whole confirmation.
+    QTest::newRow("after the confirmation") << "lock table varno_pec.qualidade_carcaca in access exclusive mode"
+                                            << true << true;
 }
 
 void TstConfirmacaoEtiqueta::sessaoTerminada()
@@ -310,18 +312,27 @@ void TstConfirmacaoEtiqueta::sessaoTerminada()
     const Cenario c = abre();
     TF_PesagemDesossaDetalhe &e = *c.estacao;
     const int pid = Consulta::valorUnico(m_modulo->Database1, QStringLiteral("select pg_backend_pid()")).toInt();
+    const bool depois = QByteArray(QTest::currentDataTag()) == "after the confirmation";
     {
         QuedaSessao queda(m_banco->nome(), pid, trava);
         confirma(e);
+        if (depois) {
+            // The confirmation ended whole, and told nothing; then the event loop reads again.
+            QVERIFY2(apresentador.registros.isEmpty(), qPrintable(apresentador.textos().join(u'|')));
+            QCoreApplication::processEvents();
+        }
         QVERIFY(queda.terminou());
     }
     QVERIFY(Consulta::valorUnico(m_modulo->Database1, QStringLiteral("select pg_backend_pid()")).toInt() != pid);
     QCOMPARE(pesagens(), registrada ? 1 : 0);
     QCOMPARE(consumida(), registrada ? 1 : 0);
-    QCOMPARE(apresentador.textos(),
-             QStringList{ErroConexao::texto() + u'\n'
-                         + (registrada ? QStringLiteral("A pesagem FOI registrada: não pese esta peça novamente.")
-                                       : QStringLiteral("A pesagem NÃO foi registrada: faça a pesagem novamente."))});
+    // A connection lost while the grid is read again is told as any other (the module's error
+    // handler); one lost inside the confirmation tells what became of the weighing.
+    QCOMPARE(depois ? m_erros : apresentador.textos(),
+             depois ? QStringList{ErroConexao::texto()}
+                    : QStringList{ErroConexao::texto() + u'\n'
+                                  + (registrada ? QStringLiteral("A pesagem FOI registrada: não pese esta peça novamente.")
+                                                : QStringLiteral("A pesagem NÃO foi registrada: faça a pesagem novamente."))});
     QTest::qWait(300);
     QCOMPARE(m_impressora->recebidos, registrada && etiqueta ? QList<QByteArray>{EtiquetaDestino} : QList<QByteArray>{});
     // The operator weighs again what was not registered, and it is registered once.

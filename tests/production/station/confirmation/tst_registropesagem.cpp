@@ -232,6 +232,39 @@ private slots:
                  0);
     }
 
+    void preparaSemRastro()
+    {
+        // The registration a session runs through when it starts, to plan it, leaves nothing
+        // behind: no order, unit, weighing or count of its own, no lock, the guard and the
+        // replication mode off; inside a transaction of the caller too, which goes on.
+        QSqlDatabase banco = TDataModule_Library::banco();
+        const auto rastro = [&banco] {
+            return Consulta::valorUnico(
+                       banco, QStringLiteral(
+                                  "select (select count(*) from varno_pcp.ordem_producao where id_ordem_producao < 0)"
+                                  "     + (select count(*) from varno_pcp.lote_entrada where id_lote_entrada < 0)"
+                                  "     + (select count(*) from varno_pec.pesagem_desossa where id_ordem_producao < 0)"
+                                  "     + (select count(*) from varno_pec.pesagem_desossa_contagem where id_ordem_producao < 0)"
+                                  "     + (select count(*) from pg_locks where locktype = 'advisory' and pid = pg_backend_pid())"
+                                  "     + varno_pcp.pkg_lote_entrada__v_setando_expedido_cancelado()"
+                                  "     + coalesce(nullif(current_setting('varno.replication_mode', true), ''), '0')::integer"))
+                .toInt();
+        };
+        const QString prepara = QStringLiteral("select varno_pec.pkg_pesagem_desossa__prepara_registro()");
+        QCOMPARE(Consulta::valorUnico(banco, prepara).toBool(), true);
+        QCOMPARE(rastro(), 0);
+        Transacao t(banco);
+        QCOMPARE(Consulta::valorUnico(banco, prepara).toBool(), true);
+        QCOMPARE(rastro(), 0);
+        const PesagemRegistrada r = RegistraPeca(pecaSimples(8101, "2.5", 8199));
+        t.commit();
+        QCOMPARE(rastro(), 0);
+        QCOMPARE(valor(QStringLiteral("select count(*) from varno_pec.pesagem_desossa where id_pesagem_desossa = %1")
+                           .arg(r.idPesagemDesossa))
+                     .toInt(),
+                 1);
+    }
+
     void unidadeConsumidaUmaVez()
     {
         const int antes = valor("select count(*) from varno_pec.pesagem_desossa").toInt();

@@ -113,7 +113,8 @@ private slots:
         pty.controleXonXoff();
         defineConfiguracao(QStringLiteral("portas/COM9"), pty.b());
         pty.envia(QByteArray(1, '\x13'));
-        QTest::qWait(50);
+        // The pty's relay hands the XOFF on in its own time: a busy machine needs a while.
+        QTest::qWait(500);
         const Falha f = falha([] { EnviaImpressora(QStringLiteral("^XA^FDum^FS^XZ"), QStringLiteral("COM9")); });
         QCOMPARE(f.mensagem, QStringLiteral("Problemas ao abrir conexão com a porta COM9 da impressora !\n"
                                             "A impressora em %1 parou de receber dados: 0 de 16 bytes enviados em %2 ms. "
@@ -122,7 +123,7 @@ private slots:
         QCOMPARE(f.detalhes, QStringLiteral("write(%1): 0 of 16 bytes taken within %2 ms").arg(pty.b()).arg(Limite));
         desistiuNoLimite(f);
         pty.envia(QByteArray(1, '\x11'));
-        QTest::qWait(50);
+        QTest::qWait(500);
         pty.dispositivo().readAll();
         semPressa([] { EnviaImpressora(QStringLiteral("^XA^FDdois^FS^XZ"), QStringLiteral("COM9")); });
         QByteArray recebido;

@@ -21,6 +21,8 @@ QSqlDatabase modulo()
     return TDataModule_Library::banco();
 }
 
+} // namespace
+
 // The first line of a server's message, without the "ERROR:" mark.
 QString TextoServidor(const ErroBanco &erro)
 {
@@ -35,8 +37,6 @@ QString TextoServidor(const ErroBanco &erro)
         texto.chop(estado.size());
     return texto.trimmed();
 }
-
-} // namespace
 
 QList<Peso> DividePeso(Peso total, int pecas)
 {

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class ErroBanco;
 class TQuery;
 
 // The rules of a weighing confirmation apart from the screen: the split of a weight over its
@@ -176,6 +177,9 @@ public:
 private:
     QString m_texto;
 };
+
+// The first line of a server's message, without its "ERROR:" mark and its code.
+QString TextoServidor(const ErroBanco &erro);
 
 // Registers one piece in one server call. A unit already consumed raises UnidadeJaConsumida;
 // any other failure raises the database's error. Runs inside the caller's transaction.

@@ -120,9 +120,13 @@ void TF_PesagemDesossaDetalhe::ProcessarEtiqueta()
                                     ordem(QStringLiteral("OPERACAO")).toString() == QLatin1String("R")};
     switch (DestinoDaEtiqueta(CodBarra, contexto)) {
     case DestinoEtiqueta::Nenhum:
+        return;
     case DestinoEtiqueta::Pallet:
+        vLendoPallet = true;
+        lerPallet();
+        return;
     case DestinoEtiqueta::LoteAgrupado:
-        // Pallet and grouped-lot labels are not entered here.
+        vLendoPalletAgrupadoPorLote = alimentarPalletAgrupadoPorLote();
         return;
     case DestinoEtiqueta::Gancheira:
         lerGancheira();

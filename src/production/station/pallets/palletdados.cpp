@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 QString ArrayTexto(const QList<qint64> &valores)
@@ -76,9 +78,10 @@ QList<CaixaPallet> CaixasDoPallet(const QSqlDatabase &banco, qint64 idPallet, co
         "                          where f.id_familia = cast(:familia as integer) and f.codigo_material = pr.codigo_material)"
         "            then 1 end as existe_produto_rendimento,"
         "       sum(le.peso) over () as peso_total, le.peso,"
-        "       q.id_registro_abate, q.id_carcaca_pesagem, q.banda"
+        "       q.id_registro_abate, q.id_carcaca_pesagem, q.banda, case when li.origem = 'T' then 1 else 0 end as tendal"
         "  from varno_pcp.lote_entrada le"
         "  join varno_ven.produto pr on pr.sequencial_produto = le.sequencial_produto"
+        "  left join varno_ven.linha li on li.sequencial_linha = pr.sequencial_linha"
         "  left join varno.config_varno cv on true"
         "  left join lateral (select qt.id_registro_abate, qt.id_carcaca_pesagem, qt.banda"
         "                       from varno_pcp.quarteio qt join varno_pcp.lote_entrada ql on ql.id_lote_entrada = qt.id_lote_entrada"
@@ -104,9 +107,15 @@ QList<CaixaPallet> CaixasDoPallet(const QSqlDatabase &banco, qint64 idPallet, co
         x.idRegistroAbate = c.valor(8).toLongLong();
         x.idCarcacaPesagem = c.valor(9).toLongLong();
         x.banda = c.valor(10).toInt();
+        x.tendal = c.valor(11).toInt() == 1;
         caixas << x;
     }
     return caixas;
+}
+
+bool PalletTendal(const QList<CaixaPallet> &caixas)
+{
+    return !caixas.isEmpty() && std::all_of(caixas.cbegin(), caixas.cend(), [](const CaixaPallet &c) { return c.tendal; });
 }
 
 QString ProdutosForaDaFamilia(const QList<CaixaPallet> &caixas)

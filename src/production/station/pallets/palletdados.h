@@ -15,7 +15,8 @@
 
 // A box of a pallet not yet used by a deboning weighing (Q_Pallet): doFamilia false when yield
 // control is on and its product's material is not a raw material of the order's family; a
-// quarter's box has its slaughter record, carcass weighing and side.
+// quarter's box has its slaughter record, carcass weighing and side; tendal when its product
+// comes from a hanging-rail line.
 struct CaixaPallet {
     QString numeroCaixa;
     qint64 idPallet = 0;
@@ -28,8 +29,11 @@ struct CaixaPallet {
     qint64 idRegistroAbate = 0;
     qint64 idCarcacaPesagem = 0;
     int banda = 0;
+    bool tendal = false;
 };
 QList<CaixaPallet> CaixasDoPallet(const QSqlDatabase &banco, qint64 idPallet, const QVariant &idFamilia);
+// Every box of the pallet comes from a hanging-rail line (it is weighed whole).
+bool PalletTendal(const QList<CaixaPallet> &caixas);
 
 // The products of the boxes outside the family, each once, in the boxes' order, ", " between.
 QString ProdutosForaDaFamilia(const QList<CaixaPallet> &caixas);

@@ -59,6 +59,7 @@ class TstPalletRegistro : public QObject, private EstacaoTeste {
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void rateio_data();
@@ -139,6 +140,13 @@ void TstPalletRegistro::init()
                      + planta);
 }
 
+void TstPalletRegistro::cleanup()
+{
+    // The connections of a test end with it.
+    BancoTeste::fecha(QStringLiteral("p1"));
+    BancoTeste::fecha(QStringLiteral("p2"));
+}
+
 void TstPalletRegistro::cleanupTestCase()
 {
     encerraEstacao();
@@ -156,7 +164,9 @@ void TstPalletRegistro::rateio_data()
     QTest::newRow("boxes of no weight") << pesos({"0", "0"}) << kg("1") << pesos({"0.500", "0.500"});
     QTest::newRow("one box") << pesos({"7.5"}) << kg("8.123") << pesos({"8.123"});
     QTest::newRow("large pallet") << pesos({"33.333", "33.333", "33.334"}) << kg("99.999")
-                                  << pesos({"33.332", "33.332", "33.335"});
+                                  << pesos({"33.333", "33.333", "33.333"});
+    QTest::newRow("uneven boxes") << pesos({"1", "2", "4"}) << kg("7.007") << pesos({"1.001", "2.002", "4.004"});
+    QTest::newRow("a third of a gram each") << pesos({"1", "1", "1"}) << kg("0.001") << pesos({"0", "0", "0.001"});
 }
 
 void TstPalletRegistro::rateio()
@@ -220,7 +230,6 @@ void TstPalletRegistro::palletPesadoRegistrado()
              QStringLiteral("111"));
     QVERIFY(desmontado(3501));
     QVERIFY(!emTransacao(b));
-    BancoTeste::fecha(QStringLiteral("p1"));
 }
 
 void TstPalletRegistro::cotaForaDosLimites_data()
@@ -255,7 +264,6 @@ void TstPalletRegistro::cotaForaDosLimites()
     QCOMPARE(desmontado(3501), liberada);
     QCOMPARE(texto(QStringLiteral("select count(*) from varno_pec.pesagem_desossa_log where id_ordem_producao = 1502")),
              QStringLiteral("1"));
-    BancoTeste::fecha(QStringLiteral("p1"));
 }
 
 void TstPalletRegistro::todoOuNada()
@@ -278,7 +286,6 @@ void TstPalletRegistro::todoOuNada()
     QCOMPARE(texto(QStringLiteral("select string_agg(cancelado::text, '' order by id_lote_entrada) from varno_pcp.lote_entrada"
                                   " where id_lote_entrada between 3511 and 3513")),
              QStringLiteral("010"));
-    BancoTeste::fecha(QStringLiteral("p1"));
 }
 
 void TstPalletRegistro::caixasDoPallet()
@@ -295,7 +302,6 @@ void TstPalletRegistro::caixasDoPallet()
     // A dismantled pallet has no boxes left.
     m_banco->executa(QStringLiteral("select varno_pcp.pkg_pallet__desmontar_pallet(3501, 1)"));
     QVERIFY(CaixasDoPallet(b, 3501, 3501).isEmpty());
-    BancoTeste::fecha(QStringLiteral("p1"));
 }
 
 void TstPalletRegistro::palletCaixaPorCaixa()
@@ -311,7 +317,6 @@ void TstPalletRegistro::palletCaixaPorCaixa()
     QVERIFY_THROWS_EXCEPTION(PalletJaUsado, IncluiRegistrosPallet(b, r, 3501));
     QCOMPARE(texto(QStringLiteral("select count(*) from varno_pec.pesagem_desossa where id_ordem_producao = 1502")),
              QStringLiteral("3"));
-    BancoTeste::fecha(QStringLiteral("p1"));
 }
 
 void TstPalletRegistro::loteAgrupado_data()
@@ -321,7 +326,7 @@ void TstPalletRegistro::loteAgrupado_data()
     QTest::addColumn<int>("produto");
     QTest::addColumn<Peso>("pesado");
     QTest::addColumn<QString>("novas");     // the boxes the merge made
-    QTest::addColumn<QString>("estoque");   // the product's stock after the weighing
+    QTest::addColumn<QString>("restante");  // what is left in stock after the weighing
     QTest::addColumn<bool>("palletDesmontado");
     QTest::newRow("OP at 15: the 15 kg box whole") << "OP" << 1501 << 3503 << kg("15") << QString() << "32.000" << false;
     QTest::newRow("OP at 20.5: merged into 20.5 and 6.5")
@@ -340,7 +345,7 @@ void TstPalletRegistro::loteAgrupado()
     QFETCH(int, produto);
     QFETCH(Peso, pesado);
     QFETCH(QString, novas);
-    QFETCH(QString, estoque);
+    QFETCH(QString, restante);
     QFETCH(bool, palletDesmontado);
     QSqlDatabase b = operador(QStringLiteral("p1"));
     const QString antes = estoque(produto);
@@ -353,12 +358,11 @@ void TstPalletRegistro::loteAgrupado()
         feitas << n.peso.texto(3);
     QCOMPARE(feitas.join(u' '), novas);
     QCOMPARE(estoque(produto), antes);
-    QCOMPARE(emEstoque(produto), estoque);
+    QCOMPARE(emEstoque(produto), restante);
     QCOMPARE(texto(QStringLiteral("select peso from varno_pec.pesagem_desossa where id_ordem_producao = 1502")),
              pesado.texto(3));
     QCOMPARE(desmontado(3503), palletDesmontado);
     QVERIFY(!r.numeroCaixa.isEmpty());
-    BancoTeste::fecha(QStringLiteral("p1"));
 }
 
 void TstPalletRegistro::agrupadoRecusadoNaoMuda_data()
@@ -386,7 +390,6 @@ void TstPalletRegistro::agrupadoRecusadoNaoMuda()
                                   "  from varno_pcp.lote_entrada where sequencial_produto = 3503")),
              antes);
     QCOMPARE(pesagens(), QString());
-    BancoTeste::fecha(QStringLiteral("p1"));
 }
 
 void TstPalletRegistro::duasConexoesPallet()
@@ -406,8 +409,6 @@ void TstPalletRegistro::duasConexoesPallet()
     QVERIFY(b1.commit());
     QVERIFY_THROWS_EXCEPTION(PalletJaUsado, RegistraPalletTendal(b2, registro(), caixas2, kg("60"), sim));
     QCOMPARE(pesagens(), QStringLiteral("3511=10.167 3512=20.333 3513=30.500"));
-    BancoTeste::fecha(QStringLiteral("p1"));
-    BancoTeste::fecha(QStringLiteral("p2"));
 }
 
 void TstPalletRegistro::duasConexoesMescla()
@@ -426,8 +427,6 @@ void TstPalletRegistro::duasConexoesMescla()
     QCOMPARE(pesagens().count(u'='), 1);
     QCOMPARE(estoque(3503), QStringLiteral("47.000"));
     QCOMPARE(emEstoque(3503), QStringLiteral("26.500"));
-    BancoTeste::fecha(QStringLiteral("p1"));
-    BancoTeste::fecha(QStringLiteral("p2"));
 }
 
 QTEST_MAIN(TstPalletRegistro)

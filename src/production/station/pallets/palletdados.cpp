@@ -73,7 +73,7 @@ QList<CaixaPallet> CaixasDoPallet(const QSqlDatabase &banco, qint64 idPallet, co
     Consulta c(banco, QStringLiteral(
         "select le.numero_caixa, le.id_pallet, le.id_lote_entrada,"
         "       max(coalesce(le.bloqueado, 0)) over () as bloqueado, pr.codigo_produto,"
-        "       case when coalesce(cv.utiliza_rendimento, '0') = '0'"
+        "       case when coalesce(cv.utiliza_rendimento, '0') = '0' or cast(:familia as integer) is null"
         "              or exists (select 1 from varno_pcp.familia_materia_prima f"
         "                          where f.id_familia = cast(:familia as integer) and f.codigo_material = pr.codigo_material)"
         "            then 1 end as existe_produto_rendimento,"

@@ -14,7 +14,8 @@
 // given connection; the statements bind every value and the boxes travel as bound arrays.
 
 // A box of a pallet not yet used by a deboning weighing (Q_Pallet): doFamilia false when yield
-// control is on and its product's material is not a raw material of the order's family; a
+// control is on, the order has a family and the product's material is not one of its raw
+// materials; a
 // quarter's box has its slaughter record, carcass weighing and side; tendal when its product
 // comes from a hanging-rail line.
 struct CaixaPallet {

@@ -469,6 +469,8 @@ private:
     void lerPallet();
     void alimentaPalletCaixaPorCaixa(const QList<CaixaPallet> &caixas, const QVariant &ordemAntes);
     void restauraOrdem(const QVariant &idOrdemProducao);
+    // A hanging-rail pallet or a grouped lot loaded: the weighing opens for its one weight.
+    void abrePesagemDoPallet();
     RegistroPallet registroPallet() const;
     void falhaPallet(const std::exception &e);
     void descarregaPallet();

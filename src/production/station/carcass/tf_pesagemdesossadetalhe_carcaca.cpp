@@ -127,6 +127,8 @@ void TF_PesagemDesossaDetalhe::ProcessarEtiqueta()
         return;
     case DestinoEtiqueta::LoteAgrupado:
         vLendoPalletAgrupadoPorLote = alimentarPalletAgrupadoPorLote();
+        if (vLendoPalletAgrupadoPorLote)
+            abrePesagemDoPallet();
         return;
     case DestinoEtiqueta::Gancheira:
         lerGancheira();

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -79,7 +80,7 @@ void TF_PesagemDesossaDetalhe::lerPallet()
     vLendoPalletTendal = alimentarPalletTendal();
     vLendoPallet = false;
     if (vLendoPalletTendal)
-        return;
+        return abrePesagemDoPallet();
     if (v_erro) {
         ValidandoPallet = false;
         return;
@@ -136,6 +137,15 @@ bool TF_PesagemDesossaDetalhe::alimentarPalletTendal()
     Pesando = true;
     pnlMensagem->show();
     return true;
+}
+
+void TF_PesagemDesossaDetalhe::abrePesagemDoPallet()
+{
+    SpeedButton10->setEnabled(true);
+    if (m_f1Abre)
+        pressionaF1();
+    pnlMensagem->show();
+    m_etiquetaAceita = true;
 }
 
 void TF_PesagemDesossaDetalhe::alimentaPalletCaixaPorCaixa(const QList<CaixaPallet> &caixas, const QVariant &ordemAntes)

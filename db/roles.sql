@@ -1,5 +1,6 @@
 -- Cluster-wide roles of the plant database, created once per cluster by the cluster's superuser.
--- varno_owner owns every object; varno_user carries the grants the module needs. Login roles
+-- varno_owner owns every object; varno_user carries the grants the module needs; varno_layout
+-- only reads what label layouts read, and label layouts' queries run in it. Login roles
 -- (operators, supervisors) are not members of varno_user: they reach the plant's tables only
 -- through varno.habilita_papel, which checks the role's password and grants the membership for
 -- the one transaction in which the session sets the role. varno_owner administers the
@@ -12,10 +13,18 @@ begin
   if not exists (select 1 from pg_roles where rolname = 'varno_user') then
     create role varno_user nologin;
   end if;
+  if not exists (select 1 from pg_roles where rolname = 'varno_layout') then
+    create role varno_layout nologin;
+  end if;
 end $$;
 select 'grant varno_user to varno_owner with admin option'
  where not exists (select 1 from pg_auth_members
                     where roleid = 'varno_user'::regrole and member = 'varno_owner'::regrole
+                      and admin_option) \gexec
+-- The owner lends varno_layout to a session for one label layout's read-only block.
+select 'grant varno_layout to varno_owner with admin option'
+ where not exists (select 1 from pg_auth_members
+                    where roleid = 'varno_layout'::regrole and member = 'varno_owner'::regrole
                       and admin_option) \gexec
 -- Logins made members by an earlier set-up lose the membership.
 select format('revoke varno_user from %I', r.rolname)

@@ -10,6 +10,7 @@ select format('create database %I owner varno_owner', :'db')
  where not exists (select 1 from pg_database where datname = :'db') \gexec
 SQL
   "$top/scripts/migrate.sh" "$sock" "$port" "$db" "$top/db/migrations" schema_migrations
+  pg_psql "$sock" "$port" "$db" -f "$top/db/privilegios.sql" >/dev/null
   if [ "$data" = demo ]; then
     "$top/scripts/migrate.sh" "$sock" "$port" "$db" "$top/db/demo" demo_migrations \
       -v logotipo="$(base64 -w0 "$top/db/demo/logotipo.png")"

@@ -200,13 +200,16 @@ MSG
   echo "  box of pallet 1951, which dismantles the pallet (confirmed from their labels); rendering the station to"
   echo "  $shot_labels."
   pg_psql "$sock" "$port" desossa_demo -c "set role varno_owner" -c "select public.demo_repoe_etiquetas_carcaca()" \
-    -c "select public.demo_repoe_pallet_carcaca()" >>"$log" 2>&1 || status=1
+    -c "select public.demo_repoe_pallet_carcaca()" -c "select public.demo_repoe_retornos()" >>"$log" 2>&1 || status=1
   shot_reversal=$data/screenshot-estorno.png
+  shot_return=$data/screenshot-retorno.png
   echo "Then reversing box 150000000011 by its label (Alt+F10; the dialog with the label found rendered to"
-  echo "  $shot_reversal) and the order's last weighing (F10)."
+  echo "  $shot_reversal) and the order's last weighing (F10); then returning part of box 150000000021 at"
+  echo "  \"&Retornar Matéria-Prima\" on the scale's weight less a tare of 9 kg (the screen rendered to $shot_return)."
   QT_QPA_PLATFORM=offscreen "${host[@]}" --labels-line "DESOSSA CARCAÇA" \
     --labels "A:R100000000150111 L:150000000011 L:G7001 L:190000001951" --screenshot-labels "$shot_labels" \
-    --reverse-label 150000000011 --screenshot-reversal "$shot_reversal" "$@" 2>>"$log" || status=1
+    --reverse-label 150000000011 --screenshot-reversal "$shot_reversal" \
+    --return-label 150000000021 --return-tare 9.000 --screenshot-return "$shot_return" "$@" 2>>"$log" || status=1
   reversals=$(pg_psql "$sock" "$port" desossa_demo -Atc "select string_agg(case tipo_estorno when 'E' then 'label '
              when 'U' then 'last weighing ' else 'hook trolley ' end || coalesce(etiqueta, '') || ' (weighing '
              || numero || ', ' || peso || ' kg)', '; ' order by id_estorno_pesagem_desossa)
@@ -214,6 +217,11 @@ MSG
              2>>"$log" || true)
   echo "  Reversed: ${reversals:-nothing}."
   [ -n "$reversals" ] || status=1
+  returns=$(pg_psql "$sock" "$port" desossa_demo -Atc "select string_agg(l.numero_caixa || ' (' || r.peso_retorno || ' kg)', '; ')
+             from varno_pec.entrada_desossa_retorno r join varno_pcp.lote_entrada l on l.id_lote_entrada = r.id_lote_entrada_retorno" \
+             2>>"$log" || true)
+  echo "  Returned: ${returns:-nothing}."
+  [ -n "$returns" ] || status=1
   pallet=$(pg_psql "$sock" "$port" desossa_demo -Atc "select case when data_desmontagem is null then 'whole'
              else 'dismantled at ' || to_char(data_desmontagem, 'HH24:MI:SS') end from varno_pcp.pallet where id_pallet = 1951" \
              2>>"$log" || true)

@@ -123,5 +123,25 @@
         <source>Termine esse processo para poder alterar a gancheira!</source>
         <translation>Finish that process before changing the hook trolley!</translation>
     </message>
+    <message>
+        <source>A pesagem FOI registrada: não pese esta peça novamente.</source>
+        <translation>The weighing WAS registered: do not weigh this piece again.</translation>
+    </message>
+    <message>
+        <source>A pesagem NÃO foi registrada: faça a pesagem novamente.</source>
+        <translation>The weighing was NOT registered: weigh again.</translation>
+    </message>
+    <message>
+        <source>Não foi possível saber se a pesagem foi registrada: quando a conexão voltar, confira a grade antes de pesar novamente.</source>
+        <translation>It could not be told whether the weighing was registered: once the connection is back, check the grid before weighing again.</translation>
+    </message>
+    <message>
+        <source>Pesagem registrada.</source>
+        <translation>Weighing registered.</translation>
+    </message>
+    <message>
+        <source>Pesagens registradas.</source>
+        <translation>Weighings registered.</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,25 @@
         <source>Termine esse processo para poder alterar a gancheira!</source>
         <translation>¡Termine ese proceso para poder cambiar el gancho!</translation>
     </message>
+    <message>
+        <source>A pesagem FOI registrada: não pese esta peça novamente.</source>
+        <translation>El pesaje FUE registrado: no pese esta pieza de nuevo.</translation>
+    </message>
+    <message>
+        <source>A pesagem NÃO foi registrada: faça a pesagem novamente.</source>
+        <translation>El pesaje NO fue registrado: realice el pesaje de nuevo.</translation>
+    </message>
+    <message>
+        <source>Não foi possível saber se a pesagem foi registrada: quando a conexão voltar, confira a grade antes de pesar novamente.</source>
+        <translation>No fue posible saber si el pesaje fue registrado: cuando vuelva la conexión, verifique la grilla antes de pesar de nuevo.</translation>
+    </message>
+    <message>
+        <source>Pesagem registrada.</source>
+        <translation>Pesaje registrado.</translation>
+    </message>
+    <message>
+        <source>Pesagens registradas.</source>
+        <translation>Pesajes registrados.</translation>
+    </message>
 </context>
 </TS>

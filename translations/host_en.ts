@@ -7,6 +7,10 @@
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server date/time is very different from the local computer.</translation>
     </message>
+    <message>
+        <source>O módulo foi encerrado com etiquetas não impressas:</source>
+        <translation>The module was closed with labels not printed:</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossa</name>

@@ -7,6 +7,10 @@
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la computadora local.</translation>
     </message>
+    <message>
+        <source>O módulo foi encerrado com etiquetas não impressas:</source>
+        <translation>El módulo se cerró con etiquetas no impresas:</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossa</name>

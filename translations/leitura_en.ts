@@ -106,6 +106,22 @@ There is no active Chiller Production Order for company </translation>
         <translation>The minimum quantity must be </translation>
     </message>
     <message>
+        <source>A gancheira %1 FOI registrada: não leia esta gancheira novamente.</source>
+        <translation>Hook trolley %1 WAS registered: do not read this trolley again.</translation>
+    </message>
+    <message>
+        <source>A gancheira %1 NÃO foi registrada: leia a gancheira novamente.</source>
+        <translation>Hook trolley %1 was NOT registered: read the trolley again.</translation>
+    </message>
+    <message>
+        <source>Não foi possível saber se a gancheira %1 foi registrada: quando a conexão voltar, confira a grade antes de ler a gancheira novamente.</source>
+        <translation>It could not be told whether hook trolley %1 was registered: once the connection is back, check the grid before reading the trolley again.</translation>
+    </message>
+    <message>
+        <source>Gancheira %1 registrada.</source>
+        <translation>Hook trolley %1 registered.</translation>
+    </message>
+    <message>
         <source>A etiqueta %1 não foi lida: a confirmação do peso em andamento ainda não terminou.
 Leia a etiqueta novamente quando ela terminar.</source>
         <translation>Label %1 was not read: the weight confirmation under way has not finished yet.

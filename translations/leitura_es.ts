@@ -106,6 +106,22 @@ No existe una Orden de Producción de Cámara activa para la empresa </translati
         <translation>La cantidad mínima debe ser </translation>
     </message>
     <message>
+        <source>A gancheira %1 FOI registrada: não leia esta gancheira novamente.</source>
+        <translation>El gancho %1 FUE registrado: no lea este gancho de nuevo.</translation>
+    </message>
+    <message>
+        <source>A gancheira %1 NÃO foi registrada: leia a gancheira novamente.</source>
+        <translation>El gancho %1 NO fue registrado: lea el gancho de nuevo.</translation>
+    </message>
+    <message>
+        <source>Não foi possível saber se a gancheira %1 foi registrada: quando a conexão voltar, confira a grade antes de ler a gancheira novamente.</source>
+        <translation>No fue posible saber si el gancho %1 fue registrado: cuando vuelva la conexión, verifique la grilla antes de leer el gancho de nuevo.</translation>
+    </message>
+    <message>
+        <source>Gancheira %1 registrada.</source>
+        <translation>Gancho %1 registrado.</translation>
+    </message>
+    <message>
         <source>A etiqueta %1 não foi lida: a confirmação do peso em andamento ainda não terminou.
 Leia a etiqueta novamente quando ela terminar.</source>
         <translation>La etiqueta %1 no fue leída: la confirmación del peso en curso aún no terminó.

@@ -45,8 +45,14 @@ TDispositivosEstacao::TDispositivosEstacao(EstacaoBalanca &estacao, QObject *par
 
 TDispositivosEstacao::~TDispositivosEstacao()
 {
-    m_reconexao.stop();
     disconnect(&leitura, nullptr, this, nullptr);
+    disconnect(ssClientBalanca, nullptr, this, nullptr);
+    FechaPortas();
+}
+
+void TDispositivosEstacao::FechaPortas()
+{
+    paraReconexao();
     ComDataPacketBalanca->setPorta(nullptr);
     for (QObject *porta : std::as_const(FListaDeBalanca)) {
         if (auto *serial = qobject_cast<QSerialPort *>(porta)) {
@@ -56,8 +62,9 @@ TDispositivosEstacao::~TDispositivosEstacao()
             FechaPorta(porta);
         }
     }
-    disconnect(ssClientBalanca, nullptr, this, nullptr);
     FechaPorta(ssClientBalanca);
+    if (ComPortLeitor->isOpen())
+        ComPortLeitor->close();
 }
 
 void TDispositivosEstacao::CarregaParametros(int codigoEmpresa, const QString &nomeEstacao, int itemBalanca)

@@ -54,6 +54,9 @@ public:
     void ConectaBalanca(int indice, const QVariant &idParametroBalancaItem);
     // Takes the scale's packet splitter off its port.
     void DesligaPacoteBalanca();
+    // Closes every port (scales, socket, reader) and stops reconnecting: another screen borrows
+    // the devices; ConectaBalanca and AbreLeitorSerial take them back.
+    void FechaPortas();
     // Opens the serial reader when the reader is serial ("S"); true when opened.
     bool AbreLeitorSerial();
     // "&Leitor": the reader port's setup dialog, then the port stored in PORT.INI and reopened.

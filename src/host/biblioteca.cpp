@@ -7,9 +7,11 @@
 #include "forms/tf_pesquisaglobal2.h"
 #include "forms/tf_pesquisaglobal5.h"
 #include "forms/tf_pesquisaglobal5report.h"
+#include "labels/geraetiquetaproducao.h"
 #include "production/board/tf_pesagemdesossa.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
+#include "session/plataforma.h"
 #include "session/rotinas.h"
 
 #include <QApplication>
@@ -99,6 +101,14 @@ void TBiblioteca::LibExit()
 {
     if (!g_biblioteca)
         return;
+    // No label worker outlives the module: each one ends (in a bounded time) before anything it
+    // could use is freed, and the operator learns what was left unprinted.
+    const int limite = plataforma::configuracao(QStringLiteral("etiquetas/tempo_limite_encerramento"),
+                                                QStringLiteral("30000")).toInt();
+    const QStringList naoImpressas = TGeraEtiquetaTesteira::EncerraTodos(limite > 0 ? limite : 30000);
+    if (!naoImpressas.isEmpty())
+        ExibeMensagemPadrao(tr("O módulo foi encerrado com etiquetas não impressas:") + u'\n'
+                                + naoImpressas.join(u'\n'), 12, true);
     auto libera = [](auto *&referencia) {
         auto *objeto = referencia;
         referencia = nullptr;

@@ -119,7 +119,7 @@ void MontaCampoLayout(const CampoLayout &campo, const QList<ColunaLayout> &colun
                             + (unicode ? QLatin1String("UNICODE") : QLatin1String(""));
     selecao.TempSQL += (selecao.TempSQL.isEmpty() ? QLatin1String("SELECT ") : QLatin1String(",\n       "))
                        + expressao + QLatin1String(" AS ") + identificador(apelido);
-    selecao.colunaDeDados.append(valor);
+    selecao.colunaDeDados.append(valor ? campo.conteudo : QString());
     selecao.impressaoUnicode = selecao.impressaoUnicode || unicode;
 }
 
@@ -135,12 +135,12 @@ ComposicaoLayout ComporLayout(const SqlLayout &dados, const QList<ValorSql> &val
     const QString origem = QLatin1String("\n  FROM (\n") + dados.posicional + QLatin1String("\n) dados");
     r.sql = selecao.TempSQL.isEmpty() ? QLatin1String("SELECT NULL AS \"LINHA\"") + origem : selecao.TempSQL + origem;
     r.valores = valoresDados + selecao.valores;
-    r.colunaDeDados = selecao.TempSQL.isEmpty() ? QList<bool>{false} : selecao.colunaDeDados;
+    r.colunaDeDados = selecao.TempSQL.isEmpty() ? QStringList{QString()} : selecao.colunaDeDados;
     r.impressaoUnicode = selecao.impressaoUnicode;
     return r;
 }
 
-QList<LinhaEtiqueta> LinhasLayout(const ResultadoLayout &resultado, const QList<bool> &colunaDeDados)
+QList<LinhaEtiqueta> LinhasLayout(const ResultadoLayout &resultado, const QStringList &colunaDeDados)
 {
     QList<LinhaEtiqueta> linhas;
     const qsizetype colunas = resultado.colunas.size();
@@ -149,7 +149,8 @@ QList<LinhaEtiqueta> LinhasLayout(const ResultadoLayout &resultado, const QList<
         QString chaveAtual = colunas > 0 ? resultado.colunas.first().nome : QString();
         for (qsizetype i = 0; i < colunas; ++i) {
             const QString &chave = resultado.colunas[i].nome;
-            const TrechoEtiqueta trecho{TextoColuna(linha[i]), colunaDeDados.value(i)};
+            const QString coluna = colunaDeDados.value(i);
+            const TrechoEtiqueta trecho{TextoColuna(linha[i]), !coluna.isEmpty(), coluna};
             if (chave != chaveAtual) {
                 linhas.append(AparaLinha(acumulado));
                 acumulado = {trecho};

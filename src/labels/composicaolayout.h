@@ -46,7 +46,7 @@ struct SelecaoLayout {
     QString TempSQL;
     int parametrosDados = 0;        // the data query's own parameters come first ($1..$n)
     QList<ValorSql> valores;        // formats and constants, bound after them
-    QList<bool> colunaDeDados;      // per column of the list: a data value (true) or constant
+    QStringList colunaDeDados;      // per column of the list: the data column it prints, empty for a constant
     bool impressaoUnicode = false;  // a "U" field was composed (worker)
 };
 
@@ -62,7 +62,7 @@ void MontaCampoLayout(const CampoLayout &campo, const QList<ColunaLayout> &colun
 struct ComposicaoLayout {
     QString sql;
     QList<ValorSql> valores;     // the data query's values, then the list's
-    QList<bool> colunaDeDados;
+    QStringList colunaDeDados;
     bool impressaoUnicode = false;
 };
 ComposicaoLayout ComporLayout(const SqlLayout &dados, const QList<ValorSql> &valoresDados,
@@ -71,7 +71,7 @@ ComposicaoLayout ComporLayout(const SqlLayout &dados, const QList<ValorSql> &val
 
 // The output lines of the composed query's rows: consecutive columns of one alias (one record)
 // make one line, trimmed; each row starts its own lines.
-QList<LinhaEtiqueta> LinhasLayout(const ResultadoLayout &resultado, const QList<bool> &colunaDeDados);
+QList<LinhaEtiqueta> LinhasLayout(const ResultadoLayout &resultado, const QStringList &colunaDeDados);
 
 // Values bound by name to the parameters that a layout query declares. Every declared parameter
 // must have a value: "Parâmetro 'NAME' não encontrado" otherwise (and for a value that the

@@ -6,6 +6,7 @@
 #include "sqllayout.h"
 #include "textoetiqueta.h"
 
+#include "forms/mensagens.h"
 #include "forms/tf_mensagem.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
@@ -13,9 +14,11 @@
 
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
-void avisa(const QString &texto, const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais)
+void mostraAviso(const QString &texto)
 {
     TF_Mensagem mensagem;
     mensagem.definePainel(texto, 15);
@@ -23,6 +26,13 @@ void avisa(const QString &texto, const EtiquetaEstacao &etiqueta, SinalizacaoEti
     mensagem.SpeedButton2->hide();
     mensagem.SpeedButton3->hide();
     mensagem.MostraModal();
+}
+
+void avisa(const QString &texto, const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais)
+{
+    // Nothing waits on the operator while a unit of work holds the transaction.
+    if (!MensagensRetidas::retem([texto] { mostraAviso(texto); }))
+        mostraAviso(texto);
     if (etiqueta.leituraManualUsb)
         sinais.erroUSB = true;
     sinais.v_erro = true;
@@ -38,22 +48,32 @@ QString textoFalhaPorta()
     return QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\n%2");
 }
 
-// Opens the output first (a port that leads nowhere fails before anything is read) and composes
-// the label whole.
+DestinoImpressora resolve(const QString &porta)
+{
+    try {
+        return ResolvePortaImpressora(porta);
+    } catch (const ErroImpressora &e) {
+        throw ErroImpressora(textoFalhaPorta().arg(porta, e.mensagem()), e.detalhes(), e.etapa());
+    }
+}
+
+// Composes the label whole.
 EtiquetaComposta compoe(const QSqlDatabase &banco, const QString &porta, const QVariant &idLayout,
                         const QList<QPair<QString, QVariant>> &valores)
 {
-    const DestinoImpressora destino = [&] {
-        try {
-            return ResolvePortaImpressora(porta);
-        } catch (const ErroImpressora &e) {
-            throw ErroImpressora(textoFalhaPorta().arg(porta, e.mensagem()), e.detalhes(), e.etapa());
-        }
-    }();
     // Every value the station offers must be declared by the layout's query, as the plant's
     // layouts were written for it.
-    const QString texto = TextoLayoutRegistro(banco, idLayout, valores, true);
-    return EtiquetaComposta{porta, destino, CodificaAnsi(texto)};
+    return EtiquetaComposta{porta, EtiquetaLayoutRegistro(banco, idLayout, valores, true)};
+}
+
+// Prints at once: the port is looked at first (one that leads nowhere fails before anything is
+// read), then the label is composed and sent.
+void imprime(const EtiquetaEstacao &etiqueta,
+             const std::function<std::optional<EtiquetaComposta>()> &compoeEtiqueta)
+{
+    resolve(etiqueta.porta);
+    if (const std::optional<EtiquetaComposta> composta = compoeEtiqueta())
+        EnviaEtiqueta(*composta);
 }
 
 QSqlDatabase conexao(const QSqlDatabase &banco)
@@ -63,7 +83,7 @@ QSqlDatabase conexao(const QSqlDatabase &banco)
 
 } // namespace
 
-QString TextoLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,
+QByteArray EtiquetaLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,
                             const QList<QPair<QString, QVariant>> &valores, bool exigeTodos)
 {
     QList<QPair<QString, ValorSql>> tipados;
@@ -72,7 +92,8 @@ QString TextoLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,
     const LayoutExecutado e = ExecutaLayoutRegistro(banco, idLayout, tipados, exigeTodos, VarianteLayout::Estacao);
     if (e.resultado.linhas.isEmpty())
         throw Erro(MensagemEtiquetaSemDados(idLayout.toDouble(), e.sql.parametros, e.valoresDados));
-    return MontaTextoLinhas(LinhasLayout(e.resultado, e.composicao.colunaDeDados));
+    return CodificaEtiqueta(TrechosLinhas(LinhasLayout(e.resultado, e.composicao.colunaDeDados)),
+                            TextoValor(idLayout));
 }
 
 std::optional<EtiquetaComposta> ComporEtiquetaDestino(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais,
@@ -116,8 +137,9 @@ std::optional<EtiquetaComposta> ComporEtiquetaLinha(const EtiquetaEstacao &etiqu
 
 void EnviaEtiqueta(const EtiquetaComposta &etiqueta)
 {
+    const DestinoImpressora destino = resolve(etiqueta.porta);
     try {
-        EnviaDestino(etiqueta.destino, etiqueta.dados);
+        EnviaDestino(destino, etiqueta.dados);
     } catch (const ErroImpressora &e) {
         throw ErroImpressora(textoFalhaPorta().arg(etiqueta.porta, e.mensagem()), e.detalhes(), e.etapa());
     }
@@ -125,12 +147,10 @@ void EnviaEtiqueta(const EtiquetaComposta &etiqueta)
 
 void ImprimeEtiquetaDestino(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais, const QSqlDatabase &banco)
 {
-    if (const std::optional<EtiquetaComposta> composta = ComporEtiquetaDestino(etiqueta, sinais, banco))
-        EnviaEtiqueta(*composta);
+    imprime(etiqueta, [&] { return ComporEtiquetaDestino(etiqueta, sinais, banco); });
 }
 
 void ImprimeEtiquetaLinha(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais, const QSqlDatabase &banco)
 {
-    if (const std::optional<EtiquetaComposta> composta = ComporEtiquetaLinha(etiqueta, sinais, banco))
-        EnviaEtiqueta(*composta);
+    imprime(etiqueta, [&] { return ComporEtiquetaLinha(etiqueta, sinais, banco); });
 }

@@ -44,7 +44,8 @@ struct SinalizacaoEtiqueta {
     bool erroUSB = false;
 };
 
-// A missing or inactive layout shows its message (TF_Mensagem, font 15, OK only), sets the
+// A missing or inactive layout shows its message (TF_Mensagem, font 15, OK only; kept while
+// MensagensRetidas holds), sets the
 // flags and prints nothing. Any other failure (the port, the layout's query, its fields, a
 // query without rows, the printer) raises an error and nothing is printed. The connection is
 // Data_Base unless one is given.
@@ -53,23 +54,25 @@ void ImprimeEtiquetaDestino(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta
 void ImprimeEtiquetaLinha(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais,
                           const QSqlDatabase &banco = QSqlDatabase());
 
-// A label composed for a printer and not yet sent: where it goes and its bytes.
+// A label composed for a printer and not yet sent: the port it goes to and its bytes.
 struct EtiquetaComposta {
     QString porta;
-    DestinoImpressora destino;
     QByteArray dados;
 };
 
-// The two labels as the routines above compose them (the port resolved first, the layout's
-// values read on the connection now), kept to be sent later; nothing when the layout is missing
-// or inactive (its message shown and the flags set as above). Fails as the routines above do.
+// The two labels as the routines above compose them (the layout's values read on the connection
+// now), kept to be sent later; nothing when the layout is missing or inactive (its message shown,
+// or kept, and the flags set as above). Only the database is asked: the port is not looked at
+// until the label is sent. Fails as the routines above do, the printer aside.
 std::optional<EtiquetaComposta> ComporEtiquetaDestino(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais,
                                                       const QSqlDatabase &banco = QSqlDatabase());
 std::optional<EtiquetaComposta> ComporEtiquetaLinha(const EtiquetaEstacao &etiqueta, SinalizacaoEtiqueta &sinais,
                                                     const QSqlDatabase &banco = QSqlDatabase());
-// Sends a composed label whole; a printer that cannot take it raises the routines' error.
+// Sends a composed label whole to where its port leads; a port that leads nowhere or a printer
+// that cannot take it raises the routines' error (ErroImpressora).
 void EnviaEtiqueta(const EtiquetaComposta &etiqueta);
 
-// The text a record layout prints for the values (lines with CR LF, values made literal).
-QString TextoLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,
+// The bytes a record layout prints for the values (lines with CR LF, values made data, in the
+// layout's code page: textoetiqueta.h).
+QByteArray EtiquetaLayoutRegistro(const QSqlDatabase &banco, const QVariant &idLayout,
                             const QList<QPair<QString, QVariant>> &valores, bool exigeTodos);

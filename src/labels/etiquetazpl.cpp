@@ -46,9 +46,11 @@ struct Marca {
     qsizetype inicio;
     qsizetype tamanho;
     QString valor;
+    QString coluna;
 };
 
-void marcaOcorrencias(const QString &modelo, const QString &marcador, const QString &valor, QList<Marca> &marcas)
+void marcaOcorrencias(const QString &modelo, const QString &marcador, const QString &valor, const QString &coluna,
+                      QList<Marca> &marcas)
 {
     for (qsizetype i = modelo.indexOf(marcador, 0, Qt::CaseInsensitive); i >= 0;
          i = modelo.indexOf(marcador, i + marcador.size(), Qt::CaseInsensitive)) {
@@ -56,7 +58,7 @@ void marcaOcorrencias(const QString &modelo, const QString &marcador, const QStr
             return i < m.inicio + m.tamanho && m.inicio < i + marcador.size();
         });
         if (!sobrepoe)
-            marcas.append({i, marcador.size(), valor});
+            marcas.append({i, marcador.size(), valor, coluna});
     }
 }
 
@@ -107,31 +109,33 @@ ValorSql valorParametro(const TParametrosEtiqueta &p)
 
 } // namespace
 
-QString PreencheModelo(const QString &modelo, const QStringList &colunas, const QStringList &valores)
+QByteArray PreencheModelo(const QString &modelo, const QStringList &colunas, const QStringList &valores,
+                          const QString &layout)
 {
     QList<Marca> marcas;
     for (qsizetype i = 0; i < colunas.size(); ++i) {
         const QString marcador = QLatin1String("<<") + colunas[i] + QLatin1String(">>");
         if (modelo.contains(marcador))
-            marcaOcorrencias(modelo, marcador, valores.value(i), marcas);
+            marcaOcorrencias(modelo, marcador, valores.value(i), colunas[i], marcas);
         const QString marcadorUnicode = QLatin1String("<<UNICODE ") + colunas[i] + QLatin1String(">>");
         if (modelo.contains(marcadorUnicode))
-            marcaOcorrencias(modelo, marcadorUnicode, HexParaTexto(valores.value(i)), marcas);
+            marcaOcorrencias(modelo, marcadorUnicode, HexParaTexto(valores.value(i)), colunas[i], marcas);
     }
     std::sort(marcas.begin(), marcas.end(), [](const Marca &a, const Marca &b) { return a.inicio < b.inicio; });
     QList<TrechoEtiqueta> trechos;
     qsizetype posicao = 0;
     for (const Marca &m : marcas) {
-        trechos.append({modelo.mid(posicao, m.inicio - posicao), false});
-        trechos.append({m.valor, true});
+        trechos.append({modelo.mid(posicao, m.inicio - posicao), false, {}});
+        trechos.append({m.valor, true, m.coluna});
         posicao = m.inicio + m.tamanho;
     }
-    trechos.append({modelo.mid(posicao), false});
-    return MontaTextoEtiqueta(trechos);
+    trechos.append({modelo.mid(posicao), false, {}});
+    return CodificaEtiqueta(trechos, layout);
 }
 
 bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QString &porta,
-                        const QString &sqlAlternativo, double idLayout, const QSqlDatabase &banco)
+                        const QString &sqlAlternativo, double idLayout, const QSqlDatabase &banco,
+                        const std::function<void(double)> &marcaUso)
 {
     const QSqlDatabase b = banco.isValid() ? banco : TDataModule_Library::banco();
     const QString id = QString::number(qint64(idLayout));
@@ -182,8 +186,11 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QString
         QStringList textos;
         for (const QVariant &v : linha)
             textos << TextoColuna(v);
-        EnviaImpressora(PreencheModelo(modelo, colunas, textos), porta);
-        MarcaUsoLayout(b.connectionName(), idLayout);
+        EnviaImpressora(PreencheModelo(modelo, colunas, textos, id), porta);
+        if (marcaUso)
+            marcaUso(idLayout);
+        else
+            MarcaUsoLayout(b.connectionName(), idLayout);
     }
     return true;
 }

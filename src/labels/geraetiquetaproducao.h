@@ -71,7 +71,7 @@ class TFixCriticalSection {
 public:
     void Enter() { m_mutex.lock(); }
     void Leave() { m_mutex.unlock(); }
-    bool TryEnter() { return m_mutex.tryLock(); }
+    bool TryEnter(int esperaMs = 0) { return m_mutex.tryLock(esperaMs); }
 
 private:
     QMutex m_mutex;
@@ -106,6 +106,13 @@ public:
     // The company to use when the record names no line nor company (read on the caller's thread).
     QVariant empresaConectada;
 
+    // The end of the module (LibExit, on the user-interface thread): every worker is asked to
+    // stop, those still waiting for the printing lock end without printing, the one printing
+    // ends its current label; messages they would show are not shown. Waits at most limiteMs
+    // for them all. Returns what was not printed or not shown, one text per worker; a worker
+    // that did not end in time is said so, and the module's code stays loaded for it.
+    static QStringList EncerraTodos(int limiteMs);
+
 protected:
     void run() override;
 
@@ -113,6 +120,10 @@ private:
     TGeraEtiquetaTesteira(const TEtiqueta &etiqueta, bool etqInterna);
 
     void executaEtiquetas();
+    // The printing lock, waited for until the worker is asked to stop (then false).
+    bool aguardaSecao();
+    // What of this worker's run was not printed or shown; empty when nothing.
+    QString relatoEncerramento(bool emAndamento) const;
     bool imprimeEtiqueta();
     bool ImprimeEtiquetaLayout(bool secundaria);
     bool imprimeRegistro(double idLayout, const QString &descricao, const QString &sqlLayout, bool ativo);
@@ -120,10 +131,14 @@ private:
     QString GeraNumeroCaixa();
     void marcaSegundaVia();
     // Sends the label text to the port; true on failure (the message has been shown).
-    bool EnviaArquivoPorta(const QString &texto, const QString &porta);
+    bool EnviaArquivoPorta(const QByteArray &texto, const QString &porta);
     void ExibeMensagemSincronizada();
     void mensagem(const QString &texto, int tamanho, bool som);
     void mostraMensagensAdiadas();
+    // Marks the layout's last use; inside a second copy's transaction the mark waits for the
+    // transaction to end, so that a label that failed after it was printed keeps it.
+    void marcaUso(double idLayout);
+    void marcaUsosAdiados();
     struct ParametroEtiqueta {
         QString nome;
         QVariant valor;  // typed: a null value carries its type
@@ -145,6 +160,9 @@ public:
 
 private:
     std::atomic<bool> m_processoTerminado{false};
+    QString m_resumo;             // the box, product and layout, as the record came
+    int m_quantidade = 1;         // labels asked for
+    QStringList m_naoMostradas;   // messages left unshown at the end of the module
     QString m_nomeConexao;
     QSqlDatabase m_banco;
     bool m_interrompeExecucao = false; // a layout without its row ends the whole run
@@ -155,6 +173,7 @@ private:
     };
     bool m_adiaMensagens = false;
     QList<MensagemAdiada> m_mensagensAdiadas;
+    QList<double> m_usosAdiados;
     // Read once per run: the station's scale parameter row, the company, the connected company.
     bool m_valoresLidos = false;
     QVariant m_maquina;

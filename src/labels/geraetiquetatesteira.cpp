@@ -4,11 +4,17 @@
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
+#include "session/plataforma.h"
+#include "session/rotinas.h"
 #include "session/transacao.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <QSemaphore>
 
 #include <atomic>
+#include <memory>
 #include <utility>
 
 TFixCriticalSection &SecaoCriticaEtiquetas()
@@ -21,23 +27,26 @@ namespace {
 
 std::atomic<int> g_trabalhadores{0};
 
-// Holds the printing lock for a run (when asked) and marks the run ended on every way out.
+// The workers started and not yet freed; touched on the user-interface thread only.
+QList<QPointer<TGeraEtiquetaTesteira>> &trabalhadoresVivos()
+{
+    static QList<QPointer<TGeraEtiquetaTesteira>> lista;
+    return lista;
+}
+
+// Releases the printing lock that a run holds and marks the run ended on every way out.
 class FimExecucao {
 public:
-    FimExecucao(bool trava, std::atomic<bool> &terminado) : m_trava(trava), m_terminado(terminado)
-    {
-        if (m_trava)
-            SecaoCriticaEtiquetas().Enter();
-    }
+    explicit FimExecucao(std::atomic<bool> &terminado) : m_terminado(terminado) {}
     ~FimExecucao()
     {
         m_terminado.store(true);
-        if (m_trava)
+        if (trava)
             SecaoCriticaEtiquetas().Leave();
     }
+    bool trava = false;
 
 private:
-    bool m_trava;
     std::atomic<bool> &m_terminado;
 };
 
@@ -57,6 +66,10 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta &registro, bool etq
     if (dataBaseNameThread.isEmpty())
         dataBaseNameThread = QStringLiteral("data_base");
     m_nomeConexao = QStringLiteral("desossa_etiqueta_%1").arg(++g_trabalhadores);
+    m_quantidade = qMax(etiqueta.qtdEtiquetas, 1);
+    m_resumo = QStringLiteral("Caixa %1, produto %2, layout %3")
+                   .arg(etiqueta.numeroCaixa.isEmpty() ? QStringLiteral("(a numerar)") : etiqueta.numeroCaixa,
+                        etiqueta.codigoProduto, TextoValor(etiqueta.idLayoutImpressao));
 }
 
 TGeraEtiquetaTesteira *TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta &etiqueta, bool etqInterna)
@@ -77,13 +90,65 @@ TGeraEtiquetaTesteira *TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta &etiqueta
         throw;
     }
     connect(trabalhador, &QThread::finished, trabalhador, &QObject::deleteLater);
+    trabalhadoresVivos().append(trabalhador);
     trabalhador->start();
     return trabalhador;
 }
 
+QStringList TGeraEtiquetaTesteira::EncerraTodos(int limiteMs)
+{
+    const QList<QPointer<TGeraEtiquetaTesteira>> lista = std::exchange(trabalhadoresVivos(), {});
+    for (const QPointer<TGeraEtiquetaTesteira> &t : lista)
+        if (t)
+            t->requestInterruption();
+    const QDeadlineTimer prazo(limiteMs);
+    QStringList relatos;
+    for (const QPointer<TGeraEtiquetaTesteira> &t : lista) {
+        if (!t)
+            continue;
+        if (!t->wait(prazo)) {
+            relatos << t->relatoEncerramento(true);
+            plataforma::fixaModuloNaMemoria();
+            continue;
+        }
+        const QString relato = t->relatoEncerramento(false);
+        if (!relato.isEmpty())
+            relatos << relato;
+        delete t.data();
+    }
+    return relatos;
+}
+
+QString TGeraEtiquetaTesteira::relatoEncerramento(bool emAndamento) const
+{
+    if (emAndamento)
+        return QStringLiteral("%1: a etiqueta ainda estava sendo impressa e pode não ter saído.").arg(m_resumo);
+    QString relato;
+    const int naoImpressas = m_quantidade - etiqueta.iteracaoEtiquetas;
+    if (naoImpressas > 0)
+        relato = QStringLiteral("%1: %2 de %3 etiquetas não impressas.").arg(m_resumo).arg(naoImpressas).arg(m_quantidade);
+    for (const QString &texto : m_naoMostradas)
+        relato += (relato.isEmpty() ? m_resumo + QLatin1String(": ") : QStringLiteral("\n  "))
+                  + QStringLiteral("mensagem não mostrada: ") + texto;
+    return relato;
+}
+
+bool TGeraEtiquetaTesteira::aguardaSecao()
+{
+    while (!SecaoCriticaEtiquetas().TryEnter(100))
+        if (isInterruptionRequested())
+            return false;
+    return true;
+}
+
 void TGeraEtiquetaTesteira::run()
 {
-    FimExecucao fim(!etiqueta.usaSpoolImpressora, m_processoTerminado);
+    FimExecucao fim(m_processoTerminado);
+    if (!etiqueta.usaSpoolImpressora) {
+        fim.trava = aguardaSecao();
+        if (!fim.trava)
+            return;
+    }
     try {
         m_banco = TDataModule_Library::abreConexaoThread(dataBaseNameThread, m_nomeConexao, empresaConectada);
         executaEtiquetas();
@@ -161,11 +226,33 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta()
         if (impressa)
             transacao.commit();
     } catch (...) {
+        // The failure that ended the label is what the operator reads; a mark that cannot be
+        // written after it does not hide it.
+        try {
+            marcaUsosAdiados();
+        } catch (const std::exception &) {
+        }
         mostraMensagensAdiadas();
         throw;
     }
+    marcaUsosAdiados();
     mostraMensagensAdiadas();
     return impressa;
+}
+
+void TGeraEtiquetaTesteira::marcaUso(double idLayout)
+{
+    if (m_adiaMensagens)
+        m_usosAdiados.append(idLayout);
+    else
+        MarcaUsoLayout(m_nomeConexao, idLayout);
+}
+
+void TGeraEtiquetaTesteira::marcaUsosAdiados()
+{
+    const QList<double> usos = std::exchange(m_usosAdiados, {});
+    for (double idLayout : usos)
+        MarcaUsoLayout(m_nomeConexao, idLayout);
 }
 
 void TGeraEtiquetaTesteira::mensagem(const QString &texto, int tamanho, bool som)
@@ -197,8 +284,21 @@ void TGeraEtiquetaTesteira::ExibeMensagemSincronizada()
     const int tamanho = tamanhoFonteMsg;
     const bool som = disparaSomErro;
     auto mostra = [texto, tamanho, som] { protegido([&] { ExibeMensagemPadrao(texto, tamanho, som); })(); };
-    if (QThread::currentThread() == aplicacao->thread())
+    if (QThread::currentThread() == aplicacao->thread()) {
         mostra();
-    else
-        QMetaObject::invokeMethod(aplicacao, mostra, Qt::BlockingQueuedConnection);
+        return;
+    }
+    // Shown on the user-interface thread through this object, which lives there: a message not
+    // shown yet when the module ends goes with it. The worker waits until the operator closed it,
+    // or until it is asked to stop.
+    const auto fechada = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(this, [mostra, fechada] {
+        mostra();
+        fechada->release();
+    }, Qt::QueuedConnection);
+    while (!fechada->tryAcquire(1, 100))
+        if (isInterruptionRequested()) {
+            m_naoMostradas << texto;
+            return;
+        }
 }

@@ -74,6 +74,20 @@ ValorSql valorSql(const QVariant &valor, int tipoDados, bool soData)
     }
 }
 
+// The operator's headline for a printer that failed in the step.
+QString textoFalhaImpressora(ErroImpressora::Etapa etapa, const QString &porta)
+{
+    switch (etapa) {
+    case ErroImpressora::Abertura:
+        return QStringLiteral("Problemas ao abrir a porta %1 da impressora !").arg(porta);
+    case ErroImpressora::Envio:
+        return QStringLiteral("Problemas ao enviar dados para a impressora !");
+    case ErroImpressora::Fechamento:
+        return QStringLiteral("Problemas ao fechar a conexão com a impressora !");
+    }
+    return {};
+}
+
 } // namespace
 
 QString FormataNumeroCaixa(qint64 n, const QString &padrao, bool imprimeEmpresa, const QString &codigoFabrica)
@@ -237,7 +251,8 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout)
             lista.Add({p.nome, p.valor, p.tipoDados});
         for (const auto &[nome, valor] : etiqueta.parametrosAdicionais)
             lista.Add({nome, valor, 1});
-        return ImprimeEtiquetaZPL(lista, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, idLayout, m_banco);
+        return ImprimeEtiquetaZPL(lista, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, idLayout, m_banco,
+                                  [this](double id) { marcaUso(id); });
     } catch (const ErroConexao &) {
         throw;
     } catch (const std::exception &e) {
@@ -258,7 +273,8 @@ bool TGeraEtiquetaTesteira::imprimeRegistro(double idLayout, const QString &desc
         return false;
     }
     bool impressa = false;
-    QString texto;
+    QByteArray texto;
+    const QString nomeLayout = id + QLatin1String(" - ") + descricao;
     try {
         QList<QPair<QString, ValorSql>> oferecidos;
         for (const ParametroEtiqueta &p : parametrosLayout())
@@ -280,16 +296,18 @@ bool TGeraEtiquetaTesteira::imprimeRegistro(double idLayout, const QString &desc
                     const QString valor = TextoColuna(linha.at(c));
                     const bool unicode = resultado.colunas.at(c).nome.contains(QLatin1String("UNICODE"),
                                                                                Qt::CaseInsensitive);
-                    trechos.append({unicode ? HexParaTexto(valor) : valor, composicao.colunaDeDados.value(c)});
+                    const QString coluna = composicao.colunaDeDados.value(c);
+                    trechos.append({unicode ? HexParaTexto(valor) : valor, !coluna.isEmpty(), coluna});
                 }
+            const QByteArray bytes = CodificaEtiqueta(trechos, nomeLayout);
             try {
-                EnviaImpressora(MontaTextoEtiqueta(trechos), etiqueta.portaImpressora);
+                EnviaImpressora(bytes, etiqueta.portaImpressora);
                 impressa = true;
             } catch (const ErroImpressora &) {
                 impressa = false;
             }
         } else {
-            texto = MontaTextoLinhas(LinhasLayout(resultado, composicao.colunaDeDados));
+            texto = CodificaEtiqueta(TrechosLinhas(LinhasLayout(resultado, composicao.colunaDeDados)), nomeLayout);
         }
     } catch (const ErroConexao &) {
         throw;
@@ -301,29 +319,22 @@ bool TGeraEtiquetaTesteira::imprimeRegistro(double idLayout, const QString &desc
         texto.clear();
     }
     if (idLayout != 0)
-        MarcaUsoLayout(m_nomeConexao, idLayout);
+        marcaUso(idLayout);
     if (!Impressaodll && !texto.isEmpty())
         impressa = !EnviaArquivoPorta(texto, etiqueta.portaImpressora);
     Impressaodll = false;
     return impressa;
 }
 
-bool TGeraEtiquetaTesteira::EnviaArquivoPorta(const QString &texto, const QString &porta)
+bool TGeraEtiquetaTesteira::EnviaArquivoPorta(const QByteArray &texto, const QString &porta)
 {
     disparaSomErro = false;
     if (texto.trimmed().isEmpty())
         return false;
-    DestinoImpressora destino;
     try {
-        destino = ResolvePortaImpressora(porta);
+        EnviaDestino(ResolvePortaImpressora(porta), texto);
     } catch (const ErroImpressora &e) {
-        mensagem(QStringLiteral("Problemas ao abrir a porta %1 da impressora !\n%2").arg(porta, e.mensagem()), 20, true);
-        return disparaSomErro = true;
-    }
-    try {
-        EnviaDestino(destino, CodificaAnsi(texto));
-    } catch (const ErroImpressora &e) {
-        mensagem(QStringLiteral("Problemas ao enviar dados para a impressora !\n%1").arg(e.mensagem()), 20, true);
+        mensagem(textoFalhaImpressora(e.etapa(), porta) + u'\n' + e.mensagem(), 20, true);
         return disparaSomErro = true;
     } catch (const std::exception &e) {
         mensagem(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\n%2").arg(porta, mensagemDe(e)),

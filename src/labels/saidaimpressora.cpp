@@ -148,17 +148,22 @@ void EnviaDestino(const DestinoImpressora &destino, const QByteArray &dados)
     }
 }
 
-void EnviaImpressora(const QString &texto, const QString &porta)
+void EnviaImpressora(const QByteArray &dados, const QString &porta)
 {
-    if (texto.trimmed().isEmpty())
+    if (dados.trimmed().isEmpty())
         return;
     try {
-        EnviaDestino(ResolvePortaImpressora(porta), (texto + QLatin1String("\r\n")).toUtf8());
+        EnviaDestino(ResolvePortaImpressora(porta), dados + "\r\n");
     } catch (const ErroImpressora &e) {
         throw ErroImpressora(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\n%2")
                                  .arg(porta, e.mensagem()),
                              e.detalhes(), e.etapa());
     }
+}
+
+void EnviaImpressora(const QString &texto, const QString &porta)
+{
+    EnviaImpressora(texto.toUtf8(), porta);
 }
 
 void EnviaSpooler(const QString &palavra, const QString &texto)

@@ -50,9 +50,11 @@ DestinoImpressora ResolvePortaImpressora(const QString &porta);
 // refuses, holds or cannot deliver the job; its message names the cause.
 void EnviaDestino(const DestinoImpressora &destino, const QByteArray &dados);
 
-// The text (UTF-8) and CR LF to the port; a blank text sends nothing. Every failure raises
+// The label's bytes and CR LF to the port; a blank label sends nothing. Every failure raises
 // "Problemas ao abrir conexão com a porta <port> da impressora !", with the cause on a line of
 // its own and the technical text in the details.
+void EnviaImpressora(const QByteArray &dados, const QString &porta);
+// The same with a text's UTF-8 bytes.
 void EnviaImpressora(const QString &texto, const QString &porta);
 
 // A raw job with the text's UTF-8 bytes to the first spooler printer whose name contains the

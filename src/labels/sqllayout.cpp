@@ -124,23 +124,29 @@ QByteArray textoValor(const ValorSql &v)
 }
 
 // The commands that open the read-only block: a transaction of its own, or a savepoint when the
-// caller's transaction is open. Each is one statement, so that they travel pipelined.
+// caller's transaction is open; the session lends itself the layouts' role for the block and
+// takes it. The loan waits for the block of another session of the same login that holds it
+// (at most 10 s); the layout's own statements have the layouts' time limit. Each command is one
+// statement, so that they travel pipelined.
 QList<QByteArray> inicioBloco(bool savepoint)
 {
     const int limite = plataforma::configuracao(QStringLiteral("etiquetas/tempo_limite_sql"),
                                                 QStringLiteral("10000")).toInt();
     const QByteArray tempo = "set local statement_timeout = " + QByteArray::number(limite > 0 ? limite : 10000);
-    if (savepoint)
-        return {"savepoint desossa_layout", "set local transaction_read_only = on", tempo};
-    return {"begin read only", tempo};
+    return {savepoint ? "savepoint desossa_layout" : "begin", "set local lock_timeout = 10000",
+            "select varno.habilita_papel_layout()", tempo, "set local transaction_read_only = on",
+            "set local role varno_layout"};
 }
 
-// The commands that end it; whatever the statements did is undone.
+// The commands that end it: the rollback undoes what the statements did, the role and its loan
+// with them; the advisory locks of the session, which outlive a rollback, are released (the
+// station's own advisory locks are all of a transaction, never of the session).
 QList<QByteArray> fimBloco(bool savepoint)
 {
     if (savepoint)
-        return {"rollback to savepoint desossa_layout", "release savepoint desossa_layout"};
-    return {"rollback"};
+        return {"rollback to savepoint desossa_layout", "release savepoint desossa_layout",
+                "select pg_advisory_unlock_all()"};
+    return {"rollback", "select pg_advisory_unlock_all()"};
 }
 
 // One command of a pipeline: a statement without values, a statement with its bound values in

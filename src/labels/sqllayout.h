@@ -14,7 +14,10 @@ struct pg_result;
 
 // The data query of a label layout is SQL written by the plant's administrators. It runs here
 // only as one SELECT (or WITH ... SELECT), in a read-only transaction (a read-only savepoint
-// inside an open transaction), under a statement timeout, with its ":NAME" parameters bound.
+// inside an open transaction) in the role varno_layout, which reads what the module reads and
+// nothing more (no signalling, no server files), under a statement timeout, with its ":NAME"
+// parameters bound. The block is always rolled back and the session's advisory locks released
+// after it, so nothing a layout did outlives it.
 
 // A layout query turned into PostgreSQL's positional form.
 struct SqlLayout {

@@ -188,6 +188,10 @@ bool TDataModule_Library::restabeleceSePerdida(const QSqlDatabase &banco)
         || !modulo->Database1.isValid()
         || banco.connectionName() != modulo->Database1.connectionName() || !conexaoPerdida(banco))
         return false;
+    // A unit of work was open on the session: its owner learns that it was lost before anything
+    // runs on a new one.
+    if (Transacao::aberta(modulo->Database1))
+        throw ErroConexao();
     modulo->restabeleceConexao();
     return true;
 }

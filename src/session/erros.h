@@ -26,6 +26,8 @@ public:
     explicit ErroBanco(const QSqlError &erro);
     QSqlError erroSql() const { return m_erro; }
     QString codigo() const { return m_erro.nativeErrorCode(); }
+    // The server's own sentence, without its severity, code, detail, hint or context.
+    QString mensagemPrimaria() const;
 
 protected:
     ErroBanco(const QString &mensagem, const QSqlError &erro);
@@ -46,6 +48,15 @@ public:
 QString mensagemDe(const std::exception &e);
 // The technical text of an exception: the details of an Erro, else nothing.
 QString detalhesDe(const std::exception &e);
+
+// What the operator reads of a failure: what happened and what to do, in Portuguese. A failed
+// statement is told by its kind (no space on the server, a wait too long, data another station
+// holds, a lost connection...); the plant's own refusals raised by its server routines keep
+// their sentence. Any other error is its own text.
+QString TextoOperador(const std::exception &e);
+// The technical text of a failure for the error's details (the server's full message with its
+// code, detail, hint and context); empty when there is nothing beyond the operator's text.
+QString DetalhesTecnicos(const std::exception &e);
 
 // The application's error handler. Qt does not carry exceptions through its event loop, so every
 // slot that may fail runs through protegido(), which hands the exception to this handler.

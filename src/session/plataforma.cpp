@@ -13,6 +13,7 @@
 #ifdef Q_OS_WIN
 #include <winsock2.h>
 #else
+#include <dlfcn.h>
 #include <poll.h>
 #include <sys/stat.h>
 #endif
@@ -156,6 +157,19 @@ QString pastaTemporariaReserva()
     return QStringLiteral("C:/TEMP/VARNO/");
 #else
     return QDir::tempPath() + QStringLiteral("/VARNO-") + qEnvironmentVariable("USER", QStringLiteral("usuario")) + u'/';
+#endif
+}
+
+void fixaModuloNaMemoria()
+{
+#ifdef Q_OS_WIN
+    HMODULE modulo = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<LPCWSTR>(&fixaModuloNaMemoria), &modulo);
+#else
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&fixaModuloNaMemoria), &info) != 0 && info.dli_fname)
+        dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
 }
 

@@ -34,5 +34,8 @@ QString pastaConfiguracaoUsuario();
 QString pastaTemporariaReserva();
 // True when a socket has something to read (data, or its end), waiting at most esperaMs.
 bool socketLegivel(qintptr socket, int esperaMs = 0);
+// Keeps the module's code loaded until the process ends, whatever unloads it: a thread of the
+// module that is still running when the module is released must not lose its code.
+void fixaModuloNaMemoria();
 
 } // namespace plataforma

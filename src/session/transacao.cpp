@@ -4,6 +4,7 @@
 #include "datamodule.h"
 #include "erros.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -12,6 +13,22 @@
 static std::atomic<int> g_savepoints{0};
 
 std::function<void(const QString &sql)> Transacao::aoControlar;
+
+// The transactions started and not yet ended, by connection; each thread keeps its own
+// connections.
+static thread_local QHash<QString, int> g_abertas;
+
+bool Transacao::aberta(const QSqlDatabase &banco)
+{
+    return g_abertas.value(banco.connectionName()) > 0;
+}
+
+void Transacao::encerra()
+{
+    m_iniciou = false;
+    if (--g_abertas[m_banco.connectionName()] <= 0)
+        g_abertas.remove(m_banco.connectionName());
+}
 
 static void contaIda(const QString &sql)
 {
@@ -35,6 +52,7 @@ Transacao::Transacao(const QSqlDatabase &banco) : m_banco(banco)
     if (!m_banco.transaction())
         lancaFalha(m_banco, m_banco.lastError());
     m_iniciou = true;
+    ++g_abertas[m_banco.connectionName()];
 }
 
 Transacao::~Transacao()
@@ -58,7 +76,7 @@ void Transacao::commit()
     }
     if (!m_iniciou)
         return;
-    m_iniciou = false;
+    encerra();
     contaIda(QStringLiteral("commit"));
     if (!m_banco.commit()) {
         const QSqlError erro = m_banco.lastError();
@@ -82,7 +100,7 @@ void Transacao::rollback()
     }
     if (!m_iniciou)
         return;
-    m_iniciou = false;
+    encerra();
     contaIda(QStringLiteral("rollback"));
     m_banco.rollback();
 }

@@ -21,11 +21,18 @@ public:
     void commit();
     void rollback();
 
+    // A transaction that a Transacao started is open on the connection (by its name): the work
+    // of a session lost meanwhile went with it, so the session is not silently opened again
+    // under its owner.
+    static bool aberta(const QSqlDatabase &banco);
+
     // Told of each round trip that starts or ends a unit (begin, savepoint, commit, release,
     // rollback); for the benchmarks that count the round trips of a screen's work.
     static std::function<void(const QString &sql)> aoControlar;
 
 private:
+    void encerra();
+
     QSqlDatabase m_banco;
     bool m_iniciou = false;
     QString m_savepoint;

@@ -1,15 +1,20 @@
 // The module's lifetime: load-time objects, DBSync, the board's clock check, LibExit.
 #include "apresentadorgravador.h"
 #include "bancoteste.h"
+#include "configuracaoteste.h"
+
+#include "labels/impressorasteste.h"
 
 #include "forms/tf_erro.h"
 #include "host/biblioteca.h"
+#include "labels/geraetiquetaproducao.h"
 #include "production/board/tf_pesagemdesossa.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
 #include "session/rotinas.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -17,6 +22,38 @@ class TstBiblioteca : public QObject {
     Q_OBJECT
     BancoTeste *banco = nullptr;
     QSqlDatabase host;
+
+    // A record layout whose query takes a while, so that its label is in flight for that long.
+    void criaLayoutLento(int id, double segundos)
+    {
+        banco->executa(QStringLiteral(
+            "insert into varno_ven.layout_exp (id_layout_exp, descricao, ativo, sql) values"
+            " (%1, 'LENTO', 1, 'select :NUMERO_CAIXA as \"CAIXA\" from pg_sleep(%2)');"
+            "insert into varno_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo)"
+            " values (%1, %1, 1, 0);"
+            "insert into varno_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, conteudo)"
+            " values (%1, %1, 1, 'C', '^XA^FD'), (%1 + 1, %1, 2, 'V', 'CAIXA'), (%1 + 2, %1, 3, 'C', '^FS^XZ')")
+                           .arg(id).arg(segundos));
+    }
+
+    static TEtiqueta etiqueta(const QString &caixa, int quantidade, int layout)
+    {
+        TEtiqueta e;
+        e.portaImpressora = QStringLiteral("ZEBRA");
+        e.idLayoutImpressao = layout;
+        e.numeroCaixa = caixa;
+        e.codigoProduto = QStringLiteral("P1");
+        e.qtdEtiquetas = quantidade;
+        e.idLinhaProducao = 1;
+        return e;
+    }
+
+    // True once a worker's session runs the slow layout's query.
+    bool emAndamento() const
+    {
+        return banco->valor(QStringLiteral("select count(*) from pg_stat_activity where datname = current_database()"
+                                           " and query like '%pg_sleep%' and pid <> pg_backend_pid()")).toInt() > 0;
+    }
 
     int linhasSessao()
     {
@@ -186,6 +223,75 @@ private slots:
                 quadros += qobject_cast<TF_PesagemDesossa *>(w) ? 1 : 0;
             QCOMPARE(quadros, 2);
         }
+    }
+
+    // LibExit with a label in flight and two runs waiting for the printing lock: the label in
+    // flight ends and is printed, the rest is not printed and the operator reads what; every
+    // worker has ended and been freed when LibExit returns.
+    void libExitComEtiquetasEmAndamento()
+    {
+        CapturaImpressora rede;
+        DefineConfiguracao(QStringLiteral("portas/ZEBRA"), QStringLiteral("socket://127.0.0.1:%1").arg(rede.porta()));
+        criaLayoutLento(3210, 1.5);
+        TBiblioteca::DBSync(host);
+        ApresentadorGravador apresentador;
+        QPointer<TGeraEtiquetaTesteira> andamento = TGeraEtiquetaTesteira::CriarEtq(etiqueta("EMANDAMENTO", 3, 3210), false);
+        QTRY_VERIFY_WITH_TIMEOUT(emAndamento(), 30000);
+        QPointer<TGeraEtiquetaTesteira> fila1 = TGeraEtiquetaTesteira::CriarEtq(etiqueta("NAFILA1", 2, 3210), false);
+        QPointer<TGeraEtiquetaTesteira> fila2 = TGeraEtiquetaTesteira::CriarEtq(etiqueta("NAFILA2", 1, 3210), false);
+        TBiblioteca::LibExit();
+        QVERIFY(andamento.isNull() && fila1.isNull() && fila2.isNull());
+        QVERIFY(SecaoCriticaEtiquetas().TryEnter());
+        SecaoCriticaEtiquetas().Leave();
+        QCOMPARE(apresentador.textos(),
+                 QStringList{QStringLiteral("O módulo foi encerrado com etiquetas não impressas:\n"
+                                            "Caixa EMANDAMENTO, produto P1, layout 3210: 2 de 3 etiquetas não impressas.\n"
+                                            "Caixa NAFILA1, produto P1, layout 3210: 2 de 2 etiquetas não impressas.\n"
+                                            "Caixa NAFILA2, produto P1, layout 3210: 1 de 1 etiquetas não impressas.")});
+        QTRY_COMPARE_WITH_TIMEOUT(rede.recebidos.size(), 1, 30000);
+        QCOMPARE(rede.recebidos.first(), QByteArray("^XA^FDEMANDAMENTO^FS^XZ\r\n"));
+    }
+
+    // A message that a worker would show while LibExit waits for it is not left waiting: the
+    // operator reads it in the report.
+    void libExitComMensagemPendente()
+    {
+        criaLayoutLento(3230, 1);
+        TBiblioteca::DBSync(host);
+        ApresentadorGravador apresentador;
+        TEtiqueta e = etiqueta("SEMPORTA", 1, 3230);
+        e.portaImpressora = QStringLiteral("NENHUMA");
+        QPointer<TGeraEtiquetaTesteira> andamento = TGeraEtiquetaTesteira::CriarEtq(e, false);
+        QTRY_VERIFY_WITH_TIMEOUT(emAndamento(), 30000);
+        TBiblioteca::LibExit();
+        QVERIFY(andamento.isNull());
+        const QStringList textos = apresentador.textos();
+        QCOMPARE(textos.size(), 1);
+        QVERIFY2(textos.first().startsWith(QStringLiteral(
+                     "O módulo foi encerrado com etiquetas não impressas:\nCaixa SEMPORTA, produto P1, layout 3230: "
+                     "mensagem não mostrada: Problemas ao abrir a porta NENHUMA da impressora !")),
+                 qPrintable(textos.first()));
+    }
+
+    // A label still in flight past the bound: said so, and the module stays loaded for it.
+    void libExitAlemDoLimite()
+    {
+        CapturaImpressora rede;
+        DefineConfiguracao(QStringLiteral("portas/ZEBRA"), QStringLiteral("socket://127.0.0.1:%1").arg(rede.porta()));
+        DefineConfiguracao(QStringLiteral("etiquetas/tempo_limite_encerramento"), 200);
+        criaLayoutLento(3220, 2);
+        TBiblioteca::DBSync(host);
+        ApresentadorGravador apresentador;
+        QPointer<TGeraEtiquetaTesteira> andamento = TGeraEtiquetaTesteira::CriarEtq(etiqueta("DEMORADA", 1, 3220), false);
+        QTRY_VERIFY_WITH_TIMEOUT(emAndamento(), 30000);
+        TBiblioteca::LibExit();
+        DefineConfiguracao(QStringLiteral("etiquetas/tempo_limite_encerramento"), {});
+        QCOMPARE(apresentador.textos(),
+                 QStringList{QStringLiteral("O módulo foi encerrado com etiquetas não impressas:\n"
+                                            "Caixa DEMORADA, produto P1, layout 3220: a etiqueta ainda estava sendo "
+                                            "impressa e pode não ter saído.")});
+        QTRY_VERIFY_WITH_TIMEOUT(andamento.isNull(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(rede.recebidos.size(), 1, 30000);
     }
 
     // LibExit frees the boards shown without a modal loop.

@@ -220,19 +220,27 @@ private slots:
         QTest::addColumn<QString>("modelo");
         QTest::addColumn<QStringList>("colunas");
         QTest::addColumn<QStringList>("valores");
-        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<QByteArray>("esperado");
         QTest::newRow("minúsculas sem a grafia exata") << "^FD<<produto>>^FS" << QStringList{"PRODUTO"}
-                                                       << QStringList{"X"} << "^FD<<produto>>^FS";
+                                                       << QStringList{"X"} << QByteArray("^FD<<produto>>^FS");
         QTest::newRow("as duas grafias") << "^FD<<PRODUTO>>|<<produto>>^FS" << QStringList{"PRODUTO"}
-                                         << QStringList{"X"} << "^FDX|X^FS";
-        QTest::newRow("unicode") << "^FD<<UNICODE NOME>> <<NOME>>^FS" << QStringList{"NOME"}
-                                 << QStringList{"E700E3004100"} << "^FDçãA E700E3004100^FS";
+                                         << QStringList{"X"} << QByteArray("^FDX|X^FS");
+        QTest::newRow("unicode") << "^CI28^FD<<UNICODE NOME>> <<NOME>>^FS" << QStringList{"NOME"}
+                                 << QStringList{"E700E3004100"} << QByteArray("^CI28^FD\xc3\xa7\xc3\xa3" "A E700E3004100^FS");
+        QTest::newRow("sem ^CI: página 850") << "^FD<<NOME>>^FS" << QStringList{"NOME"} << QStringList{"ção"}
+                                             << QByteArray("^FD\x87\xc6o^FS");
         QTest::newRow("valor não é lido como marcador") << "^FD<<A>><<B>>^FS" << QStringList{"A", "B"}
-                                                        << QStringList{"<<B>>", "b"} << "^FD<<B>>b^FS";
+                                                        << QStringList{"<<B>>", "b"} << QByteArray("^FD<<B>>b^FS");
         QTest::newRow("valor hostil") << "^XA^FO1,1^FD<<A>>^FS^XZ" << QStringList{"A"} << QStringList{"^XZ~JA^XA"}
-                                      << "^XA^FO1,1^FH^FD_5EXZ_7EJA_5EXA^FS^XZ";
+                                      << QByteArray("^XA^FO1,1^FH^FD_5EXZ_7EJA_5EXA^FS^XZ");
+        QTest::newRow("valor com 0x1E e 0x10") << "^XA^FO1,1^FD<<A>>^FS^XZ" << QStringList{"A"}
+                                               << QStringList{"\x1eXZ\x1eXA\x10JR"}
+                                               << QByteArray("^XA^FO1,1^FH^FD_1EXZ_1EXA_10JR^FS^XZ");
+        QTest::newRow("prefixo trocado pelo modelo") << "^XA^CC!!FO1,1!FD<<A>>!FS!XZ" << QStringList{"A"}
+                                                     << QStringList{"!XZ^"}
+                                                     << QByteArray("^XA^CC!!FO1,1!FH!FD_21XZ^!FS!XZ");
         QTest::newRow("valor em parâmetro de comando") << "^XA^BY<<A>>^XZ" << QStringList{"A"}
-                                                       << QStringList{"3^XZ"} << "^XA^BY3XZ^XZ";
+                                                       << QStringList{"3^XZ\x1e\x10"} << QByteArray("^XA^BY3XZ^XZ");
     }
 
     void modelo()
@@ -240,8 +248,8 @@ private slots:
         QFETCH(QString, modelo);
         QFETCH(QStringList, colunas);
         QFETCH(QStringList, valores);
-        QFETCH(QString, esperado);
-        QCOMPARE(PreencheModelo(modelo, colunas, valores), esperado);
+        QFETCH(QByteArray, esperado);
+        QCOMPARE(PreencheModelo(modelo, colunas, valores, QStringLiteral("1")), esperado);
     }
 
     // The template of the station's resolution, filled with the row, to a network printer; the
@@ -306,6 +314,10 @@ private slots:
         QTest::newRow("sem linhas") << "1" << 1001.0 << "select 1 as \"PRODUTO\" where :NUMERO_CAIXA = 'x'" << QVariant(1.0)
                                     << "Etiqueta não impressa, faça a pesagem novamente.Layout (1001) ! Parametros: "
                                        "NUMERO_CAIXA = 000123\nTotal parametros: 1";
+        QTest::newRow("campo maior que a impressora aceita")
+            << "2" << 1001.0 << "select repeat('ç', 1537) as \"PRODUTO\" where :NUMERO_CAIXA is not null" << QVariant(1.0)
+            << "O campo de dados com a coluna PRODUTO do layout 1001 tem 3074 bytes; a impressora aceita no máximo 3072 "
+               "bytes por campo. A etiqueta não foi impressa.";
     }
 
     void falhasModelo()

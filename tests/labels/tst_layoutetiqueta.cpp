@@ -4,6 +4,7 @@
 // layouts and the exact bytes that reach a file printer.
 #include "support/apresentadorgravador.h"
 #include "support/bancoteste.h"
+#include "support/configuracaoteste.h"
 
 #include "labels/composicaolayout.h"
 #include "labels/etiquetaestacao.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,20 +51,22 @@ QByteArray le(const QString &caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
 }
 
-void defineConfiguracao(const QString &chave, const QVariant &valor)
+// Pieces of label text: the layout's own, and a value of the column NOME.
+TrechoEtiqueta doLayout(const QString &texto)
 {
-    QSettings s(qEnvironmentVariable("DESOSSA_SETTINGS"), QSettings::IniFormat);
-    if (valor.isNull())
-        s.remove(chave);
-    else
-        s.setValue(chave, valor);
-    s.sync();
+    return {texto, false, {}};
+}
+
+TrechoEtiqueta deValor(const QString &texto)
+{
+    return {texto, true, QStringLiteral("NOME")};
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Campo>)
 Q_DECLARE_METATYPE(QList<ValorSql>)
+Q_DECLARE_METATYPE(QList<TrechoEtiqueta>)
 
 class TstLayoutEtiqueta : public QObject {
     Q_OBJECT
@@ -139,7 +141,7 @@ private slots:
         m_modulo->adotaConexao(m_banco->conectaOperador());
         m_saida = m_pasta.filePath(QStringLiteral("saida/etiqueta.prn"));
         QVERIFY(QDir().mkpath(m_pasta.filePath(QStringLiteral("saida"))));
-        defineConfiguracao(QStringLiteral("portas/ETIQUETA"), QStringLiteral("file:") + m_saida);
+        DefineConfiguracao(QStringLiteral("portas/ETIQUETA"), QStringLiteral("file:") + m_saida);
     }
 
     void cleanupTestCase()
@@ -222,7 +224,7 @@ private slots:
 
     void tempoLimite()
     {
-        defineConfiguracao(QStringLiteral("etiquetas/tempo_limite_sql"), 150);
+        DefineConfiguracao(QStringLiteral("etiquetas/tempo_limite_sql"), 150);
         ExecutorSqlLayout executor(banco());
         try {
             executor.executa(QStringLiteral("select pg_sleep(30)"), {});
@@ -230,7 +232,7 @@ private slots:
         } catch (const Erro &e) {
             QVERIFY2(e.mensagem().contains(QLatin1String("statement timeout")), qPrintable(e.mensagem()));
         }
-        defineConfiguracao(QStringLiteral("etiquetas/tempo_limite_sql"), {});
+        DefineConfiguracao(QStringLiteral("etiquetas/tempo_limite_sql"), {});
         QCOMPARE(executor.executa(QStringLiteral("select 1"), {}).linhas.size(), 1);
     }
 
@@ -372,10 +374,38 @@ private slots:
             << "select x as \"N\" from (values (1), (2)) v(x)" + filtro
             << QList<Campo>{constante(1, "L1:"), valor(1, "N", "FM999"), constante(2, "L2")}
             << QByteArray("L1:1\r\nL2\r\nL1:2\r\nL2\r\n");
-        QTest::newRow("acentos no código da impressora")
+        QTest::newRow("acentos no código da impressora: ^CI27, Windows-1252")
             << "select 'Picanha maturação' as \"P\", 'ÇÃÉ€' as \"Q\"" + filtro
-            << QList<Campo>{valor(1, "P"), constante(2, "coração "), valor(2, "Q")}
-            << QByteArray("Picanha matura\xe7\xe3o\r\ncora\xe7\xe3o \xc7\xc3\xc9\x80\r\n");
+            << QList<Campo>{constante(1, "^CI27"), valor(2, "P"), constante(3, "coração "), valor(3, "Q")}
+            << QByteArray("^CI27\r\nPicanha matura\xe7\xe3o\r\ncora\xe7\xe3o \xc7\xc3\xc9\x80\r\n");
+        QTest::newRow("sem ^CI: a página 850 do ^CI0")
+            << "select 'Picanha maturação' as \"P\"" + filtro
+            << QList<Campo>{valor(1, "P"), constante(2, "coração")}
+            << QByteArray("Picanha matura\x87\xc6o\r\ncora\x87\xc6o\r\n");
+        QTest::newRow("^CI13: página 850; ^CI28 depois: UTF-8")
+            << "select 'ção' as \"P\"" + filtro
+            << QList<Campo>{constante(1, "^XA^CI13^FD"), valor(1, "P"), constante(1, "^FS^CI28^FD"), valor(1, "P"),
+                            constante(1, "^FS^XZ")}
+            << QByteArray("^XA^CI13^FD\x87\xc6o^FS^CI28^FD\xc3\xa7\xc3\xa3o^FS^XZ\r\n");
+        QTest::newRow("prefixos 0x1E e 0x10 num valor")
+            << "select E'A\\x1EXA\\x10JA' as \"P\"" + filtro
+            << QList<Campo>{constante(1, "^FO10,10^FD"), valor(1, "P"), constante(1, "^FS"), constante(2, "^BY"),
+                            valor(2, "P")}
+            << QByteArray("^FO10,10^FH^FDA_1EXA_10JA^FS\r\n^BYAXAJA\r\n");
+        QTest::newRow("^CC troca o prefixo de formato")
+            << "select 'a+b^c' as \"P\"" + filtro
+            << QList<Campo>{constante(1, "^XA^CC+"), constante(2, "+FO1,1+FD"), valor(2, "P"), constante(2, "+FS"),
+                            constante(3, "+BY"), valor(3, "P")}
+            << QByteArray("^XA^CC+\r\n+FO1,1+FH+FDa_2Bb^c+FS\r\n+BYab^c\r\n");
+        QTest::newRow("~CT troca o prefixo de controle")
+            << "select 'a#b~c' as \"P\"" + filtro
+            << QList<Campo>{constante(1, "^XA~CT#"), constante(2, "^FO1,1^FD"), valor(2, "P"), constante(2, "^FS")}
+            << QByteArray("^XA~CT#\r\n^FO1,1^FH^FDa_23b~c^FS\r\n");
+        QTest::newRow("caracteres de controle num valor")
+            << "select E'a\\tb\\rc' as \"P\"" + filtro
+            << QList<Campo>{constante(1, "^FO1,1^FD"), valor(1, "P"), constante(1, "^FS"), constante(2, "^BY"),
+                            valor(2, "P")}
+            << QByteArray("^FO1,1^FH^FDa_09b_0Dc^FS\r\n^BYabc\r\n");
         QTest::newRow("valor hostil impresso como texto")
             << "select '^XZ^XA~JR_x' as \"P\"" + filtro
             << QList<Campo>{constante(1, "^FO10,10^FD"), valor(1, "P"), constante(1, "^FS"), constante(2, "^BY"),
@@ -429,6 +459,20 @@ private slots:
                "A porta tsprn da impressora não está configurada.";
         QTest::newRow("dispositivo que não abre") << "select 1 as \"N\"" + filtro << QList<Campo>{valor(1, "N")}
                                                   << "COM77" << "Problemas ao abrir conexão com a porta COM77 da impressora !";
+        QTest::newRow("caractere que a página de código não tem")
+            << "select 'Acém €' as \"P\"" + filtro << QList<Campo>{valor(1, "P")} << "ETIQUETA"
+            << "O caractere \"€\" (U+20AC) da coluna P não existe na página de código ^CI0 do layout %1.";
+        QTest::newRow("caractere que o ^CI27 não tem")
+            << "select 'Ação 中' as \"P\"" + filtro << QList<Campo>{constante(1, "^CI27^FD"), valor(1, "P")} << "ETIQUETA"
+            << "O caractere \"中\" (U+4E2D) da coluna P não existe na página de código ^CI27 do layout %1.";
+        QTest::newRow("^CI que a estação não codifica")
+            << "select 'a' as \"P\"" + filtro << QList<Campo>{constante(1, "^XA^CI31"), valor(2, "P")} << "ETIQUETA"
+            << "O layout %1 declara ^CI31, página de código que a estação não codifica";
+        QTest::newRow("campo maior que a impressora aceita")
+            << "select repeat('x', 3073) as \"P\"" + filtro
+            << QList<Campo>{constante(1, "^FO1,1^FD"), valor(1, "P"), constante(1, "^FS")} << "ETIQUETA"
+            << "O campo de dados com a coluna P do layout %1 tem 3073 bytes; a impressora aceita no máximo 3072 bytes "
+               "por campo.";
     }
 
     void falhas()
@@ -437,7 +481,7 @@ private slots:
         QFETCH(QList<Campo>, campos);
         QFETCH(QString, porta);
         QFETCH(QString, mensagem);
-        defineConfiguracao(QStringLiteral("portas/COM77"), m_pasta.filePath(QStringLiteral("nao/existe/ttyS77")));
+        DefineConfiguracao(QStringLiteral("portas/COM77"), m_pasta.filePath(QStringLiteral("nao/existe/ttyS77")));
         const int id = criaLayout(sql, campos);
         EtiquetaEstacao e = etiquetaLinha(id);
         e.porta = porta;
@@ -527,7 +571,8 @@ private slots:
             t.commit();
         }
         QCOMPARE(linhas(QStringLiteral("varno.clausula_in where chave = 1001")), 2);
-        QCOMPARE(le(m_saida), QByteArray("^XA\r\n^FO20,20^FDContrafil\xe9 matura\xe7\xe3o^FS\r\n"
+        // The layout declares no ^CI: the printer's ^CI0, code page 850.
+        QCOMPARE(le(m_saida), QByteArray("^XA\r\n^FO20,20^FDContrafil\x82 matura\x87\xc6o^FS\r\n"
                                          "L0042 14/12/26 13/12/26 1.234,500 7\r\n^XZ\r\n"));
         QVERIFY(!sinais.v_erro);
     }
@@ -535,16 +580,78 @@ private slots:
     // Lines and text without a database: trimming by piece and the field-hex of values.
     void textoEtiqueta()
     {
-        const LinhaEtiqueta aparada = AparaLinha({{QStringLiteral(" \t"), false}, {QStringLiteral("  a "), true},
-                                                  {QStringLiteral("b  \r"), false}, {QStringLiteral("  "), true}});
+        const LinhaEtiqueta aparada = AparaLinha({{QStringLiteral(" \t"), false, {}}, {QStringLiteral("  a "), true, {}},
+                                                  {QStringLiteral("b  \r"), false, {}}, {QStringLiteral("  "), true, {}}});
         QCOMPARE(aparada.size(), 2);
         QCOMPARE(aparada[0].texto, QStringLiteral("a "));
         QCOMPARE(aparada[1].texto, QStringLiteral("b"));
-        QCOMPARE(MontaTextoEtiqueta({{QStringLiteral("^FO1,1^FD_x "), false}, {QStringLiteral("a~b"), true},
-                                     {QStringLiteral("^FS^FO2,2^FD"), false}, {QStringLiteral("c_d"), true},
-                                     {QStringLiteral("^FS"), false}}),
-                 QStringLiteral("^FO1,1^FH^FD_5Fx a_7Eb^FS^FO2,2^FDc_d^FS"));
-        QCOMPARE(CodificaAnsi(QStringLiteral("ç€\u4e2d")), QByteArray("\xe7\x80?"));
+    }
+
+    // Values as data and the bytes of the declared code page, without a database.
+    void codificaEtiqueta_data()
+    {
+        QTest::addColumn<QList<TrechoEtiqueta>>("trechos");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("^FH posto só no campo que precisa")
+            << QList<TrechoEtiqueta>{doLayout("^FO1,1^FD_x "), deValor("a~b"), doLayout("^FS^FO2,2^FD"), deValor("c_d"), doLayout("^FS")}
+            << QByteArray("^FO1,1^FH^FD_5Fx a_7Eb^FS^FO2,2^FDc_d^FS");
+        QTest::newRow("^FV é dado como ^FD")
+            << QList<TrechoEtiqueta>{doLayout("^FV"), deValor("^XZ"), doLayout("^FS")} << QByteArray("^FH^FV_5EXZ^FS");
+        QTest::newRow("indicador próprio do ^FH")
+            << QList<TrechoEtiqueta>{doLayout("^FH#^FD"), deValor("a#b_c\x1e"), doLayout("^FS")}
+            << QByteArray("^FH#^FDa#23b_c#1E^FS");
+        QTest::newRow("valor com ^CI não troca a página")
+            << QList<TrechoEtiqueta>{doLayout("^XA^BY"), deValor("^CI28"), doLayout("^FDé^FS")} << QByteArray("^XA^BYCI28^FD\x82^FS");
+        QTest::newRow("UTF-8 fora do plano básico")
+            << QList<TrechoEtiqueta>{doLayout("^CI28^FD"), deValor(QString::fromUcs4(U"\U0001F404")), doLayout("^FS")}
+            << QByteArray("^CI28^FD\xf0\x9f\x90\x84^FS");
+        QTest::newRow("3072 bytes num campo")
+            << QList<TrechoEtiqueta>{doLayout("^CI28^FD"), deValor(QString(1536, u'é')), doLayout("^FS")}
+            << QByteArray("^CI28^FD") + QString(1536, u'é').toUtf8() + QByteArray("^FS");
+        QTest::newRow("Windows-1252")
+            << QList<TrechoEtiqueta>{doLayout("^CI27^FD"), deValor("ç€Š")} << QByteArray("^CI27^FD\xe7\x80\x8a");
+    }
+
+    void codificaEtiqueta()
+    {
+        QFETCH(QList<TrechoEtiqueta>, trechos);
+        QFETCH(QByteArray, esperado);
+        QCOMPARE(CodificaEtiqueta(trechos, QStringLiteral("T")), esperado);
+    }
+
+    // What a value cannot hold: the layout and the column named.
+    void recusaValor_data()
+    {
+        QTest::addColumn<QList<TrechoEtiqueta>>("trechos");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("3073 bytes em UTF-8")
+            << QList<TrechoEtiqueta>{doLayout("^CI28^FD"), deValor(QString(1536, u'é') + u'x'), doLayout("^FS")}
+            << "O campo de dados com a coluna NOME do layout T tem 3073 bytes; a impressora aceita no máximo 3072 "
+               "bytes por campo. A etiqueta não foi impressa.";
+        QTest::newRow("campo longo do próprio layout")
+            << QList<TrechoEtiqueta>{doLayout("^FD" + QString(3073, u'x') + "^FS")}
+            << "O campo de dados do layout T tem 3073 bytes; a impressora aceita no máximo 3072 "
+               "bytes por campo. A etiqueta não foi impressa.";
+        QTest::newRow("surrogate solto em UTF-8")
+            << QList<TrechoEtiqueta>{doLayout("^CI28^FD"), deValor(QString(QChar(0xD800)))}
+            << "(U+D800) da coluna NOME não existe na página de código ^CI28 do layout T. "
+               "A etiqueta não foi impressa.";
+        QTest::newRow("texto do layout fora da página")
+            << QList<TrechoEtiqueta>{doLayout("^FD€")}
+            << "O caractere \"€\" (U+20AC) do texto do layout não existe na página de código ^CI0 do layout T. "
+               "A etiqueta não foi impressa.";
+    }
+
+    void recusaValor()
+    {
+        QFETCH(QList<TrechoEtiqueta>, trechos);
+        QFETCH(QString, mensagem);
+        try {
+            CodificaEtiqueta(trechos, QStringLiteral("T"));
+            QFAIL("the label was encoded");
+        } catch (const Erro &e) {
+            QVERIFY2(e.mensagem().endsWith(mensagem), qPrintable(e.mensagem()));
+        }
     }
 };
 

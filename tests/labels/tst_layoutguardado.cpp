@@ -3,6 +3,7 @@
 // administrator would, then prints again: the second label must be the one that a layout made
 // fresh as edited prints, and the third goes back to one round trip.
 #include "support/bancoteste.h"
+#include "support/configuracaoteste.h"
 
 #include "labels/etiquetaestacao.h"
 #include "session/consulta.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,16 +28,6 @@ struct Campo {
     QString conteudo;
     QVariant formato;
 };
-
-void defineConfiguracao(const QString &chave, const QVariant &valor)
-{
-    QSettings s(qEnvironmentVariable("DESOSSA_SETTINGS"), QSettings::IniFormat);
-    if (valor.isNull())
-        s.remove(chave);
-    else
-        s.setValue(chave, valor);
-    s.sync();
-}
 
 } // namespace
 
@@ -142,7 +132,7 @@ private slots:
         m_modulo->adotaConexao(m_banco->conectaOperador());
         m_saida = m_pasta.filePath(QStringLiteral("saida/etiqueta.prn"));
         QVERIFY(QDir().mkpath(m_pasta.filePath(QStringLiteral("saida"))));
-        defineConfiguracao(QStringLiteral("portas/ETIQUETA"), QStringLiteral("file:") + m_saida);
+        DefineConfiguracao(QStringLiteral("portas/ETIQUETA"), QStringLiteral("file:") + m_saida);
         m_banco->executa(QStringLiteral(
             "create table varno_ven.teste_guardado (d date, n numeric);"
             "insert into varno_ven.teste_guardado values (date '2030-01-02', 1234.5);"
@@ -232,8 +222,13 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("division by zero") << QStringLiteral("select 10 / :ID_ORDEM_PRODUCAO as \"N\"")
                                           << QStringLiteral("division by zero");
-        QTest::newRow("a write") << QStringLiteral("select case when :ID_ORDEM_PRODUCAO = 0"
-                                                   " then nextval('varno_pcp.sq_numero_caixa') else 1 end as \"N\"")
+        QTest::newRow("a sequence, outside the layouts' role")
+            << QStringLiteral("select case when :ID_ORDEM_PRODUCAO = 0"
+                              " then nextval('varno_pcp.sq_numero_caixa') else 1 end as \"N\"")
+            << QStringLiteral("permission denied for sequence sq_numero_caixa");
+        QTest::newRow("a write") << QStringLiteral("select coalesce(length(case when :ID_ORDEM_PRODUCAO = 0 then"
+                                                   " varno_ven.pkg_layout_exp__setar_data_utilizacao(1000)::text end),"
+                                                   " 1) as \"N\"")
                                  << QStringLiteral("read-only transaction");
         QTest::newRow("past the time limit") << QStringLiteral("select 1 as \"N\", pg_sleep(case when"
                                                                " :ID_ORDEM_PRODUCAO = 0 then 30 else 0 end)")
@@ -244,8 +239,8 @@ private slots:
     {
         QFETCH(QString, sql);
         QFETCH(QString, mensagem);
-        defineConfiguracao(QStringLiteral("etiquetas/tempo_limite_sql"), 300);
-        const auto semLimite = qScopeGuard([] { defineConfiguracao(QStringLiteral("etiquetas/tempo_limite_sql"), {}); });
+        DefineConfiguracao(QStringLiteral("etiquetas/tempo_limite_sql"), 300);
+        const auto semLimite = qScopeGuard([] { DefineConfiguracao(QStringLiteral("etiquetas/tempo_limite_sql"), {}); });
         const QVariant sequencia = m_banco->valor(QStringLiteral("select last_value from varno_pcp.sq_numero_caixa"));
         const int id = criaLayout(sql, {{1, QStringLiteral("V"), QStringLiteral("N"), QStringLiteral("FM999")}});
         QCOMPARE(imprime(etiqueta(id)).idas, 3ull);

@@ -100,10 +100,11 @@ private slots:
             " (1400, 'CAIXA TRABALHADOR', 1, 0,"
             "  'select :NUMERO_CAIXA as \"CAIXA\", :PESO_LIQUIDO as \"PESO\" where :NUMERO_CAIXA <> ''SEM-DADOS'''),"
             " (1401, 'CAIXA INATIVA', 0, 0, 'select :NUMERO_CAIXA as \"CAIXA\"'),"
-            " (1402, 'SEGUNDO LAYOUT', 1, null, 'select 1 as \"UM\"');"
+            " (1402, 'SEGUNDO LAYOUT', 1, null, 'select 1 as \"UM\"'),"
+            " (1403, 'UNICODE', 1, 0, 'select ''410063006900E700E3006F00'' as \"NOME\" where :NUMERO_CAIXA is not null');"
             "insert into varno_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) values"
             " (140001, 1400, 1, 0), (140002, 1400, 2, 0), (140003, 1400, 3, 0),"
-            " (140011, 1401, 1, 0), (140021, 1402, 1, 0);"
+            " (140011, 1401, 1, 0), (140021, 1402, 1, 0), (140031, 1403, 1, 0);"
             "insert into varno_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo,"
             "                                        conteudo, nome) values"
             " (1400001, 140001, 1, 'C', '^XA', 'inicio'),"
@@ -112,7 +113,10 @@ private slots:
             " (1400004, 140002, 3, 'C', '^FS', 'fecha'),"
             " (1400005, 140003, 1, 'C', '^XZ', 'fim'),"
             " (1400011, 140011, 1, 'V', 'CAIXA', 'caixa'),"
-            " (1400021, 140021, 1, 'C', '^XA^FDSEGUNDA^FS^XZ', 'segunda');"
+            " (1400021, 140021, 1, 'C', '^XA^FDSEGUNDA^FS^XZ', 'segunda'),"
+            " (1400031, 140031, 1, 'C', '^XA^CI28^FD', 'abre'),"
+            " (1400032, 140031, 2, 'U', 'NOME', 'nome'),"
+            " (1400033, 140031, 3, 'C', '^FS^XZ', 'fecha');"
             "update varno_pcp.linha_producao set codigo_fabrica = 7 where id_linha_producao = 1;"
             "insert into varno_pcp.parametro_numero_etiqueta (codigo_empresa, formato_numero_caixa, imprime_empresa)"
             " values (1, '000000', 1) on conflict (codigo_empresa) do update"
@@ -220,6 +224,31 @@ private slots:
         QCOMPARE(m_apresentador->textos(), QStringList());
     }
 
+    // The worker's labels make their values data as the station's do: a box number holding the
+    // printer's other prefixes goes out in field-hex; one that the code page lacks is refused
+    // with the layout and the column named, and nothing is printed.
+    void valoresComoDados()
+    {
+        TEtiqueta e = etiquetaBase();
+        e.numeroCaixa = QStringLiteral("A\x1eXZ\x10JA");
+        executa(e);
+        QCOMPARE(m_apresentador->textos(), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(m_rede->recebidos.size(), 1, 30000);
+        QCOMPARE(m_rede->recebidos.first(), QByteArray("^XA\r\n^FO10,10^FH^FDA_1EXZ_10JA^FS\r\n^XZ\r\n"));
+
+        m_rede->recebidos.clear();
+        e.numeroCaixa = QStringLiteral("CX€");
+        executa(e);
+        const QStringList textos = m_apresentador->textos();
+        QCOMPARE(textos.size(), 1);
+        QVERIFY2(textos.first().endsWith(QStringLiteral("O caractere \"€\" (U+20AC) da coluna CAIXA não existe na página "
+                                                        "de código ^CI0 do layout 1400 - CAIXA TRABALHADOR. A etiqueta "
+                                                        "não foi impressa.")),
+                 qPrintable(textos.first()));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_rede->recebidos.size(), 0);
+    }
+
     // The screen's own timer keeps ticking while the worker prints, and CriarEtq returns at once
     // even while another run holds the printing lock.
     void telaSegueDuranteExecucao()
@@ -319,25 +348,34 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_rede->recebidos.size(), impressas, 30000);
     }
 
-    // A second copy marks the box only when the label printed; the request is logged either way.
+    // A second copy marks the box only when the label printed; the request is logged either way,
+    // and the layouts tried keep their last use (also a "U" layout printed before the second
+    // layout failed).
     void segundaVia_data()
     {
+        QTest::addColumn<double>("layout");
         QTest::addColumn<QString>("porta");
         QTest::addColumn<double>("segundo");
         QTest::addColumn<int>("marca");
-        QTest::newRow("impressa") << "ZEBRA" << 0.0 << 1;
-        QTest::newRow("porta falha") << "NENHUMA" << 0.0 << 0;
-        QTest::newRow("segundo layout falha") << "ZEBRA" << 999998.0 << 0;
+        QTest::addColumn<int>("impressas");
+        QTest::newRow("impressa") << 1400.0 << "ZEBRA" << 0.0 << 1 << 1;
+        QTest::newRow("porta falha") << 1400.0 << "NENHUMA" << 0.0 << 0 << 0;
+        QTest::newRow("segundo layout falha") << 1400.0 << "ZEBRA" << 999998.0 << 0 << 1;
+        QTest::newRow("layout U impresso, segundo falha") << 1403.0 << "ZEBRA" << 999998.0 << 0 << 1;
     }
 
     void segundaVia()
     {
+        QFETCH(double, layout);
         QFETCH(QString, porta);
         QFETCH(double, segundo);
         QFETCH(int, marca);
-        m_banco->executa(QStringLiteral("update varno_pcp.lote_entrada set segunda_via = 0 where numero_caixa = 'CX2VIA'"));
+        QFETCH(int, impressas);
+        m_banco->executa(QStringLiteral("update varno_pcp.lote_entrada set segunda_via = 0 where numero_caixa = 'CX2VIA';"
+                                        "update varno_ven.layout_exp set data_utilizacao = null"));
         const int antes = valor(QStringLiteral("select count(*) from varno_pcp.segunda_via")).toInt();
         TEtiqueta e = etiquetaBase();
+        e.idLayoutImpressao = layout;
         e.numeroCaixa = QStringLiteral("CX2VIA");
         e.seta2ViaImpressa = true;
         e.idLoteEntrada = 140001;
@@ -350,6 +388,46 @@ private slots:
         QCOMPARE(valor(QStringLiteral("select count(*) from varno_pcp.segunda_via where id_lote_entrada = 140001"
                                       " and id_motivo_segunda_via = 14 and estacao = 'ETIQUETAS-1000'")).toInt() , antes + 1);
         QCOMPARE(m_apresentador->textos().isEmpty(), marca == 1);
+        QVERIFY(!valor(QStringLiteral("select data_utilizacao from varno_ven.layout_exp where id_layout_exp = %1")
+                           .arg(layout)).isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(m_rede->recebidos.size(), impressas, 30000);
+        if (layout == 1403.0)
+            QCOMPARE(m_rede->recebidos.first(), QByteArray("^XA^CI28^FDAci\xc3\xa7\xc3\xa3o^FS^XZ\r\n"));
+    }
+
+    // The headline of a printer that failed names the step that failed.
+    void falhaDaImpressora_data()
+    {
+        QTest::addColumn<QString>("porta");
+        QTest::addColumn<QString>("destino");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("conexão recusada") << "RECUSA" << "socket://127.0.0.1:%1"
+                                          << "Problemas ao abrir a porta RECUSA da impressora !";
+        QTest::newRow("arquivo que não abre") << "SEMPASTA" << "file:%2/nao/existe/etiqueta.prn"
+                                              << "Problemas ao abrir a porta SEMPASTA da impressora !";
+        QTest::newRow("dispositivo que não aceita os dados") << "CHEIA" << "/dev/full"
+                                                            << "Problemas ao enviar dados para a impressora !";
+    }
+
+    void falhaDaImpressora()
+    {
+        QFETCH(QString, porta);
+        QFETCH(QString, destino);
+        QFETCH(QString, titulo);
+        quint16 fechada = 0;
+        {
+            QTcpServer s;
+            QVERIFY(s.listen(QHostAddress::LocalHost, 0));
+            fechada = s.serverPort();
+        }
+        defineConfiguracao(QStringLiteral("portas/") + porta, destino.arg(fechada).arg(m_pasta.path()));
+        TEtiqueta e = etiquetaBase();
+        e.portaImpressora = porta;
+        executa(e);
+        const QStringList textos = m_apresentador->textos();
+        QCOMPARE(textos.size(), 1);
+        QCOMPARE(textos.first().section(u'\n', 0, 0), titulo);
+        QVERIFY(textos.first().section(u'\n', 1).size() > 0);
     }
 
     // The server ends the worker's session while it waits for the operator: the run reports it

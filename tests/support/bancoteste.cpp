@@ -180,6 +180,22 @@ void BancoTeste::executaSuperusuario(const QString &sql)
     fecha(QStringLiteral("bancoteste_superusuario"));
 }
 
+QVariant BancoTeste::valorSuperusuario(const QString &sql, const QString &banco)
+{
+    QVariant valor;
+    {
+        QSqlDatabase admin = abre(QStringLiteral("bancoteste_superusuario"), banco, QStringLiteral("postgres"), {});
+        if (!admin.isOpen())
+            throw std::runtime_error("cannot reach the test cluster: " + admin.lastError().text().toStdString());
+        QSqlQuery q(admin);
+        exige(q, q.exec(sql));
+        if (q.next())
+            valor = q.value(0);
+    }
+    fecha(QStringLiteral("bancoteste_superusuario"));
+    return valor;
+}
+
 void BancoTeste::executa(const QString &sql) const
 {
     QSqlQuery q(dono());

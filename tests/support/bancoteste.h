@@ -45,6 +45,8 @@ public:
     // Runs statements as the cluster's superuser on the maintenance database: cluster-wide
     // objects such as login roles, which the owner of the plant's objects may not create.
     static void executaSuperusuario(const QString &sql);
+    // The first value of a statement run as the cluster's superuser on a database of the cluster.
+    static QVariant valorSuperusuario(const QString &sql, const QString &banco = QStringLiteral("postgres"));
 
     // Closes and removes a connection opened here.
     static void fecha(const QString &conexao);

@@ -10,7 +10,6 @@
 #include "labels/etiquetaestacao.h"
 #include "labels/etiquetazpl.h"
 #include "labels/saidaimpressora.h"
-#include "labels/textoetiqueta.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
@@ -68,8 +67,8 @@ int main(int argc, char **argv)
         if (modelo) {
             ImprimeEtiquetaZPL(parametros, opcoes.value("porta"), {}, layout, banco);
         } else {
-            const QString texto = TextoLayoutRegistro(banco, layout, valores, false);
-            EnviaDestino(ResolvePortaImpressora(opcoes.value("porta")), CodificaAnsi(texto));
+            EnviaDestino(ResolvePortaImpressora(opcoes.value("porta")),
+                         EtiquetaLayoutRegistro(banco, layout, valores, false));
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "imprime-etiqueta: %s\n", qPrintable(mensagemDe(e)));

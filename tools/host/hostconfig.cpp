@@ -55,6 +55,18 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
         QStringLiteral("screenshot-reversal"),
         QStringLiteral("With --reverse-label: render the reversal dialog to a PNG file once it shows the label found."),
         QStringLiteral("file"));
+    const QCommandLineOption optReturnLabel(
+        QStringLiteral("return-label"),
+        QStringLiteral("With --labels: afterwards, weigh a raw-material return from this consumed box at the return "
+                       "screen, on the scale's stable weight."),
+        QStringLiteral("label"));
+    const QCommandLineOption optReturnTare(QStringLiteral("return-tare"),
+                                           QStringLiteral("With --return-label: the tare typed, in kg."),
+                                           QStringLiteral("kg"), QStringLiteral("0.000"));
+    const QCommandLineOption optScreenshotReturn(
+        QStringLiteral("screenshot-return"),
+        QStringLiteral("With --return-label: render the return screen to a PNG file once it shows the return."),
+        QStringLiteral("file"));
     const QCommandLineOption optReprintUser(
         QStringLiteral("reprint-user"),
         QStringLiteral("With --screenshot-station: after rendering the station, print a second copy of the label of "
@@ -66,7 +78,7 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
     parser.addOptions({optSettings, optHost, optPort, optDb, optUser, optModule, optCompany, optLanguage,
                        optModeless, optScreenshot, optScreenshotStation, optScreenshotProduct, optReprintUser,
                        optReprintReason, optLabels, optLabelsLine, optScreenshotLabels, optReverseLabel,
-                       optScreenshotReversal});
+                       optScreenshotReversal, optReturnLabel, optReturnTare, optScreenshotReturn});
     if (!parser.parse(argumentos)) {
         erro = parser.errorText();
         return false;
@@ -137,6 +149,13 @@ bool leConfiguracao(const QStringList &argumentos, ConfiguracaoHost &config, QSt
     config.capturaEstorno = parser.value(optScreenshotReversal);
     if (!config.etiquetaEstorno.isEmpty() && config.leituras.isEmpty()) {
         erro = QStringLiteral("--reverse-label needs --labels.");
+        return false;
+    }
+    config.etiquetaRetorno = parser.value(optReturnLabel);
+    config.taraRetorno = parser.value(optReturnTare);
+    config.capturaRetorno = parser.value(optScreenshotReturn);
+    if (!config.etiquetaRetorno.isEmpty() && config.leituras.isEmpty()) {
+        erro = QStringLiteral("--return-label needs --labels.");
         return false;
     }
     config.usuarioSegundaVia = parser.value(optReprintUser);

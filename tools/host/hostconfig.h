@@ -31,6 +31,11 @@ struct ConfiguracaoHost {
     // found) and the order's last weighing reversed.
     QString etiquetaEstorno;
     QString capturaEstorno;
+    // With leituras: then a return weighed from a consumed box (its label, the tare typed), the
+    // return screen's PNG once its grid shows it.
+    QString etiquetaRetorno;
+    QString taraRetorno;
+    QString capturaRetorno;
     // With capturaEstacao: after the station is rendered, a second copy of the label of the
     // grid's last weighing, asked for by this login (its password from DESOSSA_REPRINT_PASSWORD,
     // never on the command line) with this reason code.

@@ -2,6 +2,7 @@
 // session as the plant's program does (role, formats, company), writes the connection
 // parameters into the session table, loads the production-entry module and calls its exports.
 #include "estornocaptura.h"
+#include "retornocaptura.h"
 #include "hostconfig.h"
 
 #include <QAbstractButton>
@@ -353,7 +354,27 @@ struct Leituras {
     bool terminou = false;
     QString estorno;         // a label to reverse afterwards, then the last weighing
     QString capturaEstorno;
+    QString retorno;         // a consumed box to weigh a return from afterwards, with its tare
+    QString taraRetorno;
+    QString capturaRetorno;
 };
+
+// What the headless run does at the station after its readings: a reversal, then a return.
+void depoisDasLeituras(QWidget *estacao, const std::shared_ptr<Leituras> &l)
+{
+    const auto retorno = [estacao, l](bool ok) {
+        if (!ok || l->retorno.isEmpty()) {
+            fechaTudo(ok ? 0 : 1);
+            return;
+        }
+        retornaNaEstacao(estacao, l->retorno, l->taraRetorno, l->capturaRetorno,
+                         [](bool feito) { fechaTudo(feito ? 0 : 1); });
+    };
+    if (l->estorno.isEmpty())
+        retorno(true);
+    else
+        estornaNaEstacao(estacao, l->estorno, l->capturaEstorno, retorno);
+}
 
 // A message of the module in front of the station: it is told and closed, and the run fails.
 void fechaMensagem(QWidget *frente)
@@ -426,10 +447,8 @@ void executaLeituras(const std::shared_ptr<Leituras> &l)
             l->terminou = true;
             if (!salvaJanela(estacao, l->arquivo))
                 fechaTudo(1);
-            else if (l->estorno.isEmpty())
-                fechaTudo(0);
             else
-                estornaNaEstacao(estacao, l->estorno, l->capturaEstorno, [](bool ok) { fechaTudo(ok ? 0 : 1); });
+                depoisDasLeituras(estacao, l);
         }
     } else if (forma == u'A') {
         auto *confirma = estacao->findChild<QAbstractButton *>(QStringLiteral("B_Confirma"));
@@ -446,6 +465,9 @@ void agendaLeituras(const ConfiguracaoHost &config)
     l->arquivo = config.capturaLeituras;
     l->estorno = config.etiquetaEstorno;
     l->capturaEstorno = config.capturaEstorno;
+    l->retorno = config.etiquetaRetorno;
+    l->taraRetorno = config.taraRetorno;
+    l->capturaRetorno = config.capturaRetorno;
     l->tentativas = qMax(1, 90 * config.atrasoCapturaMs / 50);
     const QString linha = config.linhaLeituras;
     QTimer::singleShot(config.atrasoCapturaMs, qApp, [l, linha] {

@@ -105,6 +105,8 @@ void TF_PesagemDesossaDetalhe::conecta()
     connect(B_ConfLeitor, &QToolButton::clicked, this, protegido([this](bool) { m_dispositivos->B_ConfLeitorClick(); }));
     connect(btnEstornarEtiquetas, &QToolButton::clicked, this, protegido([this](bool) { btnEstornarEtiquetasClick(); }));
     connect(SpeedButton11, &QToolButton::clicked, this, protegido([this](bool) { SpeedButton11Click(); }));
+    connect(btnRetornarMateriaPrima, &QToolButton::clicked, this,
+            protegido([this](bool) { btnRetornarMateriaPrimaClick(); }));
     const auto desligaEFoca = [this](QToolButton *botao, QWidget *destino) {
         connect(botao, &QToolButton::clicked, this, protegido([this, destino](bool) {
                     desligaBalanca();

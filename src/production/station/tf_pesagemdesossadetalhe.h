@@ -191,6 +191,15 @@ public:
     bool estornaGancheira(const QString &idGancheira);
     int empresaEstacao() const { return codigoEmpresa(); }
 
+    // What the raw-material return screen borrows: the station's order, plan, line, product and
+    // trolley tare, and its scale selection (the scale's INDICE and its item).
+    QVariant ordemEstacaoAtual() const { return ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")); }
+    QVariant tabelaEstacaoAtual() const { return ordemEstacao(QStringLiteral("ID_TABELA_PCP")); }
+    QVariant linhaEstacaoAtual() const { return linha(QStringLiteral("ID_LINHA_PRODUCAO")); }
+    QString produtoEstacaoAtual() const { return ordemEstacao(QStringLiteral("CODIGO_PRODUTO")).toString().trimmed(); }
+    Peso taraCarretilhaEstacao() const { return taraCarretilha(); }
+    std::pair<int, QVariant> balancaSelecionada() const;
+
     // The destination markets of the order against the carcass in the station state (side "1"
     // or "A", "2" or "B"), or against a given label (a box of a pallet) with its slaughter record
     // and carcass weighing. False after telling the operator the failing requirement.
@@ -289,6 +298,9 @@ public slots:
     void btnEstornarEtiquetasClick();
     // F10: the reversal of the order's last weighing.
     void SpeedButton11Click();
+    // "&Retornar Matéria-Prima": the return weighing screen, with the station's scale and reader
+    // lent to it for as long as it is open.
+    void btnRetornarMateriaPrimaClick();
     // The second copy of the label of the box that the grid's current weighing consumed (password
     // check, permission, reason, label worker to the quartering printer's port); returns the
     // worker started, or null. No key of the station runs it: the host program offers it.
@@ -374,14 +386,40 @@ private:
     void aplicaEtiquetaAcumulada(PecaPesagem &p, const EtiquetaAcumulada &etiqueta, int pecas) const;
     // The labels read one by one end with the confirmation that registered them, or refused them.
     void descartaLeituraAcumulada();
+    // The entry cleared after a registration was tried, the grid and totals read again.
+    void limpaAposRegistro();
     // "Peso Confirmado!", hidden again after 3 seconds.
     void mostraPesoConfirmado();
     void finalSucesso(Confirmacao &c);
+    // A registration refused or not made: nothing of the confirmation stays, the entry is cleared.
+    void finalErro(Confirmacao &c);
     void semRegistro(Confirmacao &c);
     void etapasFinais(Confirmacao &c);
-    void imprimeEtiquetas();
+    // Which labels the confirmation prints: the destination's and the line's.
+    struct EtiquetasPedidas {
+        bool destino = false;
+        bool linha = false;
+    };
+    EtiquetasPedidas etiquetasPedidas();
+    // The confirmation's labels composed from the database, inside its unit of work: a failure
+    // raises and undoes the registration.
+    void comporEtiquetas(Confirmacao &c, EtiquetasPedidas pedidas);
+    // After the unit: the labels to the printer (held instead while a reading owns the
+    // transaction).
+    void entregaEtiquetas(Confirmacao &c);
     // The labels a reading held until its commit, to the printer in order.
     void imprimeEtiquetasRetidas(const QList<EtiquetaComposta> &etiquetas);
+    // The connection was lost inside a registration: on a new session, whether the weighings whose
+    // keys it drew stand, told to the operator in the texts given; their labels go out when they
+    // stand. registrou: the station already knows they stand.
+    enum class DesfechoQueda { Registrado, NaoRegistrado, Desconhecido };
+    struct TextosQueda {
+        QString registrado, naoRegistrado, desconhecido, registro;
+    };
+    DesfechoQueda informaQueda(const QList<qint64> &ids, bool registrou, const QList<EtiquetaComposta> &etiquetas,
+                               const TextosQueda &textos);
+    // The confirmation's end after its connection was lost.
+    void aposQueda(Confirmacao &c);
     // The facts of the orders and the product that the confirmation under way read at its start
     // for these keys, for its checks; null otherwise (outside a confirmation each check reads its
     // own).
@@ -506,6 +544,8 @@ private:
     bool m_quarteioAutomatico = false; // the station's order product is quartered automatically
     QString m_textoDevolucao;          // the returns-warehouse refusal of the last lot checked
     EtiquetasRetidas m_etiquetasRetidas; // labels held while a reading owns the transaction
+    QList<qint64> m_pesagensDaLeitura;   // weighing keys drawn by a hook trolley's confirmations
+    bool m_quedaNaLeitura = false;       // ... one of which lost the connection
     bool m_etiquetaAceita = false;       // the label read was accepted: its weighing waits or was confirmed
 };
 

@@ -23,21 +23,6 @@ QSqlDatabase modulo()
 
 } // namespace
 
-// The first line of a server's message, without the "ERROR:" mark.
-QString TextoServidor(const ErroBanco &erro)
-{
-    QString texto = erro.erroSql().databaseText().trimmed();
-    if (texto.startsWith(QLatin1String("ERROR:")))
-        texto = texto.mid(6).trimmed();
-    const qsizetype fim = texto.indexOf(u'\n');
-    if (fim >= 0)
-        texto = texto.left(fim).trimmed();
-    const QString estado = QStringLiteral("(%1)").arg(erro.codigo());
-    if (texto.endsWith(estado))
-        texto.chop(estado.size());
-    return texto.trimmed();
-}
-
 QList<Peso> DividePeso(Peso total, int pecas)
 {
     const int n = qMax(1, pecas);
@@ -479,7 +464,7 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
         throw;
     } catch (const ErroBanco &e) {
         if (e.codigo() == QLatin1String("DS001"))
-            throw UnidadeJaConsumida(TextoServidor(e));
+            throw UnidadeJaConsumida(e.mensagemPrimaria());
         throw;
     }
     if (!c.proximo())
@@ -489,6 +474,29 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
     r.numero = c.valor(1).toInt();
     r.idLoteEntrada = c.valor(2);
     return r;
+}
+
+QList<qint64> SorteiaIdsPesagem(int n)
+{
+    Consulta c(modulo(), QStringLiteral("select nextval('varno_pec.sq_pesagem_desossa') from generate_series(1, :n)"));
+    c.bind(QStringLiteral(":n"), qMax(1, n));
+    c.executa();
+    QList<qint64> ids;
+    while (c.proximo())
+        ids << c.valor(0).toLongLong();
+    return ids;
+}
+
+int PesagensRegistradas(const QList<qint64> &ids)
+{
+    QStringList lista;
+    for (const qint64 id : ids)
+        lista << QString::number(id);
+    return Consulta::valorUnico(modulo(),
+                                QStringLiteral("select count(*) from varno_pec.pesagem_desossa"
+                                               " where id_pesagem_desossa = any(cast(:ids as bigint[]))"),
+                                {{QStringLiteral(":ids"), QStringLiteral("{%1}").arg(lista.join(u','))}})
+        .toInt();
 }
 
 QString GeraNumeroCaixa(const QVariant &codigoEmpresa, const QVariant &idLinhaProducao)

@@ -10,7 +10,6 @@
 
 #include <optional>
 
-class ErroBanco;
 class TQuery;
 
 // The rules of a weighing confirmation apart from the screen: the split of a weight over its
@@ -178,12 +177,16 @@ private:
     QString m_texto;
 };
 
-// The first line of a server's message, without its "ERROR:" mark and its code.
-QString TextoServidor(const ErroBanco &erro);
-
 // Registers one piece in one server call. A unit already consumed raises UnidadeJaConsumida;
 // any other failure raises the database's error. Runs inside the caller's transaction.
 PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &peca);
 PesagemRegistrada RegistraPeca(const PecaPesagem &peca);
+// The keys of n weighings, drawn from VARNO_PEC.SQ_PESAGEM_DESOSSA in one round trip before they
+// are registered: whatever becomes of the registration's answer, the station knows what to look for.
+QList<qint64> SorteiaIdsPesagem(int n);
+// How many of these weighings stand registered (committed), read on the module's session (a
+// session the server ended is opened again first).
+int PesagensRegistradas(const QList<qint64> &ids);
+
 // A new box number of the company's pattern, with the line when the company prints it.
 QString GeraNumeroCaixa(const QVariant &codigoEmpresa, const QVariant &idLinhaProducao);

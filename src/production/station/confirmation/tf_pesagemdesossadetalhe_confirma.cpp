@@ -12,6 +12,7 @@
 #include "forms/tf_mensagem.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
+#include "labels/entregaetiquetas.h"
 #include "labels/etiquetaestacao.h"
 #include "labels/tf_pesagemquarteioimpressora.h"
 #include "session/datamodule.h"
@@ -30,6 +31,8 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -55,7 +58,19 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(bool pelaBalanca)
     c.novaPesagem = Nova_Pesagem || m_pecaRecusada;
     m_pecaRecusada = false;
     try {
-        confirma(c);
+        try {
+            confirma(c);
+        } catch (const ErroConexao &) {
+            if (!m_etiquetasRetidas.retendo())
+                return aposQueda(c);
+            // A reading owns the transaction, which the session took with it: a hook trolley tells
+            // what became of it, a pallet ends with it.
+            if (!lendo_gancheira)
+                throw;
+            m_pesagensDaLeitura << c.idsPesagem;
+            m_quedaNaLeitura = true;
+            terminaConfirmacao();
+        }
     } catch (...) {
         terminaConfirmacao();
         throw;
@@ -66,6 +81,51 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(bool pelaBalanca)
         Nova_Pesagem = false;
         m_pecaRecusada = true;
     }
+}
+
+TF_PesagemDesossaDetalhe::DesfechoQueda TF_PesagemDesossaDetalhe::informaQueda(const QList<qint64> &ids, bool registrou,
+                                                                             const QList<EtiquetaComposta> &etiquetas,
+                                                                             const TextosQueda &textos)
+{
+    DesfechoQueda desfecho = DesfechoQueda::NaoRegistrado;
+    if (registrou) {
+        desfecho = DesfechoQueda::Registrado;
+    } else if (!ids.isEmpty()) {
+        // The answer of the registration or of its commit was lost with the session: a new one
+        // reads whether the keys it drew were registered.
+        try {
+            desfecho = PesagensRegistradas(ids) > 0 ? DesfechoQueda::Registrado : DesfechoQueda::NaoRegistrado;
+        } catch (const ErroConexao &) {
+            desfecho = DesfechoQueda::Desconhecido;
+        }
+    }
+    const QString texto = desfecho == DesfechoQueda::Registrado  ? textos.registrado
+        : desfecho == DesfechoQueda::NaoRegistrado              ? textos.naoRegistrado
+                                                                : textos.desconhecido;
+    MostraMensagem(ErroConexao::texto() + u'\n' + texto, 20);
+    if (desfecho == DesfechoQueda::Registrado && EntregaEtiquetas(etiquetas, textos.registro) > 0)
+        v_erro = true;
+    return desfecho;
+}
+
+void TF_PesagemDesossaDetalhe::aposQueda(Confirmacao &c)
+{
+    const DesfechoQueda desfecho =
+        informaQueda(c.idsPesagem, c.registrou, std::exchange(c.etiquetas, {}),
+                     {tr("A pesagem FOI registrada: não pese esta peça novamente."),
+                      tr("A pesagem NÃO foi registrada: faça a pesagem novamente."),
+                      tr("Não foi possível saber se a pesagem foi registrada: quando a conexão voltar, confira a grade "
+                         "antes de pesar novamente."),
+                      tr("Pesagem registrada.")});
+    if (desfecho == DesfechoQueda::Registrado) {
+        c.registrou = true;
+        mostraPesoConfirmado();
+        return finalSucesso(c);
+    }
+    v_erro = true;
+    if (desfecho == DesfechoQueda::NaoRegistrado)
+        return finalErro(c);
+    etapasFinais(c);
 }
 
 bool TF_PesagemDesossaDetalhe::temLoteEntrada() const
@@ -562,7 +622,7 @@ void TF_PesagemDesossaDetalhe::etapasFinais(Confirmacao &c)
 
 // ---- after the registration ----
 
-void TF_PesagemDesossaDetalhe::finalSucesso(Confirmacao &c)
+void TF_PesagemDesossaDetalhe::limpaAposRegistro()
 {
     if (ChkPesagemManual->isChecked() && leitor_usb) {
         Edit6->setEnabled(true);
@@ -573,6 +633,11 @@ void TF_PesagemDesossaDetalhe::finalSucesso(Confirmacao &c)
     CodBarra.clear();
     LimpaEntrada();
     TestaNumeracaoPecas();
+}
+
+void TF_PesagemDesossaDetalhe::finalSucesso(Confirmacao &c)
+{
+    limpaAposRegistro();
     if (!protocoloPedido())
         return semRegistro(c);
     aguardaProtocolo([this, c]() mutable {
@@ -592,15 +657,24 @@ void TF_PesagemDesossaDetalhe::abreVerificaDestino()
     m_destinoLido = m_registrando;
 }
 
-void TF_PesagemDesossaDetalhe::imprimeEtiquetas()
+TF_PesagemDesossaDetalhe::EtiquetasPedidas TF_PesagemDesossaDetalhe::etiquetasPedidas()
 {
     abreVerificaDestino();
-    if (Q_VerificaDestino->isEmpty() || Q_VerificaDestino->fieldValue(QStringLiteral("IMPRIME_ETIQUETA")).toInt() != 1)
+    // The line's label is printed whenever its line asks for it, whatever the destination wants.
+    return {!Q_VerificaDestino->isEmpty() && Q_VerificaDestino->fieldValue(QStringLiteral("IMPRIME_ETIQUETA")).toInt() == 1,
+            linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).toInt() == 1};
+}
+
+void TF_PesagemDesossaDetalhe::comporEtiquetas(Confirmacao &c, EtiquetasPedidas pedidas)
+{
+    if (!pedidas.destino && !pedidas.linha)
         return;
     EtiquetaEstacao e;
     e.porta = m_impressora->porta();
-    e.layoutDestino = Q_VerificaDestino->fieldValue(QStringLiteral("LAYOUT"));
-    e.ativoDestino = Q_VerificaDestino->fieldValue(QStringLiteral("ATIVO"));
+    if (!Q_VerificaDestino->isEmpty()) {
+        e.layoutDestino = Q_VerificaDestino->fieldValue(QStringLiteral("LAYOUT"));
+        e.ativoDestino = Q_VerificaDestino->fieldValue(QStringLiteral("ATIVO"));
+    }
     e.layoutLinha = linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA"));
     e.etiquetaAtiva = linha(QStringLiteral("ETIQUETA_ATIVA"));
     e.descricaoEtiqueta = linha(QStringLiteral("DESCRICAO_ETIQUETA"));
@@ -613,36 +687,34 @@ void TF_PesagemDesossaDetalhe::imprimeEtiquetas()
     }
     e.leituraManualUsb = leitorUsbManual();
     SinalizacaoEtiqueta sinais;
-    // Inside a reading that owns the transaction the label waits for its commit.
-    const auto imprime = [this](std::optional<EtiquetaComposta> etiqueta) {
-        if (!etiqueta)
-            return;
-        if (m_etiquetasRetidas.retendo())
-            m_etiquetasRetidas.adiciona(std::move(*etiqueta));
-        else
-            EnviaEtiqueta(*etiqueta);
+    const auto guarda = [&c](std::optional<EtiquetaComposta> etiqueta) {
+        if (etiqueta)
+            c.etiquetas << std::move(*etiqueta);
     };
-    try {
-        imprime(ComporEtiquetaDestino(e, sinais));
-        if (linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).toInt() == 1)
-            imprime(ComporEtiquetaLinha(e, sinais));
-    } catch (const std::exception &erro) {
-        // The pieces stay registered; the operator reads why no label came out.
-        v_erro = true;
-        ExibeMensagemPadrao(mensagemDe(erro), 12, true);
-    }
+    if (pedidas.destino)
+        guarda(ComporEtiquetaDestino(e, sinais));
+    if (pedidas.linha)
+        guarda(ComporEtiquetaLinha(e, sinais));
     v_erro = v_erro || sinais.v_erro;
     erroUSB = erroUSB || sinais.erroUSB;
 }
 
+void TF_PesagemDesossaDetalhe::entregaEtiquetas(Confirmacao &c)
+{
+    QList<EtiquetaComposta> etiquetas = std::exchange(c.etiquetas, {});
+    // Inside a reading that owns the transaction the labels wait for its commit.
+    if (m_etiquetasRetidas.retendo()) {
+        for (EtiquetaComposta &etiqueta : etiquetas)
+            m_etiquetasRetidas.adiciona(std::move(etiqueta));
+        return;
+    }
+    if (EntregaEtiquetas(etiquetas, tr("Pesagem registrada.")) > 0)
+        v_erro = true;
+}
+
 void TF_PesagemDesossaDetalhe::imprimeEtiquetasRetidas(const QList<EtiquetaComposta> &etiquetas)
 {
-    try {
-        for (const EtiquetaComposta &etiqueta : etiquetas)
-            EnviaEtiqueta(etiqueta);
-    } catch (const std::exception &erro) {
-        // The weighings stay committed; the operator reads why their labels did not come out.
+    // The weighings stand committed: a printer that fails only leaves their labels to send again.
+    if (EntregaEtiquetas(etiquetas, tr("Pesagens registradas.")) > 0)
         v_erro = true;
-        ExibeMensagemPadrao(mensagemDe(erro), 12, true);
-    }
 }

@@ -19,6 +19,8 @@ struct TF_PesagemDesossaDetalhe::Confirmacao {
     bool quarteioAutomatico = false;
     bool registrou = false;      // pieces were registered (and committed)
     QSet<qint64> lotesConsumidos; // the units its pieces consumed
+    QList<qint64> idsPesagem;     // the keys drawn for its pieces before they were registered
+    QList<EtiquetaComposta> etiquetas; // its labels, composed inside its unit, sent after it
 };
 
 // A refusal inside the registration of the pieces: the operator was already told why.

@@ -6,6 +6,7 @@
 #include "production/station/confirmation/confirmacaopesagem.h"
 #include "production/board/tf_pesagemdesossa.h"
 
+#include "forms/caixaerro.h"
 #include "forms/mensagens.h"
 #include "forms/som.h"
 #include "forms/tnumedit.h"
@@ -22,7 +23,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -48,36 +48,47 @@ QVariant semZero(double valor)
 
 bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
 {
+    // The pieces' destination checks and their labels read the order's requirements once.
+    m_registrando = true;
+    m_destinoLido = false;
+    const auto fimRegistro = qScopeGuard([this] { m_registrando = m_destinoLido = false; });
     // Of one piece, everything before its registration statement only reads (a box number is
-    // drawn from a sequence, which no unit takes back): that statement alone is the unit, and the
-    // server commits it as it runs, with no round trips to open and to end a transaction.
+    // drawn from a sequence, which no unit takes back): without labels that statement alone is
+    // the unit, and the server commits it as it runs, with no round trips to open and to end a
+    // transaction. Labels are composed from the database inside the unit, so that a layout that
+    // fails undoes the registration; they go to the printer after it.
+    const EtiquetasPedidas pedidas = etiquetasPedidas();
     const QSqlDatabase banco = TDataModule_Library::banco();
     std::optional<Transacao> unidade;
-    if (c.pecas > 1 || emTransacao(banco))
+    if (c.pecas > 1 || emTransacao(banco) || pedidas.destino || pedidas.linha)
         unidade.emplace(banco);
     // No message waits on the operator while the unit holds the transaction (and the order's
     // numbering lock): what the pieces' checks say is shown once the unit has ended.
     std::optional<MensagensRetidas> mensagens;
     if (unidade)
         mensagens.emplace();
-    const auto desfaz = [&unidade, &mensagens] {
+    const auto desfaz = [&unidade, &mensagens, &c] {
+        c.etiquetas.clear();
         if (unidade)
             unidade->rollback();
         if (mensagens)
             mensagens->libera();
     };
-    // The pieces' destination checks and their labels read the order's requirements once.
-    m_registrando = true;
-    m_destinoLido = false;
-    const auto fimRegistro = qScopeGuard([this] { m_registrando = m_destinoLido = false; });
     Nova_Pesagem = false;
     B_Confirma->setEnabled(ChkPesagemManual->isChecked() || protocoloPedido());
     try {
         if (c.sequencialProduto.isNull())
             throw Erro(tr("Produto %1 não cadastrado!").arg(c.codigoProduto));
         const QList<Peso> pesos = DividePeso(c.peso, c.pecas);
+        // The keys are known before the pieces go: a connection lost on the way leaves them to
+        // look for.
+        if (c.idPesagem != 0)
+            c.idsPesagem << qint64(c.idPesagem);
+        if (c.idsPesagem.size() < pesos.size())
+            c.idsPesagem << SorteiaIdsPesagem(int(pesos.size() - c.idsPesagem.size()));
         for (int i = 0; i < pesos.size(); ++i)
             registraPeca(c, i + 1, pesos.at(i));
+        comporEtiquetas(c, pedidas);
         if (unidade)
             unidade->commit();
         if (mensagens)
@@ -97,11 +108,10 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
         throw;
     } catch (const std::exception &e) {
         desfaz();
-        const QString texto = mensagemDe(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!");
-        const auto mostra = [this, texto] {
-            QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."), texto, QMessageBox::Ok, this);
-            caixa.setObjectName(QStringLiteral("ErroConfirmacao"));
-            ApresentaDialogo(caixa, {QStringLiteral("TMessageBox"), caixa.text(), 0, {ResultadoModal::Ok}, true});
+        const QString texto = TextoOperador(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!");
+        const QString detalhes = DetalhesTecnicos(e);
+        const auto mostra = [this, texto, detalhes] {
+            ExibeFalhaProcesso(texto, detalhes, tr(".:: Erro ::."), QStringLiteral("ErroConfirmacao"), this);
         };
         // Inside a reading that owns the transaction, the box waits for the reading's end.
         if (!MensagensRetidas::retem(mostra))
@@ -111,31 +121,17 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
         return false;
     }
     if (!c.registrou) {
-        // Error finish: nothing of this confirmation stays; the station is cleared for the next
-        // reading. A typed weight was not registered, so it may be confirmed again.
-        const int forma = cxRadioGroup1->itemIndex();
-        if (forma == FormaManual || forma == FormaLeitor) {
-            B_Confirma->setEnabled(true);
-            Nova_Pesagem = true;
-        }
-        if (ChkPesagemManual->isChecked() && leitor_usb) {
-            Edit6->setEnabled(true);
-            focaSePossivel(Edit6);
-        }
-        descartaLeituraAcumulada();
-        Edit6->clear();
-        CodBarra.clear();
-        LimpaEntrada();
-        TestaNumeracaoPecas();
-        etapasFinais(c);
+        finalErro(c);
         return false;
     }
+    if (m_etiquetasRetidas.retendo())
+        m_pesagensDaLeitura << c.idsPesagem;
     // A box of a hook trolley is not told as confirmed: the trolley is, once it stands whole.
     if (!lendo_gancheira)
         mostraPesoConfirmado();
     if (pnlMensagem->isVisible())
         pnlMensagem->hide();
-    imprimeEtiquetas();
+    entregaEtiquetas(c);
     return true;
 }
 
@@ -144,6 +140,19 @@ void TF_PesagemDesossaDetalhe::mostraPesoConfirmado()
     Label28->setText(tr("Peso Confirmado!"));
     Label28->show();
     Timer1->start(3000);
+}
+
+void TF_PesagemDesossaDetalhe::finalErro(Confirmacao &c)
+{
+    // Error finish: nothing of this confirmation stays; the station is cleared for the next
+    // reading. A typed weight was not registered, so it may be confirmed again.
+    const int forma = cxRadioGroup1->itemIndex();
+    if (forma == FormaManual || forma == FormaLeitor) {
+        B_Confirma->setEnabled(true);
+        Nova_Pesagem = true;
+    }
+    limpaAposRegistro();
+    etapasFinais(c);
 }
 
 void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
@@ -208,7 +217,7 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
     }
 
     p.sequencialProduto = c.sequencialProduto;
-    p.idPesagemDesossa = i == 1 && c.idPesagem != 0 ? QVariant(qint64(c.idPesagem)) : QVariant();
+    p.idPesagemDesossa = c.idsPesagem.at(i - 1);
     p.idOrdemProducao = ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"));
     p.formaEntrada = forma >= 0 ? QString(ValorFormaEntrada(forma)) : QString();
 

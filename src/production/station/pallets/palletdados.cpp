@@ -36,7 +36,7 @@ void ExecutaRegistro(Consulta &c)
     } catch (const ErroBanco &e) {
         const QString codigo = e.codigo();
         if (codigo == QLatin1String("DS001") || codigo == QLatin1String("DS003") || codigo == QLatin1String("DS004"))
-            throw PalletJaUsado(TextoServidor(e));
+            throw PalletJaUsado(e.mensagemPrimaria());
         if (codigo == QLatin1String("55P03"))
             throw PalletJaUsado(QStringLiteral("Outra estação está usando este Pallet. Nada foi registrado; tente novamente."));
         throw;

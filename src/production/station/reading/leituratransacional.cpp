@@ -23,6 +23,11 @@ QList<EtiquetaComposta> LeituraTransacional::commit()
     return std::exchange(m_retidas.m_etiquetas, {});
 }
 
+QList<EtiquetaComposta> LeituraTransacional::retidas() const
+{
+    return m_terminou ? QList<EtiquetaComposta>() : m_retidas.m_etiquetas.mid(m_inicio);
+}
+
 void LeituraTransacional::rollback()
 {
     if (m_terminou)

@@ -36,6 +36,9 @@ public:
     // held for it, and none is given.
     [[nodiscard]] QList<EtiquetaComposta> commit();
     void rollback();
+    // The labels held since it began, until it ends (a commit whose answer was lost keeps them
+    // for the caller to send once it knows the commit stands).
+    QList<EtiquetaComposta> retidas() const;
 
 private:
     void termina();

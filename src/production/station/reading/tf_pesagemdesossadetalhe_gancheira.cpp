@@ -10,6 +10,7 @@
 #include "production/board/tf_pesagemdesossa.h"
 #include "production/station/reading/tf_pesagemdesossaleituraetiqueta.h"
 
+#include "forms/caixaerro.h"
 #include "forms/mensagens.h"
 #include "forms/som.h"
 #include "forms/tnumedit.h"
@@ -22,7 +23,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -259,6 +259,13 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
             return cancela(tr("Leitura da Gancheira %1 cancelada! A etiqueta %2 não está mais em estoque e nenhuma "
                               "etiqueta desta gancheira foi gravada.")
                                .arg(idGancheira, caixa.numeroCaixa));
+    const TextosQueda textosQueda{
+        tr("A gancheira %1 FOI registrada: não leia esta gancheira novamente.").arg(idGancheira),
+        tr("A gancheira %1 NÃO foi registrada: leia a gancheira novamente.").arg(idGancheira),
+        tr("Não foi possível saber se a gancheira %1 foi registrada: quando a conexão voltar, confira a grade antes de "
+           "ler a gancheira novamente.")
+            .arg(idGancheira),
+        tr("Gancheira %1 registrada.").arg(idGancheira)};
     QString recusada;
     {
         LeituraTransacional transacao(TDataModule_Library::banco(), m_etiquetasRetidas);
@@ -266,12 +273,31 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
         MensagensRetidas mensagens;
         lendo_gancheira = true;
         erroEtqGancheira = false;
+        m_pesagensDaLeitura.clear();
+        m_quedaNaLeitura = false;
+        // The connection was lost under the trolley: its transaction went with the session, unless
+        // the commit had been made; the new session tells which.
+        const auto queda = [&](bool registrou, const QList<EtiquetaComposta> &etiquetas) {
+            lendo_gancheira = false;
+            transacao.rollback();
+            mensagens.libera();
+            const DesfechoQueda desfecho = informaQueda(m_pesagensDaLeitura, registrou, etiquetas, textosQueda);
+            m_pesagensDaLeitura.clear();
+            LimpaEntrada();
+            v_erro = desfecho != DesfechoQueda::Registrado;
+            if (desfecho != DesfechoQueda::Desconhecido)
+                AtualizaGrids();
+            if (desfecho == DesfechoQueda::Registrado)
+                mostraPesoConfirmado();
+        };
         try {
             for (const CaixaGancheira &caixa : caixas) {
                 CodBarra = caixa.numeroCaixa;
                 Edit6->setText(caixa.numeroCaixa);
                 v_erro = false;
                 LerEtiquetaCaixa();
+                if (m_quedaNaLeitura)
+                    return queda(false, {});
                 // A box counts only once its own unit was consumed by a registered weighing.
                 if (erroEtqGancheira || v_erro || !LotePesado(caixa.idLoteEntrada)) {
                     recusada = caixa.numeroCaixa;
@@ -279,17 +305,13 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
                 }
             }
         } catch (const ErroConexao &) {
-            lendo_gancheira = false;
-            throw;
+            return queda(false, {});
         } catch (const std::exception &e) {
             lendo_gancheira = false;
             transacao.rollback();
             mensagens.libera();
-            QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
-                              mensagemDe(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!"),
-                              QMessageBox::Ok, this);
-            caixa.setObjectName(QStringLiteral("ErroGancheira"));
-            ApresentaDialogo(caixa, {QStringLiteral("TMessageBox"), caixa.text(), 0, {ResultadoModal::Ok}, true});
+            ExibeFalhaProcesso(TextoOperador(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!"),
+                               DetalhesTecnicos(e), tr(".:: Erro ::."), QStringLiteral("ErroGancheira"), this);
             AtualizaGrids();
             LimpaEntrada();
             v_erro = true;
@@ -297,9 +319,20 @@ void TF_PesagemDesossaDetalhe::lerGancheira()
         }
         lendo_gancheira = false;
         if (recusada.isEmpty()) {
-            const QList<EtiquetaComposta> etiquetas = transacao.commit();
+            QList<EtiquetaComposta> etiquetas;
+            try {
+                etiquetas = transacao.commit();
+            } catch (const ErroConexao &) {
+                return queda(false, transacao.retidas());
+            }
             mensagens.libera();
-            AtualizaGrids();
+            m_pesagensDaLeitura.clear();
+            try {
+                AtualizaGrids();
+            } catch (const ErroConexao &) {
+                // Committed: the trolley stands and its labels go out.
+                return queda(true, etiquetas);
+            }
             // The trolley stands: its success is told once, for all its boxes.
             mostraPesoConfirmado();
             imprimeEtiquetasRetidas(etiquetas);

@@ -8,6 +8,7 @@
 #include "support/apresentadorgravador.h"
 #include "support/bancoteste.h"
 #include "support/estacaoteste.h"
+#include "support/quedasessao.h"
 
 #include "forms/tradiogroup.h"
 #include "labels/tf_pesagemquarteioimpressora.h"
@@ -17,6 +18,7 @@
 #include "production/station/tf_pesagemdesossadetalhe.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
+#include "session/erros.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -51,6 +53,9 @@ private slots:
 
     void gancheiraImprimeAposCommit_data();
     void gancheiraImprimeAposCommit();
+    void gancheiraImpressoraParada();
+    void gancheiraSessaoTerminada_data();
+    void gancheiraSessaoTerminada();
     void palletDesmontadoComACaixa_data();
     void palletDesmontadoComACaixa();
     void quartoEmEstoqueComLado_data();
@@ -69,6 +74,22 @@ private slots:
 
 private:
     Cenario abre(const QString &forma, int ordem);
+    // The domestic market (the table's item without a sales order) prints the box label of order
+    // 1502 to the station's port ETQ1901, on the printer listening there, until the scope ends.
+    [[nodiscard]] auto etiquetaDaGancheira(quint16 porta)
+    {
+        QSettings(qEnvironmentVariable("DESOSSA_SETTINGS"), QSettings::IniFormat)
+            .setValue(QStringLiteral("portas/ETQ1901"), QStringLiteral("socket://127.0.0.1:%1").arg(porta));
+        m_banco->executa(QStringLiteral("insert into varno_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp,"
+                                        " sequencial_produto, id_ordem_venda) values (1901, 1501, 1502, null);"
+                                        "update varno_pec.destino_abate set imprime_etiqueta = 1, layout_etiqueta = 1901"
+                                        " where id_destino_abate = 7003"));
+        return qScopeGuard([this] {
+            m_banco->executa(QStringLiteral("delete from varno_pcp.item_tabela_pcp where id_item_tabela_pcp = 1901;"
+                                            "update varno_pec.destino_abate set imprime_etiqueta = 0,"
+                                            " layout_etiqueta = null where id_destino_abate = 7003"));
+        });
+    }
     int pesagens(const QString &filtro) const;
     // Stock-control version 2 until the scope ends.
     [[nodiscard]] auto versao2()
@@ -151,20 +172,7 @@ void TstCarcacaEstoque::gancheiraImprimeAposCommit()
     QFETCH(QString, gancheira);
     QFETCH(QList<QByteArray>, etiquetas);
     CapturaImpressora impressora;
-    {
-        QSettings ini(qEnvironmentVariable("DESOSSA_SETTINGS"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("portas/ETQ1901"), QStringLiteral("socket://127.0.0.1:%1").arg(impressora.porta()));
-    }
-    // The table's item for the domestic market, which prints the box label of the order.
-    m_banco->executa(QStringLiteral("insert into varno_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp,"
-                                    " sequencial_produto, id_ordem_venda) values (1901, 1501, 1502, null);"
-                                    "update varno_pec.destino_abate set imprime_etiqueta = 1, layout_etiqueta = 1901"
-                                    " where id_destino_abate = 7003"));
-    const auto restaura = qScopeGuard([this] {
-        m_banco->executa(QStringLiteral("delete from varno_pcp.item_tabela_pcp where id_item_tabela_pcp = 1901;"
-                                        "update varno_pec.destino_abate set imprime_etiqueta = 0, layout_etiqueta = null"
-                                        " where id_destino_abate = 7003"));
-    });
+    const auto restaura = etiquetaDaGancheira(impressora.porta());
     ApresentadorGravador apresentador;
     const Cenario c = abre(QStringLiteral("L"), 1502);
     TF_PesagemDesossaDetalhe &e = *c.estacao;
@@ -182,6 +190,91 @@ void TstCarcacaEstoque::gancheiraImprimeAposCommit()
         QTRY_COMPARE_WITH_TIMEOUT(impressora.recebidos.size(), 3, 20000);
         QCOMPARE(impressora.recebidos.first(), QByteArray("^XA^FD150000001511^FS^XZ\r\n"));
     }
+}
+
+// A printer stopped when the trolley commits: the trolley stands, and the operator is told so
+// once and offered its labels again, never to read it again.
+void TstCarcacaEstoque::gancheiraImpressoraParada()
+{
+    quint16 porta = 0;
+    {
+        CapturaImpressora parada;
+        porta = parada.porta();
+    }
+    const auto restaura = etiquetaDaGancheira(porta);
+    ApresentadorGravador apresentador;
+    apresentador.padrao = ResultadoModal::No;
+    const Cenario c = abre(QStringLiteral("L"), 1502);
+    F_PesagemQuarteioImpressora->ComboBox1->setEditText(QStringLiteral("ETQ1901"));
+    c.estacao->DataPacketLeitorPacket(nullptr, QStringLiteral("G1501"));
+    QCOMPARE(pesagens(QStringLiteral("id_ordem_producao = 1502")), 3);
+    QCOMPARE(apresentador.registros.size(), 1);
+    QCOMPARE(apresentador.registros.first().objeto, QStringLiteral("Confirmacao"));
+    QVERIFY(apresentador.registros.first().mensagem.texto.startsWith(
+        QStringLiteral("Pesagens registradas.\nA etiqueta NÃO foi impressa")));
+}
+
+// The session ends under a hook trolley: at its commit nothing of it stands and the operator reads
+// to read it again (not that a box was refused); after its commit it stands, said so, with its
+// labels.
+void TstCarcacaEstoque::gancheiraSessaoTerminada_data()
+{
+    QTest::addColumn<QString>("trava");
+    QTest::addColumn<QString>("espera");
+    QTest::addColumn<bool>("registrada");
+    // The commit waits on a table locked by the watch.
+    QTest::newRow("at the trolley's commit") << "lock table varno_pec.teste_commit in access exclusive mode"
+                                             << "wait_event_type = 'Lock'" << false;
+    // The grid's refresh once the trolley stands (outside any transaction) lingers on a row
+    // policy; the same refresh inside the trolley's transaction does not.
+    QTest::newRow("after the trolley's commit") << "null" << "wait_event = 'PgSleep'" << true;
+}
+
+void TstCarcacaEstoque::gancheiraSessaoTerminada()
+{
+    QFETCH(QString, trava);
+    QFETCH(QString, espera);
+    QFETCH(bool, registrada);
+    CapturaImpressora impressora;
+    const auto restaura = etiquetaDaGancheira(impressora.porta());
+    m_banco->executa(QStringLiteral(
+        "create table if not exists varno_pec.teste_commit (id integer);"
+        "grant insert on varno_pec.teste_commit to varno_user;"
+        "create or replace function varno_pec.teste_commit() returns trigger language plpgsql as $$"
+        " begin insert into varno_pec.teste_commit values (1); return null; end $$;"
+        "create constraint trigger teste_commit after insert on varno_pec.pesagem_desossa"
+        " deferrable initially deferred for each row execute function varno_pec.teste_commit()"));
+    const auto semGatilho = qScopeGuard([this] {
+        m_banco->executa(QStringLiteral("drop trigger teste_commit on varno_pec.pesagem_desossa;"
+                                        "drop policy if exists teste_lento on varno_pec.qualidade_carcaca;"
+                                        "alter table varno_pec.qualidade_carcaca disable row level security;"));
+    });
+    ApresentadorGravador apresentador;
+    const Cenario c = abre(QStringLiteral("L"), 1502);
+    F_PesagemQuarteioImpressora->ComboBox1->setEditText(QStringLiteral("ETQ1901"));
+    const int pid = Consulta::valorUnico(m_modulo->Database1, QStringLiteral("select pg_backend_pid()")).toInt();
+    m_banco->executa(QStringLiteral(
+        "create or replace function varno_pec.teste_lento() returns boolean language plpgsql as $$"
+        " begin if pg_backend_pid() = %1 and txid_current_if_assigned() is null and exists (select 1"
+        "   from varno_pec.pesagem_desossa where id_ordem_producao = 1502) then perform pg_sleep(5); end if;"
+        " return true; end $$;"
+        "alter table varno_pec.qualidade_carcaca enable row level security;"
+        "create policy teste_lento on varno_pec.qualidade_carcaca using (varno_pec.teste_lento());")
+                         .arg(pid));
+    {
+        QuedaSessao queda(m_banco->nome(), pid, trava, espera);
+        c.estacao->DataPacketLeitorPacket(nullptr, QStringLiteral("G1501"));
+        QVERIFY(queda.terminou());
+    }
+    QCOMPARE(pesagens(QStringLiteral("id_ordem_producao = 1502")), registrada ? 3 : 0);
+    QCOMPARE(apresentador.textos(),
+             QStringList{ErroConexao::texto() + u'\n'
+                         + (registrada ? QStringLiteral("A gancheira 1501 FOI registrada: não leia esta gancheira novamente.")
+                                       : QStringLiteral("A gancheira 1501 NÃO foi registrada: leia a gancheira novamente."))});
+    if (registrada)
+        QTRY_COMPARE_WITH_TIMEOUT(impressora.recebidos.size(), 3, 20000);
+    QTest::qWait(300);
+    QCOMPARE(impressora.recebidos.size(), registrada ? 3 : 0);
 }
 
 // ---- pallets dismantled with the box read ----

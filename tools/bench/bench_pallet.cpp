@@ -29,26 +29,8 @@
 namespace {
 
 constexpr int Ordem = 6003;
-constexpr int Produto = 9902;
+constexpr int Produto = 9903;
 quint64 controles = 0; // begin, savepoint, commit, release, rollback
-
-struct Quantis {
-    double p50 = 0, p99 = 0;
-};
-
-Quantis quantis(std::vector<double> tempos)
-{
-    std::sort(tempos.begin(), tempos.end());
-    const auto em = [&tempos](double q) {
-        return tempos.at(std::min(tempos.size() - 1, size_t(double(tempos.size()) * q)));
-    };
-    return {em(0.50), em(0.99)};
-}
-
-double ms(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // Pallets primeiro .. primeiro + n - 1, each of caixas boxes of 10 to 30 kg.
 void montaPallets(QSqlDatabase &banco, int primeiro, int n, int caixas)
@@ -67,7 +49,7 @@ void montaPallets(QSqlDatabase &banco, int primeiro, int n, int caixas)
 }
 
 struct Rodada {
-    Quantis feito, referencia;
+    planta::Quantis feito, referencia;
     double idasPorCaixa = 0;
 };
 
@@ -105,14 +87,14 @@ Rodada rodada(QSqlDatabase &banco, QSqlDatabase &referencia, int primeiro, int v
                 qFatal("pallet %d not registered", pallet);
             transacao.commit();
         }
-        feito.push_back(ms(t));
+        feito.push_back(planta::ms(t));
         idas += Consulta::idasAoServidor() + controles - antes;
 
         t.restart();
         planta::executa(referencia, QStringLiteral("insert into public.bench_referencia (valor) values (1)"));
-        base.push_back(ms(t));
+        base.push_back(planta::ms(t));
     }
-    return {quantis(feito), quantis(base), double(idas) / double(vezes) / caixas};
+    return {planta::quantis(feito), planta::quantis(base), double(idas) / double(vezes) / caixas};
 }
 
 void imprime(int caixas, const char *como, const Rodada &r)
@@ -135,18 +117,8 @@ int main(int argc, char **argv)
     opcoes.process(app);
     const int vezes = std::max(5, opcoes.value("pallets").toInt());
 
-    const auto conecta = [&opcoes](const QString &nome) {
-        QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
-        banco.setHostName(opcoes.value("host"));
-        banco.setPort(opcoes.value("port").toInt());
-        banco.setDatabaseName(opcoes.value("dbname"));
-        banco.setUserName(opcoes.value("user"));
-        if (!banco.open())
-            qFatal("cannot connect: %s", qPrintable(banco.lastError().text()));
-        return banco;
-    };
-    QSqlDatabase banco = conecta(QStringLiteral("bench"));
-    QSqlDatabase referencia = conecta(QStringLiteral("referencia"));
+    QSqlDatabase banco = planta::conectaBanco(opcoes, QStringLiteral("bench"));
+    QSqlDatabase referencia = planta::conectaBanco(opcoes, QStringLiteral("referencia"));
     TDataModule_Library modulo;
     modulo.adotaConexao(banco);
     // The round trips that begin and end the unit of work count as well.

@@ -509,6 +509,8 @@ private:
     void restauraOrdem(const QVariant &idOrdemProducao);
     // A hanging-rail pallet or a grouped lot loaded: the weighing opens for its one weight.
     void abrePesagemDoPallet();
+    // "Pallet não Encontrado!": the reading refused; false.
+    bool palletNaoEncontrado();
     RegistroPallet registroPallet() const;
     void falhaPallet(const std::exception &e);
     void descarregaPallet();

@@ -112,13 +112,8 @@ bool TF_PesagemDesossaDetalhe::alimentarPalletTendal()
         return false;
     }
     cdsPalletTendal.clear();
-    if (caixas.isEmpty()) {
-        MostraMensagem(tr("Pallet não Encontrado!"), 20);
-        if (leitorTecladoManual())
-            erroUSB = true;
-        v_erro = true;
-        return false;
-    }
+    if (caixas.isEmpty())
+        return palletNaoEncontrado();
     if (!PalletTendal(caixas))
         return false;
     for (const CaixaPallet &c : caixas) {
@@ -137,6 +132,15 @@ bool TF_PesagemDesossaDetalhe::alimentarPalletTendal()
     Pesando = true;
     pnlMensagem->show();
     return true;
+}
+
+bool TF_PesagemDesossaDetalhe::palletNaoEncontrado()
+{
+    MostraMensagem(tr("Pallet não Encontrado!"), 20);
+    if (leitorTecladoManual())
+        erroUSB = true;
+    v_erro = true;
+    return false;
 }
 
 void TF_PesagemDesossaDetalhe::abrePesagemDoPallet()
@@ -254,13 +258,8 @@ bool TF_PesagemDesossaDetalhe::alimentarPalletAgrupadoPorLote()
         return false;
     vTipoEtqAgrupadaPorLote = tipo;
     cdsPalletAgrupadoPorLote.clear();
-    if (caixas.isEmpty()) {
-        MostraMensagem(tr("Pallet não Encontrado!"), 20);
-        if (leitorTecladoManual())
-            erroUSB = true;
-        v_erro = true;
-        return false;
-    }
+    if (caixas.isEmpty())
+        return palletNaoEncontrado();
     Peso total;
     for (const CaixaAgrupada &c : caixas)
         total += c.peso;

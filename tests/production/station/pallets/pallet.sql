@@ -3,6 +3,22 @@
 -- two of 3505, a product outside the family of the order. Production table 1501 groups product
 -- 3503 in boxes of 12 and 15 kg (both on pallet 3503) and 20 kg; receiving 3504 groups product
 -- 3504 in boxes of 8 and 9 kg. Every box has its entry in the product stock ledger.
+-- Loaded before every test: first what an earlier test left goes.
+delete from varno_pec.pesagem_desossa where id_ordem_producao = 1502;
+delete from varno_pec.pesagem_desossa_log where id_ordem_producao = 1502;
+delete from varno_ven.conta_corrente_produto where sequencial_produto in (1502, 3503, 3504, 3505);
+delete from varno_pcp.lote_entrada where sequencial_produto in (3503, 3504, 3505) or id_lote_entrada between 3501 and 3599;
+delete from varno_ven.item_recepcao_produto where id_recepcao_produto = 3504;
+delete from varno_ven.recepcao_produto where id_recepcao_produto = 3504;
+delete from varno_pcp.pallet where id_pallet between 3501 and 3599;
+update varno_pcp.tabela_pcp set id_familia = null where id_tabela_pcp = 1501;
+delete from varno_pcp.familia_materia_prima where id_familia = 3501;
+delete from varno_pcp.familia where id_familia = 3501;
+delete from varno_ven.produto where sequencial_produto in (3503, 3504, 3505);
+update varno_ven.produto set sequencial_linha = null, peso_bruto = 10 where sequencial_produto = 1502;
+delete from varno_ven.linha where sequencial_linha = 3501;
+update varno.config_varno set utiliza_rendimento = 'S';
+
 insert into varno_ven.produto (sequencial_produto, codigo_produto, descricao, forma_movimentacao, tipo_classificacao,
                                apuracao_quantidade_expedida, peso_bruto, codigo_material) values
   (3503, '3503', 'ACEM AGRUPADO', 'L', 'CSO', 0, 15, null),

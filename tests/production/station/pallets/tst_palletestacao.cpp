@@ -61,7 +61,6 @@ void TstPalletEstacao::initTestCase()
     QFile extra(QStringLiteral(PLANTA_PALLET_SQL));
     QVERIFY(extra.open(QIODevice::ReadOnly));
     planta = QString::fromUtf8(extra.readAll());
-    m_banco->executa(planta);
     m_banco->executa(QStringLiteral("insert into varno_pcp.usuario_linha_producao (id_linha_producao, usuario) "
                                     "values (151, '%1')")
                          .arg(BancoTeste::operador()));
@@ -70,20 +69,7 @@ void TstPalletEstacao::initTestCase()
 
 void TstPalletEstacao::init()
 {
-    m_banco->executa(QStringLiteral(
-        "delete from varno_pec.pesagem_desossa where id_ordem_producao = 1502;"
-        "delete from varno_ven.conta_corrente_produto where sequencial_produto in (1502, 3503, 3504, 3505);"
-        "delete from varno_pcp.lote_entrada where sequencial_produto in (3503, 3504, 3505) or id_lote_entrada between 3501 and 3599;"
-        "delete from varno_ven.item_recepcao_produto where id_recepcao_produto = 3504;"
-        "delete from varno_ven.recepcao_produto where id_recepcao_produto = 3504;"
-        "delete from varno_pcp.pallet where id_pallet between 3501 and 3599;"
-        "update varno_pcp.tabela_pcp set id_familia = null where id_tabela_pcp = 1501;"
-        "delete from varno_pcp.familia_materia_prima where id_familia = 3501;"
-        "delete from varno_pcp.familia where id_familia = 3501;"
-        "delete from varno_ven.produto where sequencial_produto in (3503, 3504, 3505);"
-        "update varno_ven.produto set sequencial_linha = null, peso_bruto = 10 where sequencial_produto = 1502;"
-        "delete from varno_ven.linha where sequencial_linha = 3501;")
-                     + planta);
+    m_banco->executa(planta);
     m_erros.clear();
 }
 
@@ -148,7 +134,6 @@ void TstPalletEstacao::familiaRecusada()
     QVERIFY(!e.ValidandoPallet);
     QCOMPARE(e.cmbOrdemProducao->currentData(), ordem);
     QCOMPARE(c.quadro->Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 1502);
-    m_banco->executa(QStringLiteral("update varno.config_varno set utiliza_rendimento = null"));
 }
 
 void TstPalletEstacao::formaErrada()

@@ -119,25 +119,12 @@ void TstPalletRegistro::initTestCase()
     QFile extra(QStringLiteral(PLANTA_PALLET_SQL));
     QVERIFY(extra.open(QIODevice::ReadOnly));
     planta = QString::fromUtf8(extra.readAll());
-    m_banco->executa(planta);
 }
 
 void TstPalletRegistro::init()
 {
     // Every test starts from the plant as loaded.
-    m_banco->executa(QStringLiteral(
-        "delete from varno_pec.pesagem_desossa where id_ordem_producao = 1502;"
-        "delete from varno_pec.pesagem_desossa_log where id_ordem_producao = 1502;"
-        "delete from varno_ven.conta_corrente_produto where sequencial_produto in (1502, 3503, 3504, 3505);"
-        "delete from varno_pcp.lote_entrada where sequencial_produto in (3503, 3504, 3505) or id_lote_entrada between 3501 and 3599;"
-        "delete from varno_ven.item_recepcao_produto where id_recepcao_produto = 3504;"
-        "delete from varno_ven.recepcao_produto where id_recepcao_produto = 3504;"
-        "delete from varno_pcp.pallet where id_pallet between 3501 and 3599;"
-        "delete from varno_pcp.familia_materia_prima where id_familia = 3501;"
-        "delete from varno_pcp.familia where id_familia = 3501;"
-        "delete from varno_ven.produto where sequencial_produto in (3503, 3504, 3505);"
-        "update varno.config_varno set utiliza_rendimento = '1';")
-                     + planta);
+    m_banco->executa(planta);
 }
 
 void TstPalletRegistro::cleanup()
@@ -290,6 +277,7 @@ void TstPalletRegistro::todoOuNada()
 
 void TstPalletRegistro::caixasDoPallet()
 {
+    m_banco->executa(QStringLiteral("update varno.config_varno set utiliza_rendimento = '1'"));
     QSqlDatabase b = operador(QStringLiteral("p1"));
     const QList<CaixaPallet> misto = CaixasDoPallet(b, 3502, 3501);
     QCOMPARE(misto.size(), 3);

@@ -114,6 +114,12 @@ void TF_PesagemDesossaDetalhe::ProcessarEtiqueta()
     minimoMesesCronologia = 0;
     maximoMesesCronologia = 0;
     Q_LoteEntrada->close();
+    // A pallet or group loaded and not weighed is given up by the next reading: the weighing
+    // that follows belongs to what was read last.
+    vLendoPalletTendal = false;
+    vLendoPalletAgrupadoPorLote = false;
+    cdsPalletTendal.clear();
+    cdsPalletAgrupadoPorLote.clear();
 
     const int forma = formaEntrada();
     const ContextoDespacho contexto{forma, versaoControleEstoque,

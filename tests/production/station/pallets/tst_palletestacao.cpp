@@ -40,6 +40,7 @@ private slots:
     void formaErrada();
     void tendalPesadoUmaVez();
     void loteAgrupadoPesado();
+    void novaLeituraDescarrega();
 
 private:
     CenarioEstacao abre(const QString &forma, int ordem);
@@ -209,6 +210,27 @@ void TstPalletEstacao::loteAgrupadoPesado()
                  .toString(),
              QStringLiteral("20.500"));
     QVERIFY(!e.vLendoPalletAgrupadoPorLote);
+}
+
+void TstPalletEstacao::novaLeituraDescarrega()
+{
+    // A box read after a hanging-rail pallet was loaded: the weighing that follows is the box's,
+    // never the pallet's.
+    m_banco->executa(QStringLiteral("insert into varno_ven.linha (sequencial_linha, descricao, origem) values (3501, 'TENDAL', 'T');"
+                                    "update varno_ven.produto set sequencial_linha = 3501 where sequencial_produto = 1502"));
+    ApresentadorGravador apresentador;
+    const CenarioEstacao c = abre(QStringLiteral("A"), 1502);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    e.DataPacketLeitorPacket(nullptr, QStringLiteral("P3501"));
+    QVERIFY(e.vLendoPalletTendal);
+    e.DataPacketLeitorPacket(nullptr, QStringLiteral("OP00000150100003503"));
+    QVERIFY(!e.vLendoPalletTendal);
+    QVERIFY(e.cdsPalletTendal.isEmpty());
+    QVERIFY(e.vLendoPalletAgrupadoPorLote);
+    e.DataPacketLeitorPacket(nullptr, QStringLiteral("150000001511"));
+    QVERIFY(!e.vLendoPalletAgrupadoPorLote);
+    QVERIFY(e.cdsPalletAgrupadoPorLote.isEmpty());
+    QCOMPARE(pesagens(), QString());
 }
 
 QTEST_MAIN(TstPalletEstacao)

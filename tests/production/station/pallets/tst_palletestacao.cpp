@@ -44,6 +44,12 @@ private slots:
 
 private:
     CenarioEstacao abre(const QString &forma, int ordem);
+    // Product 1502 comes from a hanging-rail line: pallet 3501 is weighed whole.
+    void penduraNoTendal()
+    {
+        m_banco->executa(QStringLiteral("insert into varno_ven.linha (sequencial_linha, descricao, origem) values (3501, 'TENDAL', 'T');"
+                                        "update varno_ven.produto set sequencial_linha = 3501 where sequencial_produto = 1502"));
+    }
     QString pesagens() const
     {
         return m_banco
@@ -150,8 +156,7 @@ void TstPalletEstacao::formaErrada()
 
 void TstPalletEstacao::tendalPesadoUmaVez()
 {
-    m_banco->executa(QStringLiteral("insert into varno_ven.linha (sequencial_linha, descricao, origem) values (3501, 'TENDAL', 'T');"
-                                    "update varno_ven.produto set sequencial_linha = 3501 where sequencial_produto = 1502"));
+    penduraNoTendal();
     ApresentadorGravador apresentador;
     const CenarioEstacao c = abre(QStringLiteral("A"), 1502);
     TF_PesagemDesossaDetalhe &e = *c.estacao;
@@ -216,8 +221,7 @@ void TstPalletEstacao::novaLeituraDescarrega()
 {
     // A box read after a hanging-rail pallet was loaded: the weighing that follows is the box's,
     // never the pallet's.
-    m_banco->executa(QStringLiteral("insert into varno_ven.linha (sequencial_linha, descricao, origem) values (3501, 'TENDAL', 'T');"
-                                    "update varno_ven.produto set sequencial_linha = 3501 where sequencial_produto = 1502"));
+    penduraNoTendal();
     ApresentadorGravador apresentador;
     const CenarioEstacao c = abre(QStringLiteral("A"), 1502);
     TF_PesagemDesossaDetalhe &e = *c.estacao;

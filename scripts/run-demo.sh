@@ -67,11 +67,13 @@ devices=$data/dispositivos
 if ! grep -q '^\[portas\]' "$settings"; then
   printf '\n[portas]\nCOM1=%s\nCOM2=%s\n' "$devices/balanca" "$devices/leitor" >> "$settings"
 fi
-# The demo's label printer: a network printer on 127.0.0.1 (a capture started below) named ZEBRA.
-etiquetas_porta=49302
-if ! grep -q '^ZEBRA=' "$settings"; then
-  sed -i "/^\[portas\]/a ZEBRA=socket://127.0.0.1:$etiquetas_porta" "$settings"
-fi
+# The demo's label printer: a network printer on 127.0.0.1 (a capture started below) named ZEBRA,
+# and the TOLEDO scale's simulator on TCP, each on a port that is free at this run (another demo
+# on the machine keeps its own).
+etiquetas_porta=$(pg_free_port)
+balanca_tcp_porta=$(pg_free_port)
+sed -i '/^ZEBRA=/d' "$settings"
+sed -i "/^\[portas\]/a ZEBRA=socket://127.0.0.1:$etiquetas_porta" "$settings"
 # ini SECTION KEY [FILE]: a value of the settings (or of FILE); empty when missing.
 ini() { sed -n "/^\[$1\]/,/^\[/p" "${3:-$settings}" | { grep "^$2=" || true; } | head -1 | cut -d= -f2-; }
 # The supervisor's login is kept apart from the station's settings (which the station's user
@@ -113,6 +115,14 @@ step "Bringing the demo plant up to date" plant_db "$sock" "$port" desossa_demo 
 step "Moving the demo plant's orders to today" \
   pg_psql "$sock" "$port" desossa_demo -c "set role varno_owner" -c "select public.demo_traz_para_hoje()"
 step "Creating the logins" plant_demo_logins
+# The demo's TCP scale listens where this run starts its simulator.
+demo_porta_balanca_tcp() {
+  pg_psql "$sock" "$port" desossa_demo -v porta="$balanca_tcp_porta" <<'SQL'
+update varno_pcp.parametro_balanca_item set ip_porta = cast(:'porta' as integer)
+ where id_parametro_balanca_item in (2, 910) and ip = '127.0.0.1';
+SQL
+}
+step "Pointing the TOLEDO scale at port $balanca_tcp_porta" demo_porta_balanca_tcp
 
 if [ -n "$senha_nova" ]; then
   linha_supervisor="password: $(ini supervisor senha "$supervisor")   (shown this once; kept in $supervisor)"
@@ -141,8 +151,9 @@ fi
 simuladores=()
 "$top/build/bin/simulador-balanca" --pty "$devices/balanca" "${roteiro[@]}" >"$devices/balanca.log" 2>&1 &
 simuladores+=($!)
-"$top/build/bin/simulador-balanca" --tcp 49301 --modelo toledo >"$devices/balanca-tcp.log" 2>&1 &
+"$top/build/bin/simulador-balanca" --tcp "$balanca_tcp_porta" --modelo toledo >"$devices/balanca-tcp.log" 2>&1 &
 simuladores+=($!)
+balanca_tcp_pid=$!
 [ -p "$devices/leitor.entrada" ] || mkfifo "$devices/leitor.entrada"
 "$top/build/bin/simulador-leitor" --pty "$devices/leitor" --entrada "$devices/leitor.entrada" \
   >"$devices/leitor.log" 2>&1 &
@@ -153,11 +164,32 @@ mkdir -p "$etiquetas"
 socat "TCP-LISTEN:$etiquetas_porta,bind=127.0.0.1,reuseaddr,fork" \
   "SYSTEM:cat > '$etiquetas'/etiqueta-\$(date +%Y%m%d-%H%M%S-%N).prn" 2>"$devices/etiquetas.log" &
 simuladores+=($!)
+etiquetas_pid=$!
 trap 'kill "${simuladores[@]}" 2>/dev/null || true' EXIT
+# listening NAME PID PORT LOG: the device PID started listens on PORT of 127.0.0.1 within 10 s;
+# otherwise the demo says so and ends (a label or a weight would go nowhere, or to another's).
+listening() {
+  local name=$1 pid=$2 porta=$3 saida=$4
+  printf 'Checking that %s listens on 127.0.0.1:%s... ' "$name" "$porta"
+  for _ in $(seq 100); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "failed: it did not start (see $saida):"; tail -n 5 "$saida" | sed 's/^/  /'; exit 1
+    fi
+    # A listening socket of the port (state 0A) in the kernel's table.
+    if grep -qE "^ *[0-9]+: [0-9A-F]{8}:$(printf '%04X' "$porta") [0-9A-F]{8}:0000 0A" /proc/net/tcp; then
+      echo ok; return 0
+    fi
+    sleep 0.1
+  done
+  echo "failed: nothing listens there after 10 s (see $saida)"; exit 1
+}
+listening "the label printer ZEBRA" "$etiquetas_pid" "$etiquetas_porta" "$devices/etiquetas.log"
+listening "the TOLEDO scale" "$balanca_tcp_pid" "$balanca_tcp_porta" "$devices/balanca-tcp.log"
 cat <<MSG
-Workstation $ClientName: scale on $devices/balanca (COM1), TOLEDO scale on 127.0.0.1:49301,
+Workstation $ClientName: scale on $devices/balanca (COM1), TOLEDO scale on 127.0.0.1:$balanca_tcp_porta,
   barcode reader on $devices/leitor (COM2); to read a label: echo CODE > $devices/leitor.entrada
-  label printer ZEBRA (the station's port, PORTIMPRESSORA.INI in $data): labels land in $etiquetas
+  label printer ZEBRA on 127.0.0.1:$etiquetas_porta (the station's port, PORTIMPRESSORA.INI in $data):
+  labels land in $etiquetas
 MSG
 # The station's labels go to ZEBRA: the quartering printer reads its port from the current folder.
 cd "$data"

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&amp;Parar</source>
-        <translation>&amp;Stop</translation>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>Linha</source>

@@ -156,8 +156,8 @@
         <translation>Reconnecting...</translation>
     </message>
     <message>
-        <source>F5 - &amp;Confirma</source>
-        <translation>F5 - &amp;Confirm</translation>
+        <source>F5 - Confirma</source>
+        <translation>F5 - Confirm</translation>
     </message>
     <message>
         <source>Tara Carretilha</source>
@@ -196,8 +196,8 @@
         <translation>Total Tare (KG)</translation>
     </message>
     <message>
-        <source>F2-P&amp;roduto</source>
-        <translation>F2-P&amp;roduct</translation>
+        <source>F2-Produto</source>
+        <translation>F2-Product</translation>
     </message>
     <message>
         <source>F3-&amp;Espécie</source>
@@ -212,28 +212,28 @@
         <translation>F6-&amp;Qual.</translation>
     </message>
     <message>
-        <source>F7-Pe&amp;so</source>
-        <translation>F7-&amp;Weight</translation>
+        <source>F7-Peso</source>
+        <translation>F7-Weight</translation>
     </message>
     <message>
         <source>F8-&amp;Gancheira</source>
         <translation>F8-&amp;Hook</translation>
     </message>
     <message>
-        <source>F9-&amp;Tara</source>
-        <translation>F9-T&amp;are</translation>
+        <source>F9-Tara</source>
+        <translation>F9-Tare</translation>
     </message>
     <message>
-        <source>Alt+F10-Et&amp;iq.</source>
-        <translation>Alt+F10-La&amp;bel</translation>
+        <source>Alt+F10-Etiq.</source>
+        <translation>Alt+F10-Label</translation>
     </message>
     <message>
         <source>F10-&amp;Ultima</source>
-        <translation>F10-&amp;Last</translation>
+        <translation>F10-Last</translation>
     </message>
     <message>
-        <source>F11-&amp;Lote</source>
-        <translation>F11-&amp;Lot</translation>
+        <source>F11-Lote</source>
+        <translation>F11-Lot</translation>
     </message>
     <message>
         <source>Alt+F12-Parar</source>

@@ -156,8 +156,8 @@
         <translation>Reconectando...</translation>
     </message>
     <message>
-        <source>F5 - &amp;Confirma</source>
-        <translation>F5 - &amp;Confirma</translation>
+        <source>F5 - Confirma</source>
+        <translation>F5 - Confirma</translation>
     </message>
     <message>
         <source>Tara Carretilha</source>
@@ -196,7 +196,7 @@
         <translation>Total Tara (KG)</translation>
     </message>
     <message>
-        <source>F2-P&amp;roduto</source>
+        <source>F2-Produto</source>
         <translation>F2-P&amp;roducto</translation>
     </message>
     <message>
@@ -209,31 +209,31 @@
     </message>
     <message>
         <source>F6-&amp;Qual.</source>
-        <translation>F6-&amp;Cal.</translation>
+        <translation>F6-Cal.</translation>
     </message>
     <message>
-        <source>F7-Pe&amp;so</source>
-        <translation>F7-Pe&amp;so</translation>
+        <source>F7-Peso</source>
+        <translation>F7-Peso</translation>
     </message>
     <message>
         <source>F8-&amp;Gancheira</source>
         <translation>F8-&amp;Gancho</translation>
     </message>
     <message>
-        <source>F9-&amp;Tara</source>
-        <translation>F9-&amp;Tara</translation>
+        <source>F9-Tara</source>
+        <translation>F9-Tara</translation>
     </message>
     <message>
-        <source>Alt+F10-Et&amp;iq.</source>
-        <translation>Alt+F10-Et&amp;iq.</translation>
+        <source>Alt+F10-Etiq.</source>
+        <translation>Alt+F10-Etiq.</translation>
     </message>
     <message>
         <source>F10-&amp;Ultima</source>
-        <translation>F10-Ú&amp;ltima</translation>
+        <translation>F10-Última</translation>
     </message>
     <message>
-        <source>F11-&amp;Lote</source>
-        <translation>F11-&amp;Lote</translation>
+        <source>F11-Lote</source>
+        <translation>F11-Lote</translation>
     </message>
     <message>
         <source>Alt+F12-Parar</source>

@@ -39,7 +39,7 @@ public:
     virtual void mostraPesos(const QString &bruto, const QString &liquido, const QColor &corLiquido) = 0;
     // The weight to confirm (Edit2).
     virtual void mostraPesoConfirmar(const QString &peso) = 0;
-    // "F5 - &Confirma" (B_Confirma): enabled or not, and pressed.
+    // "F5 - Confirma" (B_Confirma): enabled or not, and pressed.
     virtual void habilitaConfirma(bool habilitar) = 0;
     virtual void clicaConfirma() = 0;
     // The confirmation run by a packet of a one-frame-per-weighing scale (B_ConfirmaClick with

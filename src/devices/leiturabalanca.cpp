@@ -237,7 +237,7 @@ void TLeituraBalanca::armaSeVazia(Peso liquido)
 
 void TLeituraBalanca::semPesoConfirmavel()
 {
-    // Nothing on the scale may be confirmed: no weight waits in "Peso", and "F5 - &Confirma"
+    // Nothing on the scale may be confirmed: no weight waits in "Peso", and "F5 - Confirma"
     // serves only a weight typed by hand.
     EstacaoBalanca &e = m_estacao;
     e.Peso_Gravar = Peso();

@@ -231,16 +231,6 @@ bool ehEditorDeGrade(const QWidget *controle)
     return false;
 }
 
-void centralizaNaTela(QWidget *janela)
-{
-    const QScreen *tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
-    if (!tela)
-        return;
-    QRect area = janela->frameGeometry();
-    area.moveCenter(tela->availableGeometry().center());
-    janela->move(area.topLeft());
-}
-
 namespace {
 
 const QScreen *telaDe(const QWidget *janela)
@@ -262,7 +252,8 @@ void ocupaTela(QWidget *janela)
 void cabeNaTela(QWidget *janela)
 {
     const QScreen *tela = telaDe(janela);
-    if (!tela)
+    // A maximized window already takes its screen's free area.
+    if (!tela || janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     const QRect livre = tela->availableGeometry();
     // Before a window manager has framed the window its frame is unknown: room is kept for a

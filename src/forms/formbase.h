@@ -60,8 +60,6 @@ bool ehMemo(const QWidget *controle);
 // The control edits a cell inside a grid.
 bool ehEditorDeGrade(const QWidget *controle);
 
-// Centres the window on its screen.
-void centralizaNaTela(QWidget *janela);
 // A maximized window: it takes the whole free area of its screen also where no window manager
 // maximizes it, and is marked maximized for those that do.
 void ocupaTela(QWidget *janela);

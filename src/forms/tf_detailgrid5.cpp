@@ -435,7 +435,7 @@ void TF_DetailGrid5::showEvent(QShowEvent *event)
 {
     if (!m_centralizado) {
         m_centralizado = true;
-        centralizaNaTela(this);
+        cabeNaTela(this);
         // The control focused at creation (by the descendant's construction) is the first field.
         if (!FirstTabField)
             FirstTabField = focusWidget();

@@ -40,7 +40,7 @@ void TF_Global_Form5::showEvent(QShowEvent *event)
 {
     if (!m_centralizado) {
         m_centralizado = true;
-        centralizaNaTela(this);
+        cabeNaTela(this);
     }
     QDialog::showEvent(event);
 }

@@ -8,8 +8,8 @@ class QFrame;
 class QVBoxLayout;
 
 // The root of the module's forms: the white tool-bar strip and a client area below it. Every
-// base form opens centred on the screen; closing without a result (Esc, the window's close
-// button) ends with Cancel.
+// base form opens centred on the screen and inside it (shrunk to fit a smaller one); closing
+// without a result (Esc, the window's close button) ends with Cancel.
 class TF_Global_Form5 : public QDialog {
     Q_OBJECT
 public:

@@ -91,7 +91,7 @@ void TFilter5::showEvent(QShowEvent *event)
 {
     if (!m_centralizado) {
         m_centralizado = true;
-        centralizaNaTela(this);
+        cabeNaTela(this);
     }
     QDialog::showEvent(event);
 }

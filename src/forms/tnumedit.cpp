@@ -1,6 +1,7 @@
 #include "tnumedit.h"
 
 #include "mensagens.h"
+#include "mostradorpeso.h"
 #include "som.h"
 
 #include <QClipboard>
@@ -408,6 +409,22 @@ void TNumEdit::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
+QRect TNumEdit::areaTexto() const
+{
+    QStyleOptionFrame opcao;
+    initStyleOption(&opcao);
+    QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this).marginsRemoved(textMargins());
+    area.adjust(2, 0, -2, 0);
+    if (alignment() & Qt::AlignRight)
+        area.adjust(0, 0, -1, 0);
+    return area;
+}
+
+QFont TNumEdit::fonteExibida() const
+{
+    return FonteQueCabe(font(), textoExibido(), areaTexto().width());
+}
+
 void TNumEdit::paintEvent(QPaintEvent *event)
 {
     if (hasFocus()) {
@@ -418,12 +435,9 @@ void TNumEdit::paintEvent(QPaintEvent *event)
     QStyleOptionFrame opcao;
     initStyleOption(&opcao);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opcao, &pintor, this);
-    QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this).marginsRemoved(textMargins());
-    area.adjust(2, 0, -2, 0);
+    const QRect area = areaTexto();
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
-    if (horizontal & Qt::AlignRight)
-        area.adjust(0, 0, -1, 0);
-    pintor.setFont(font());
+    pintor.setFont(fonteExibida());
     pintor.setPen(isEnabled() ? palette().color(QPalette::Text) : QColor(Qt::gray));
     pintor.drawText(area, int(horizontal ? horizontal : Qt::AlignLeft) | Qt::AlignVCenter, textoExibido());
 }

@@ -25,6 +25,9 @@ class TNumEdit : public QLineEdit {
     Q_PROPERTY(double Value READ Value WRITE setValue)
     Q_PROPERTY(double MinValue READ MinValue WRITE setMinValue)
     Q_PROPERTY(double MaxValue READ MaxValue WRITE setMaxValue)
+    // The font the value is painted in without the focus: the designed one, smaller when the
+    // value would not fit the control's width otherwise (a value is never shown cut).
+    Q_PROPERTY(QFont fonteExibida READ fonteExibida)
 public:
     static constexpr int DigitosInteiros = 11;
 
@@ -50,6 +53,7 @@ public:
     bool dentroDaFaixa() const;
     // The text painted without the focus.
     QString textoExibido() const;
+    QFont fonteExibida() const;
     // Pastes text over the selection (or at the cursor) when it passes the rules of typed text;
     // otherwise beeps and tells the operator why. True when pasted.
     bool cola(const QString &texto);
@@ -67,6 +71,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRect areaTexto() const;
     void escreve(const QString &texto);
     void trocaSinal();
     bool negativo() const;

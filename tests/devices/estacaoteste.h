@@ -7,7 +7,7 @@
 #include <QString>
 
 // The weighing station reduced to plain values: the tests set its controls and read what the
-// scale routines showed and pressed. A press of "F5 - &Confirma" registers the piece, which
+// scale routines showed and pressed. A press of "F5 - Confirma" registers the piece, which
 // closes the new weighing (Nova_Pesagem false), as the confirmation does.
 class EstacaoTeste : public EstacaoBalanca {
 public:

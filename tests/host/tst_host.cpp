@@ -1,5 +1,6 @@
-// desossa-host started as a program: a clear error (never a crash) for bad settings, and a
-// rendered first window for a headless check.
+// desossa-host started as a program: a clear error (never a crash) for bad settings, a
+// rendered first window for a headless check, and a scripted reading of labels whose exit
+// status says whether it went through.
 #include "bancoteste.h"
 
 #include <QApplication>
@@ -106,6 +107,20 @@ private slots:
         // earlier hosts left behind (they stopped before loading the module) were purged.
         QVERIFY(linhasAntes > 0);
         QCOMPARE(banco->valor("select count(*) from varno.varno_session_dados").toInt(), 0);
+    }
+
+    // A reading that does not go through (here: its line is not on the board; a message of the
+    // station ends the run the same way) ends the run with an error, as the README says.
+    void leituraQueFalha()
+    {
+        const Resultado r = executa({"--settings", configuracao(BancoTeste::senhaOperador(), BancoTeste::senhaPapel(),
+                                                                BancoTeste::porta()),
+                                     "--module", QStringLiteral(DESOSSA_MODULE_PATH), "--labels-line",
+                                     "LINHA QUE NAO EXISTE", "--labels", "L:R999999999999911", "--screenshot-labels",
+                                     pasta.filePath(QStringLiteral("leituras.png"))});
+        QVERIFY(!r.caiu);
+        QVERIFY2(r.erro.contains("the board has no line LINHA QUE NAO EXISTE"), qPrintable(r.erro));
+        QCOMPARE(r.codigo, 1);
     }
 };
 

@@ -1,9 +1,13 @@
-// The module in a real window: an X server of its own at 1024×768 and Qt's xcb platform (see
-// xvfb.sh), driven as an operator does: the board, "I&niciar", the station, F1 and a live weight
-// from the scale, Alt+F12, a category and a reason on the stop screen, "&Voltar". Each step
-// checks what the operator needs to see: on screen, inside the window, enabled, its text.
+// The module in a real window: an X server of its own at 1024×768 (or 800×600, the smallest
+// screen of the shop floor) and Qt's xcb platform (see xvfb.sh), driven as an operator does: the
+// board, "I&niciar", the station, F1 and a live weight from the scale (a piece, then a weight of
+// more than a ton), Alt+F12, a category and a reason on the stop screen, "&Voltar". Each step
+// checks what the operator needs to see: on screen, inside the window, enabled, its text; at
+// 800×600 the station keeps the weights, the product, the label field, F5, the keys and a row
+// of the grid in view.
 // With DESOSSA_CAPTURA set to a folder, each step leaves a picture of the whole screen there.
 #include "support/apresentadorgravador.h"
+#include "support/avista.h"
 #include "support/bancoteste.h"
 #include "support/estacaoteste.h"
 
@@ -46,32 +50,11 @@ QByteArray quadroEstavel(int gramas)
     return "\x02" "E" + QByteArray::number(gramas).rightJustified(7, '0') + "kg\r\n";
 }
 
-// What the operator sees of a control: shown, not covered by its window's edges, not empty.
-bool aVista(const QWidget *w)
+// The screen is the shop floor's smallest (800×600) rather than the usual 1024×768.
+bool telaPequena()
 {
-    if (!w || !w->isVisible() || w->width() < 4 || w->height() < 4 || w->visibleRegion().isEmpty())
-        return false;
-    const QWidget *janela = w->window();
-    const QRect naJanela(w->mapTo(janela, QPoint(0, 0)), w->size());
-    return janela->rect().contains(naJanela);
+    return QGuiApplication::primaryScreen()->geometry().height() < 768;
 }
-
-QString descreve(const QWidget *w)
-{
-    if (!w)
-        return QStringLiteral("(missing)");
-    return QStringLiteral("%1 visible=%2 geometry=%3,%4 %5x%6 in window %7x%8")
-        .arg(w->objectName())
-        .arg(w->isVisible())
-        .arg(w->mapTo(w->window(), QPoint(0, 0)).x())
-        .arg(w->mapTo(w->window(), QPoint(0, 0)).y())
-        .arg(w->width())
-        .arg(w->height())
-        .arg(w->window()->width())
-        .arg(w->window()->height());
-}
-
-#define VERIFICA_A_VISTA(w) QVERIFY2(aVista(w), qPrintable(descreve(w)))
 
 } // namespace
 
@@ -128,7 +111,12 @@ void TstJanela::captura(const QString &passo)
     if (pasta.isEmpty())
         return;
     QDir().mkpath(pasta);
-    const QString arquivo = QDir(pasta).filePath(QStringLiteral("%1-%2.png").arg(m_passos.size(), 2, 10, QLatin1Char('0')).arg(passo));
+    const QSize tela = QGuiApplication::primaryScreen()->geometry().size();
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("%1x%2-%3-%4.png")
+                                                     .arg(tela.width())
+                                                     .arg(tela.height())
+                                                     .arg(m_passos.size(), 2, 10, QLatin1Char('0'))
+                                                     .arg(passo));
     QVERIFY2(QGuiApplication::primaryScreen()->grabWindow(0).save(arquivo), qPrintable(arquivo));
 }
 
@@ -177,7 +165,7 @@ void TstJanela::operador()
     QVERIFY(vistaEstacao);
     QVERIFY(vistaParada);
     QCOMPARE(m_passos, (QStringList{QStringLiteral("quadro"), QStringLiteral("estacao"), QStringLiteral("pesando"),
-                                    QStringLiteral("parada"), QStringLiteral("motivo"),
+                                    QStringLiteral("pesando-uma-tonelada"), QStringLiteral("parada"), QStringLiteral("motivo"),
                                     QStringLiteral("estacao-apos-parada")}));
     QCOMPARE(m_banco->valor(QStringLiteral("select count(*) from varno_pcp.controle_parada_producao "
                                            "where estacao_trabalho = 'ESTACAO-TESTE' and data_hora_final is not null "
@@ -195,14 +183,15 @@ void TstJanela::estacao(TF_PesagemDesossaDetalhe &e)
     telaCheia(e);
     QCOMPARE(e.cxRadioGroup1->itemIndex(), int(FormaBalanca));
     // Everything the operator works with is inside the window: the keys, the weight display,
-    // the confirm button, the tares, and a grid with room for a good number of weighings.
+    // the confirm button, the tares, and a grid with room for a good number of weighings (at
+    // 800×600, its newest one; the others a scroll away).
     for (QWidget *w : std::initializer_list<QWidget *>{e.SpeedButton10, e.SpeedButton4, e.SpeedButton2, e.b_parar,
                                                        e.B_Confirma, e.Panel9, e.Label8, e.Label19, e.Label22,
                                                        e.pnlTaraGancheira, e.Edit2, e.Edit3, e.cmbOrdemProducao,
                                                        e.cxRadioGroup1, e.DBGrid1, e.B_Sair})
         VERIFICA_A_VISTA(w);
     const int alturaLinha = e.DBGrid1->verticalHeader()->defaultSectionSize();
-    QVERIFY2(e.DBGrid1->viewport()->height() >= 8 * alturaLinha,
+    QVERIFY2(e.DBGrid1->viewport()->height() >= (telaPequena() ? 1 : 8) * alturaLinha,
              qPrintable(QStringLiteral("%1 px for rows of %2 px").arg(e.DBGrid1->viewport()->height()).arg(alturaLinha)));
     QCOMPARE(e.SpeedButton10->text(), QStringLiteral("F1-&Abrir"));
     QVERIFY(e.SpeedButton10->isEnabled());
@@ -221,6 +210,17 @@ void TstJanela::estacao(TF_PesagemDesossaDetalhe &e)
     QCOMPARE(e.Label22->text(), QStringLiteral("9.200"));
     captura(QStringLiteral("pesando"));
 
+    // More than a ton: shown whole, and the net on the display is the weight F5 registers.
+    m_balanca->envia(quadroEstavel(1234500));
+    QTRY_COMPARE_WITH_TIMEOUT(e.Label8->text(), QStringLiteral("1234.500"), 10000);
+    QCOMPARE(e.Label22->text(), QStringLiteral("1231.200"));
+    QCOMPARE(e.Edit2->peso(), *Peso::deTexto(u"1231.2"));
+    for (const QLabel *l : {e.Label8, e.Label19, e.Label22}) {
+        VERIFICA_A_VISTA(l);
+        QVERIFY2(pesoInteiro(l), qPrintable(l->objectName() + u' ' + l->text()));
+    }
+    captura(QStringLiteral("pesando-uma-tonelada"));
+
     // Alt+F12: the open weighing closes and the stop screen takes over (see parada()).
     QTest::keyClick(e.focusWidget(), Qt::Key_F12, Qt::AltModifier);
     QTRY_VERIFY(e.isVisible());
@@ -235,17 +235,24 @@ void TstJanela::parada(TF_ControleParadaProducao &p)
 {
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
-    telaCheia(p);
-    VERIFICA_A_VISTA(p.lblTitulo);
-    VERIFICA_A_VISTA(p.lblCronometro);
+    if (telaPequena()) {
+        // Not yet: the stop screen's grids of categories and reasons are wider than 800 px. Its
+        // keys, its categories and the first column of its reasons are in reach all the same.
+        QEXPECT_FAIL("", "the stop screen is wider than a screen of 800x600", Continue);
+        QVERIFY(p.screen()->availableGeometry().contains(p.frameGeometry()));
+    } else {
+        telaCheia(p);
+        VERIFICA_A_VISTA(p.lblTitulo);
+        VERIFICA_A_VISTA(p.lblCronometro);
+        // The bottom band names the line, the workstation (its scale's alias) and the operator.
+        VERIFICA_A_VISTA(p.lblLinhaProducao);
+        VERIFICA_A_VISTA(p.lblEstacaoTrabalho);
+        VERIFICA_A_VISTA(p.lblOperador);
+    }
     VERIFICA_A_VISTA(p.B_Sair);
     VERIFICA_A_VISTA(p.B_Logoff);
-    // The bottom band names the line, the workstation (its scale's alias) and the operator.
-    VERIFICA_A_VISTA(p.lblLinhaProducao);
     QCOMPARE(p.lblLinhaProducao->text(), QStringLiteral("LINHA ESTACAO"));
-    VERIFICA_A_VISTA(p.lblEstacaoTrabalho);
     QCOMPARE(p.lblEstacaoTrabalho->text(), QStringLiteral("Terminal de Teste"));
-    VERIFICA_A_VISTA(p.lblOperador);
     QCOMPARE(p.lblOperador->text(), BancoTeste::operador());
     QVERIFY(p.DBCtrlGrid1->quantidade() > 0);
     for (int i = 0; i < p.DBCtrlGrid1->quantidade(); ++i)

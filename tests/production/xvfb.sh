@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs a test program in a real window: an X server of its own (Xvfb, one 1024x768 screen,
-# display number chosen by the server itself, so several runs never collide) and Qt's xcb
-# platform. Exit status 77 (skipped) only when the machine has no Xvfb at all.
-#   xvfb.sh PROGRAM [ARGS...]
+# Runs a test program in a real window: an X server of its own (Xvfb, one screen of 1024x768 or
+# of DESOSSA_XVFB_TELA, display number chosen by the server itself, so several runs never
+# collide) and Qt's xcb platform. Exit status 77 (skipped) only when the machine has no Xvfb.
+#   [DESOSSA_XVFB_TELA=800x600] xvfb.sh PROGRAM [ARGS...]
 set -euo pipefail
 if ! command -v Xvfb >/dev/null 2>&1; then
   echo "Xvfb is not installed: the real-window test is skipped"
@@ -15,7 +15,7 @@ cleanup() {
   rm -rf "$dir"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${DESOSSA_XVFB_TELA:-1024x768}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
 # The server writes its display number once it accepts clients (a minute at most on a busy machine).
 for _ in $(seq 1 600); do

@@ -3,7 +3,7 @@
 // One station: the board and the station are opened offscreen on the test plant's confirmation
 // line (form "Manual", a destination that prints a record layout to a network printer on
 // 127.0.0.1), and N confirmations are run as the operator runs them: a weight typed, a stock
-// unit read, "F5 - &Confirma" pressed. Each is timed from the press to the return of the click
+// unit read, "F5 - Confirma" pressed. Each is timed from the press to the return of the click
 // (checks, registration committed, label sent) and to the label's last byte read by the printer.
 // The round trips of one confirmation are counted. The reference is one bare INSERT+COMMIT
 // committed durably on the same server in the same run; the target is p99 <= 5 x its median. The

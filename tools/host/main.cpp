@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -120,8 +121,13 @@ bool salvaJanela(QWidget *janela, const QString &arquivo)
     return true;
 }
 
+// The verdict of a scripted run (a capture, the labels read): the modal board ends its own event
+// loop, whose result is the board's, so the run's is kept here for the host's exit status.
+int resultadoRoteiro = 0;
+
 void fechaTudo(int resultado)
 {
+    resultadoRoteiro = std::max(resultadoRoteiro, resultado);
     QTimer::singleShot(0, qApp, [resultado] {
         if (resultado != 0)
             QApplication::exit(resultado);
@@ -555,5 +561,5 @@ int main(int argc, char *argv[])
     }
     modulo.unload();
     banco.close();
-    return resultado;
+    return resultado != 0 ? resultado : resultadoRoteiro;
 }

@@ -6,6 +6,7 @@
 
 #include "forms/formbase.h"
 #include "forms/modeloquery.h"
+#include "forms/mostradorpeso.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
 #include "session/tquery.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -63,7 +65,7 @@ TNumEdit *numero(QWidget *pai, const char *nome, int decimais)
 QToolButton *tecla(QWidget *pai, const char *nome)
 {
     auto *b = cria<QToolButton>(pai, nome);
-    b->setMinimumSize(110, 32);
+    b->setMinimumSize(110, 26);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     b->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; color: navy; }"
                                     "QToolButton:disabled { color: #9a9a9a; }"));
@@ -86,8 +88,8 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent) : TF_Detai
     criaBarra();
 
     auto *layout = new QVBoxLayout(areaCliente());
-    layout->setContentsMargins(6, 4, 6, 4);
-    layout->setSpacing(4);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setSpacing(2);
     layout->addWidget(criaCabecalho());
 
     // The entry fields and the weights share the width 3 to 4 whatever they show at the
@@ -109,6 +111,7 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent) : TF_Detai
     pnlMensagem = cria<QFrame>(areaCliente(), "pnlMensagem");
     pnlMensagem->setStyleSheet(QStringLiteral("QFrame#pnlMensagem { background-color: black; }"));
     auto *lm = new QHBoxLayout(pnlMensagem);
+    lm->setContentsMargins(6, 2, 6, 2);
     lblMensagem = rotulo(pnlMensagem, "lblMensagem", 16, true);
     lblMensagem->setStyleSheet(QStringLiteral("color: yellow;"));
     lblMensagem->setWordWrap(true);
@@ -136,6 +139,10 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent) : TF_Detai
     DS_Principal = new ModeloQuery(Q_Principal, this);
     colunasGrade();
     DS_Principal->conectaGrade(DBGrid1);
+    // However short the screen, the grid keeps its header, a row and its scroll bar.
+    DBGrid1->setMinimumHeight(DBGrid1->horizontalHeader()->sizeHint().height()
+                              + DBGrid1->verticalHeader()->defaultSectionSize()
+                              + DBGrid1->horizontalScrollBar()->sizeHint().height() + 2 * DBGrid1->frameWidth());
     layout->addWidget(DBGrid1, 1);
 
     for (auto [seletor, query] : {std::pair{cmbOrdemProducao, Q_OrdemProducao}, std::pair{cmbBalanca, qryBalanca},
@@ -213,13 +220,16 @@ QWidget *TCF_PesagemDesossaDetalhe::criaCabecalho()
     lblOrdemProducao = rotulo(p, "lblOrdemProducao", 11, true);
     txtOrdemProducao = rotulo(p, "txtOrdemProducao", 14, true);
     txtOrdemProducao->setStyleSheet(QStringLiteral("color: red;"));
+    // The selectors take the width the screen leaves them, whatever their descriptions' length.
     cmbOrdemProducao = cria<QComboBox>(p, "cmbOrdemProducao");
-    cmbOrdemProducao->setMinimumWidth(420);
+    cmbOrdemProducao->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbOrdemProducao->setMinimumContentsLength(24);
     lblTerminal = rotulo(p, "lblTerminal", 11, true);
     txtTerminal = rotulo(p, "txtTerminal", 11, true);
     lblBalanca = rotulo(p, "lblBalanca", 11, true);
     cmbBalanca = cria<QComboBox>(p, "cmbBalanca");
-    cmbBalanca->setMinimumWidth(200);
+    cmbBalanca->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbBalanca->setMinimumContentsLength(16);
     cxRadioGroup1 = cria<TRadioGroup>(p, "cxRadioGroup1");
     cxRadioGroup1->setItems({QString(), QString(), QString(), QString()}, 4);
     cxRadioGroup1->layout()->setContentsMargins(6, 0, 6, 0);
@@ -238,9 +248,11 @@ QWidget *TCF_PesagemDesossaDetalhe::criaCabecalho()
 QWidget *TCF_PesagemDesossaDetalhe::criaEntrada()
 {
     auto *p = painel(areaCliente(), "pnlEntrada");
+    // Rows packed tight: a screen of 600 lines keeps the weights, the label field and the grid
+    // in view.
     auto *l = new QGridLayout(p);
-    l->setContentsMargins(6, 4, 6, 4);
-    l->setVerticalSpacing(2);
+    l->setContentsMargins(6, 2, 6, 2);
+    l->setVerticalSpacing(1);
     int linha = 0;
     const auto campo = [&](QLabel *r, QWidget *w, QWidget *extra = nullptr) {
         l->addWidget(r, linha, 0);
@@ -272,6 +284,7 @@ QWidget *TCF_PesagemDesossaDetalhe::criaEntrada()
     pnlDadosEspecie = cria<QFrame>(p, "pnlDadosEspecie");
     auto *le = new QGridLayout(pnlDadosEspecie);
     le->setContentsMargins(0, 0, 0, 0);
+    le->setVerticalSpacing(1);
     lblEspecie = rotulo(pnlDadosEspecie, "lblEspecie", 11, true);
     DBLookupComboBox1 = cria<QComboBox>(pnlDadosEspecie, "DBLookupComboBox1");
     lblTipificacao = rotulo(pnlDadosEspecie, "lblTipificacao", 11, true);
@@ -293,6 +306,8 @@ QWidget *TCF_PesagemDesossaDetalhe::criaEntrada()
     campo(lblNumero, Edit1);
     lblPeso = rotulo(p, "lblPeso", 11, true);
     Edit2 = numero(p, "Edit2", 3);
+    // Room for the heaviest weight a scale sends.
+    Edit2->setMinimumWidth(Edit2->fontMetrics().horizontalAdvance(QStringLiteral("-9,999.999")) + 16);
     campo(lblPeso, Edit2);
 
     pnlQtdManual = cria<QFrame>(p, "pnlQtdManual");
@@ -344,7 +359,12 @@ QWidget *TCF_PesagemDesossaDetalhe::criaPesos()
     Panel9->setStyleSheet(QStringLiteral("QFrame#Panel9 { background-color: black; }"));
     auto *lp = new QGridLayout(Panel9);
     const auto display = [this](const char *nome, const char *cor) {
-        QLabel *r = rotulo(Panel9, nome, 30, true);
+        auto *r = new MostradorPeso(Panel9);
+        r->setObjectName(QString::fromLatin1(nome));
+        QFont fonte = r->font();
+        fonte.setPointSize(30);
+        fonte.setBold(true);
+        r->setFont(fonte);
         r->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(cor)));
         r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return r;
@@ -361,8 +381,11 @@ QWidget *TCF_PesagemDesossaDetalhe::criaPesos()
     lblBruto = titulo("lblBruto");
     lblTara = titulo("lblTara");
     lblLiquido = titulo("lblLiquido");
-    QLabel *igual = display("lblIgual", "white");
+    QLabel *igual = rotulo(Panel9, "lblIgual", 30, true);
+    igual->setStyleSheet(QStringLiteral("color: white;"));
     igual->setText(QStringLiteral("="));
+    // As short as the weights beside it may become.
+    igual->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     lp->addWidget(Label8, 0, 0);
     lp->addWidget(Label19, 0, 1);
     lp->addWidget(igual, 0, 2);
@@ -499,7 +522,7 @@ QWidget *TCF_PesagemDesossaDetalhe::criaTotais()
                            QLabel **unidadeReg = nullptr, QLabel **unidadeRes = nullptr) {
         auto *g = cria<QGroupBox>(p, nome);
         auto *lg = new QGridLayout(g);
-        lg->setContentsMargins(6, 0, 6, 2);
+        lg->setContentsMargins(6, 0, 6, 0);
         lg->setVerticalSpacing(0);
         const QString sufixo = QString::fromLatin1(nome).mid(8); // after "pnlTotal"
         const auto valor = [&](const QString &prefixo) {
@@ -631,7 +654,7 @@ void TCF_PesagemDesossaDetalhe::traduz()
     Label28->setText(tr("Peso Confirmado!"));
     // The scale layer reconnects a lost scale by itself: the operator is told both.
     lblBalancaDesconectada->setText(tr("Balança desconectada!") + u' ' + tr("Reconectando..."));
-    B_Confirma->setText(tr("F5 - &Confirma"));
+    B_Confirma->setText(tr("F5 - Confirma"));
     lblTaraCarretilha->setText(tr("Tara Carretilha"));
     cbGancheira->setText(tr("Gancheira"));
     lblGancheira->setText(tr("Tara Gancheira"));
@@ -641,16 +664,16 @@ void TCF_PesagemDesossaDetalhe::traduz()
     lblPesoRecipiente->setText(tr("Recipiente (KG)"));
     lblTaraVara->setText(tr("Vara (KG)"));
     lblTotalTara->setText(tr("Total Tara (KG)"));
-    SpeedButton5->setText(tr("F2-P&roduto"));
+    SpeedButton5->setText(tr("F2-Produto"));
     SpeedButton6->setText(tr("F3-&Espécie"));
     SpeedButton7->setText(tr("F4-&Tipif."));
     SpeedButton8->setText(tr("F6-&Qual."));
-    SpeedButton9->setText(tr("F7-Pe&so"));
+    SpeedButton9->setText(tr("F7-Peso"));
     SpeedButton4->setText(tr("F8-&Gancheira"));
-    SpeedButton2->setText(tr("F9-&Tara"));
-    btnEstornarEtiquetas->setText(tr("Alt+F10-Et&iq."));
+    SpeedButton2->setText(tr("F9-Tara"));
+    btnEstornarEtiquetas->setText(tr("Alt+F10-Etiq."));
     SpeedButton11->setText(tr("F10-&Ultima"));
-    SpeedButton13->setText(tr("F11-&Lote"));
+    SpeedButton13->setText(tr("F11-Lote"));
     b_parar->setText(tr("Alt+F12-Parar"));
     pnlTotalOP->setTitle(tr("O.P."));
     pnlTotalProduto->setTitle(tr("Produto"));

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -205,7 +206,6 @@ void TF_PesagemDesossaDetalhe::FormShow()
     const QScopedValueRollback mostrando(m_mostrando, true);
     m_itemCarregado = -1;
     TF_DetailGrid5::FormShow();
-    ocupaTela(this);
     vTaraCarretilha = Peso();
     leituraRFID = false;
     lendo_gancheira = false;
@@ -383,6 +383,11 @@ void TF_PesagemDesossaDetalhe::FormShow()
     FpLayout = Q_VerificaDestino->isEmpty() ? QVariant() : Q_VerificaDestino->fieldValue(QStringLiteral("LAYOUT"));
 
     cbGancheiraClick();
+    // The whole screen, for the panels of the order and its form of entry as they now stand (a
+    // small screen would not take the station with every panel shown).
+    if (layout())
+        layout()->activate();
+    ocupaTela(this);
 }
 
 void TF_PesagemDesossaDetalhe::abreEspecies()
@@ -500,7 +505,6 @@ void TF_PesagemDesossaDetalhe::cmbOrdemProducaoClick()
         ExibeAviso(tr("Esta Ordem de Produção não está na lista da Entrada Produção e não pode ser pesada!"));
         return;
     }
-    AtualizaGrids();
     AtualizaNumeroCarcaca();
     Edit1->setValue(numero_carcaca);
     if (versaoControleEstoque == 2) {
@@ -508,7 +512,7 @@ void TF_PesagemDesossaDetalhe::cmbOrdemProducaoClick()
             && ordem(QStringLiteral("FORMA_MOVIMENTACAO")).toString() != QLatin1String("S")
             && parametroQuadro(QStringLiteral("RECLAS_PRODUTOS_ENTR_DESOSSA")).toInt() != 1;
         if (travaProduto) {
-            Edit3->clear();
+            limpaProduto();
             Edit3->setReadOnly(true);
             Edit3->setStyleSheet(QStringLiteral("background-color: #d4d4d4;"));
             SpeedButton1->setEnabled(false);
@@ -521,11 +525,19 @@ void TF_PesagemDesossaDetalhe::cmbOrdemProducaoClick()
                 CheckBox1->setChecked(false);
         }
     } else {
-        Edit3->clear();
+        limpaProduto();
     }
     const QString movimentacao = ordem(QStringLiteral("FORMA_MOVIMENTACAO")).toString();
     if (!movimentacao.isEmpty())
         vFormaMovimentacao = movimentacao;
+    // The totals of the order chosen, for the product the station holds now.
+    AtualizaGrids();
+}
+
+void TF_PesagemDesossaDetalhe::limpaProduto()
+{
+    Edit3->clear();
+    Label13->clear();
 }
 
 void TF_PesagemDesossaDetalhe::LimpaDados()

@@ -148,6 +148,8 @@ public:
     // quantity, lookups); the grid stays as it is, for a caller that reads it again with the
     // totals (AtualizaGrids) right before or after.
     void LimpaEntrada();
+    // No product: the field and its description empty.
+    void limpaProduto();
     // The entry back to its start and the grid read again.
     void LimpaDados();
     void AtualizaNumeroCarcaca();

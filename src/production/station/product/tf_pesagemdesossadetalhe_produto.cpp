@@ -141,6 +141,7 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
             if (erroUSB)
                 Label13->setText(QStringLiteral("-"));
         } else {
+            Label13->clear();
             MostraMensagem(tr("Este Produto não pertence à Família ") + ordem(QStringLiteral("DESC_FAMILIA")).toString()
                                + tr(" ou não é o produto selecionado na Ordem de Produção!"),
                            20);
@@ -206,6 +207,7 @@ void TF_PesagemDesossaDetalhe::recusaProdutoDaOrdem(const QString &mensagem)
     LimpaDados();
     if (Edit3->isReadOnly())
         Edit3->clear();
+    Label13->clear();
     v_erro = true;
 }
 

@@ -414,7 +414,7 @@ void TstProduto::recusas()
     TF_PesagemDesossaDetalhe &e = *c.estacao;
     const QString tara = e.Label19->text();
     const Peso carretilha = e.NumEdit1->peso();
-    e.Label13->setText(QStringLiteral("-"));
+    e.Label13->setText(QStringLiteral("DESCRIÇÃO DO PRODUTO ANTERIOR"));
     e.Edit3->setText(produto);
     e.Edit3Exit();
     QCOMPARE(apresentador.textos(), QStringList{mensagem});
@@ -425,7 +425,8 @@ void TstProduto::recusas()
     QCOMPARE(e.Label19->text(), tara);
     QCOMPARE(e.NumEdit1->peso(), carretilha);
     QCOMPARE(e.PesoMinimo, Peso());
-    QCOMPARE(e.Label13->text(), QStringLiteral("-"));
+    // The refused code leaves no description of the product before it under the field.
+    QCOMPARE(e.Label13->text(), QString());
     QVERIFY(!e.Pesando);
 }
 

@@ -132,9 +132,9 @@ QList<CaixaAgrupada> LotesAgrupados(const QSqlDatabase &banco, const QString &ti
 {
     Consulta c(banco, QStringLiteral(
         "select x.numero_caixa, x.id_pallet, x.id_lote_entrada, x.codigo_produto, x.peso,"
-        "       sum(x.peso) over (partition by x.id_pallet) as peso_total_pallet"
+        "       sum(x.peso) over (partition by x.id_pallet) as peso_total_pallet, x.sequencial_produto"
         "  from (select le.numero_caixa, le.data_producao, coalesce(le.id_pallet, 0) as id_pallet, le.id_lote_entrada,"
-        "               pr.codigo_produto, le.peso"
+        "               pr.codigo_produto, le.peso, le.sequencial_produto"
         "          from varno_pcp.lote_entrada le"
         "          join varno_ven.produto pr on pr.sequencial_produto = le.sequencial_produto"
         "         where cast(:tipo as text) = 'OP' and le.id_tabela_pcp = cast(:chave as integer)"
@@ -143,7 +143,7 @@ QList<CaixaAgrupada> LotesAgrupados(const QSqlDatabase &banco, const QString &ti
         "           and coalesce(le.expedido, 0) = 0 and coalesce(le.cancelado, 0) = 0 and le.id_item_pedido_lote is null"
         "        union all"
         "        select le.numero_caixa, le.data_producao, irp.id_recepcao_produto, le.id_lote_entrada,"
-        "               pr.codigo_produto, le.peso"
+        "               pr.codigo_produto, le.peso, le.sequencial_produto"
         "          from varno_ven.item_recepcao_produto irp"
         "          join varno_pcp.lote_entrada le on le.id_item_recepcao_produto = irp.id_item_recepcao_produto"
         "          join varno_ven.produto pr on pr.sequencial_produto = le.sequencial_produto"
@@ -166,6 +166,7 @@ QList<CaixaAgrupada> LotesAgrupados(const QSqlDatabase &banco, const QString &ti
         x.codigoProduto = c.valor(3).toString().trimmed();
         x.peso = Peso::deVariant(c.valor(4));
         x.pesoPallet = Peso::deVariant(c.valor(5));
+        x.sequencialProduto = c.valor(6).toLongLong();
         caixas << x;
     }
     return caixas;

@@ -22,6 +22,7 @@ struct CaixaAgrupada {
     Peso peso;
     qint64 idPallet = 0;
     Peso pesoPallet;
+    qint64 sequencialProduto = 0;
 };
 
 // What a weighing of a grouped lot takes: a box of exactly the weighed weight, whole; or the

@@ -247,8 +247,16 @@ bool TF_PesagemDesossaDetalhe::alimentarPalletAgrupadoPorLote()
         LotesAgrupados(TDataModule_Library::banco(), tipo, etiqueta.mid(2, 9).toLongLong(), etiqueta.mid(11, 8),
                        ordemEstacao(QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO")).toLongLong());
     if (!caixas.isEmpty()) {
-        Edit3->setText(caixas.constFirst().codigoProduto);
-        Edit3Exit();
+        // The order of the group's production table that takes its product, when there is one.
+        const QList<OrdemDaLeitura> ordens =
+            ValidandoPallet ? QList<OrdemDaLeitura>()
+                            : ordensDaLeitura(SqlOrdemTabelaPcp(),
+                                              {{QStringLiteral("SEQUENCIAL_PRODUTO"), caixas.constFirst().sequencialProduto},
+                                               {QStringLiteral("ID_TABELA_PCP"), etiqueta.mid(2, 9).toLongLong()}});
+        if (ordens.size() != 1 || !selecionaOrdemDaLeitura(ordens.constFirst().idOrdemProducao, caixas.constFirst().codigoProduto)) {
+            Edit3->setText(caixas.constFirst().codigoProduto);
+            Edit3Exit();
+        }
     }
     // A group is weighed without the trolley's and the hook trolley's tares.
     NumEdit1->setPeso(Peso());

@@ -4,7 +4,8 @@
 -- 3503 in boxes of 12 and 15 kg (both on pallet 3503) and 20 kg; receiving 3504 groups product
 -- 3504 in boxes of 8 and 9 kg. Every box has its entry in the product stock ledger.
 -- Loaded before every test: first what an earlier test left goes.
-delete from varno_pec.pesagem_desossa where id_ordem_producao = 1502;
+delete from varno_pec.pesagem_desossa where id_ordem_producao in (1502, 3503);
+delete from varno_pcp.ordem_producao where id_ordem_producao = 3503;
 delete from varno_pec.pesagem_desossa_log where id_ordem_producao = 1502;
 delete from varno_ven.conta_corrente_produto where sequencial_produto in (1502, 3503, 3504, 3505);
 delete from varno_pcp.lote_entrada where sequencial_produto in (3503, 3504, 3505) or id_lote_entrada between 3501 and 3599;
@@ -25,6 +26,10 @@ insert into varno_ven.produto (sequencial_produto, codigo_produto, descricao, fo
   (3504, '3504', 'PEITO RECEBIDO', 'L', 'CSO', 0, 10, null),
   (3505, '3505', 'MUSCULO DE OUTRA FAMILIA', 'L', 'CSO', 0, 10, 3505);
 update varno_ven.produto set codigo_material = 3502 where sequencial_produto = 1502;
+-- Order 3503 of table 1501 takes the grouped product 3503.
+insert into varno_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, id_procedencia, data, data_abate,
+                                      quantidade, situacao, codigo_unidade_medida, sequencial_produto)
+values (3503, 1, 1501, 1501, current_date, null, 100, 'P', 'UN', 3503);
 insert into varno_pcp.familia (id_familia, descricao) values (3501, 'FAMILIA PALLET');
 insert into varno_pcp.familia_materia_prima (id_familia, codigo_material) values (3501, 3502);
 

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -196,6 +197,9 @@ void TstPalletEstacao::loteAgrupadoPesado()
     e.DataPacketLeitorPacket(nullptr, QStringLiteral("OP00000150100003503"));
     QVERIFY(e.vLendoPalletAgrupadoPorLote);
     QCOMPARE(e.cdsPalletAgrupadoPorLote.size(), 3);
+    // The order of the group's table that takes its product, on the station and on the board.
+    QCOMPARE(c.quadro->Q_PesagemDesossa->fieldValue(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 3503);
+    QCOMPARE(e.Edit3->text(), QStringLiteral("3503"));
     // A weight of 0 is refused and the group stays loaded.
     apresentador.registros.clear();
     e.Nova_Pesagem = true;
@@ -211,7 +215,7 @@ void TstPalletEstacao::loteAgrupadoPesado()
                                            " where sequencial_produto = 3503"))
                  .toString(),
              QStringLiteral("20.500 20.000 6.500"));
-    QCOMPARE(m_banco->valor(QStringLiteral("select peso from varno_pec.pesagem_desossa where id_ordem_producao = 1502"))
+    QCOMPARE(m_banco->valor(QStringLiteral("select peso from varno_pec.pesagem_desossa where id_ordem_producao = 3503"))
                  .toString(),
              QStringLiteral("20.500"));
     QVERIFY(!e.vLendoPalletAgrupadoPorLote);

@@ -30,24 +30,6 @@ namespace {
 constexpr int Ordem = 6003;
 constexpr int Produto = 9901;
 
-struct Quantis {
-    double p50 = 0, p99 = 0;
-};
-
-Quantis quantis(std::vector<double> tempos)
-{
-    std::sort(tempos.begin(), tempos.end());
-    const auto em = [&tempos](double q) {
-        return tempos.at(std::min(tempos.size() - 1, size_t(double(tempos.size()) * q)));
-    };
-    return {em(0.50), em(0.99)};
-}
-
-double ms(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 // n consumed boxes weighed by the order, numbered from primeiro, each with a product movement.
 void pesa(QSqlDatabase &banco, int primeiro, int n)
 {
@@ -70,7 +52,7 @@ void pesa(QSqlDatabase &banco, int primeiro, int n)
 }
 
 struct Rodada {
-    Quantis busca, estorno, referencia;
+    planta::Quantis busca, estorno, referencia;
     double idas = 0;
 };
 
@@ -91,20 +73,20 @@ Rodada rodada(QSqlDatabase &banco, QSqlDatabase &referencia, int primeiro, int v
             qFatal("box %s not found", qPrintable(caixa));
         Estorno::TEtiqueta registro;
         registro.idPesagemDesossa = q.valor(QStringLiteral("ID_PESAGEM_DESOSSA")).toLongLong();
-        busca.push_back(ms(t));
+        busca.push_back(planta::ms(t));
 
         const quint64 antes = Consulta::idasAoServidor();
         t.restart();
         Estorno::EstornaPesagens(banco, Ordem, {registro}, Estorno::TipoRegistroEstorno::Etiqueta, caixa, 1,
                                  QStringLiteral("BENCH"));
-        estorno.push_back(ms(t));
+        estorno.push_back(planta::ms(t));
         idas += Consulta::idasAoServidor() - antes;
 
         t.restart();
         planta::executa(referencia, QStringLiteral("insert into public.bench_referencia (valor) values (1)"));
-        base.push_back(ms(t));
+        base.push_back(planta::ms(t));
     }
-    return {quantis(busca), quantis(estorno), quantis(base), double(idas) / vezes};
+    return {planta::quantis(busca), planta::quantis(estorno), planta::quantis(base), double(idas) / vezes};
 }
 
 void imprime(const char *titulo, const Rodada &r)
@@ -136,18 +118,8 @@ int main(int argc, char **argv)
     const int vezes = std::max(10, opcoes.value("reversals").toInt());
     const int muitas = std::max(vezes, opcoes.value("weighings").toInt());
 
-    const auto conecta = [&opcoes](const QString &nome) {
-        QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
-        banco.setHostName(opcoes.value("host"));
-        banco.setPort(opcoes.value("port").toInt());
-        banco.setDatabaseName(opcoes.value("dbname"));
-        banco.setUserName(opcoes.value("user"));
-        if (!banco.open())
-            qFatal("cannot connect: %s", qPrintable(banco.lastError().text()));
-        return banco;
-    };
-    QSqlDatabase banco = conecta(QStringLiteral("bench"));
-    QSqlDatabase referencia = conecta(QStringLiteral("referencia"));
+    QSqlDatabase banco = planta::conectaBanco(opcoes, QStringLiteral("bench"));
+    QSqlDatabase referencia = planta::conectaBanco(opcoes, QStringLiteral("referencia"));
     TDataModule_Library modulo;
     modulo.adotaConexao(banco);
     planta::imprimeReferencia(planta::insercaoDuravel(referencia, 50));

@@ -27,17 +27,6 @@ namespace {
 constexpr int Ordem = 6003;
 constexpr int Produto = 9902;
 
-struct Quantis {
-    double p50 = 0, p99 = 0;
-};
-
-Quantis quantis(std::vector<double> t)
-{
-    std::sort(t.begin(), t.end());
-    const auto em = [&t](double q) { return t.at(std::min(t.size() - 1, size_t(double(t.size()) * q))); };
-    return {em(0.50), em(0.99)};
-}
-
 // n boxes of 100 kg consumed by weighings of the order, ids from primeiro.
 void caixas(QSqlDatabase &banco, int primeiro, int n)
 {
@@ -58,7 +47,7 @@ void caixas(QSqlDatabase &banco, int primeiro, int n)
 }
 
 struct Rodada {
-    Quantis retorno, referencia;
+    planta::Quantis retorno, referencia;
     double idas = 0;
 };
 
@@ -78,7 +67,7 @@ Rodada rodada(QSqlDatabase &banco, QSqlDatabase &referencia, int primeiro, int v
         planta::executa(referencia, QStringLiteral("insert into public.bench_referencia (valor) values (1)"));
         base.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    return {quantis(retorno), quantis(base), double(idas) / vezes};
+    return {planta::quantis(retorno), planta::quantis(base), double(idas) / vezes};
 }
 
 void imprime(const QString &titulo, const Rodada &r)
@@ -107,18 +96,8 @@ int main(int argc, char **argv)
     opcoes.process(app);
     const int vezes = std::max(10, opcoes.value("returns").toInt());
     const int muitas = std::max(vezes, opcoes.value("rows").toInt());
-    const auto conecta = [&opcoes](const QString &nome) {
-        QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
-        banco.setHostName(opcoes.value("host"));
-        banco.setPort(opcoes.value("port").toInt());
-        banco.setDatabaseName(opcoes.value("dbname"));
-        banco.setUserName(opcoes.value("user"));
-        if (!banco.open())
-            qFatal("cannot connect: %s", qPrintable(banco.lastError().text()));
-        return banco;
-    };
-    QSqlDatabase banco = conecta(QStringLiteral("bench"));
-    QSqlDatabase referencia = conecta(QStringLiteral("referencia"));
+    QSqlDatabase banco = planta::conectaBanco(opcoes, QStringLiteral("bench"));
+    QSqlDatabase referencia = planta::conectaBanco(opcoes, QStringLiteral("referencia"));
     TDataModule_Library modulo;
     modulo.adotaConexao(banco);
     planta::imprimeReferencia(planta::insercaoDuravel(referencia, 50));

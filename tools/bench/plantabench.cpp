@@ -235,4 +235,30 @@ void calaAvisoDicasTamanho()
     handlerAnterior = qInstallMessageHandler(filtraDicasTamanho);
 }
 
+Quantis quantis(std::vector<double> tempos)
+{
+    std::sort(tempos.begin(), tempos.end());
+    const auto em = [&tempos](double q) {
+        return tempos.at(std::min(tempos.size() - 1, size_t(double(tempos.size()) * q)));
+    };
+    return {em(0.50), em(0.99)};
+}
+
+double ms(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+QSqlDatabase conectaBanco(const QCommandLineParser &opcoes, const QString &nome)
+{
+    QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
+    banco.setHostName(opcoes.value(QStringLiteral("host")));
+    banco.setPort(opcoes.value(QStringLiteral("port")).toInt());
+    banco.setDatabaseName(opcoes.value(QStringLiteral("dbname")));
+    banco.setUserName(opcoes.value(QStringLiteral("user")));
+    if (!banco.open())
+        qFatal("cannot connect: %s", qPrintable(banco.lastError().text()));
+    return banco;
+}
+
 } // namespace planta

@@ -5,11 +5,15 @@
 // per order: about a million weighings a year), generated in a database that holds the plant's
 // migrations only.
 
+#include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <vector>
 
 namespace planta {
 
@@ -73,5 +77,16 @@ void imprimeReferencia(const Referencia &referencia);
 // set their minimum sizes), so that a benchmark prints its figures and errors only; every other
 // message goes on to Qt's handler.
 void calaAvisoDicasTamanho();
+
+// The median and the 99th percentile of a run's times (ms).
+struct Quantis {
+    double p50 = 0, p99 = 0;
+};
+Quantis quantis(std::vector<double> tempos);
+// The time a timer has run, ms.
+double ms(const QElapsedTimer &t);
+// A connection named nome to the server of the options host, port, dbname and user; ends the
+// program when it does not open.
+QSqlDatabase conectaBanco(const QCommandLineParser &opcoes, const QString &nome);
 
 } // namespace planta

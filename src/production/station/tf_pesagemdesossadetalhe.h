@@ -5,6 +5,7 @@
 #include "production/station/reading/leituratransacional.h"
 #include "production/station/reversal/estornopesagem.h"
 #include "production/station/markets/mercadodestino.h"
+#include "production/station/pallets/palletdados.h"
 #include "production/station/product/produtoestacao.h"
 #include "production/station/tcf_pesagemdesossadetalhe.h"
 
@@ -100,6 +101,14 @@ public:
     int maximoMesesCronologia = 0;
     bool erroEtqGancheira = false;     // a box of the hook trolley being read failed
     int id_tabela_pcp_tendal = 0;      // planning table of the active hanging-rail order (0 none)
+    // Pallets and grouped lots: a pallet label is being entered; a hanging-rail pallet or a
+    // grouped lot ("OP" or "RP") was loaded with its boxes and waits for its one weighing.
+    bool vLendoPallet = false;
+    bool vLendoPalletTendal = false;
+    bool vLendoPalletAgrupadoPorLote = false;
+    QString vTipoEtqAgrupadaPorLote;
+    QList<CaixaPallet> cdsPalletTendal;
+    QList<CaixaAgrupada> cdsPalletAgrupadoPorLote;
 
     // What the last reading identified and handed on: the label's kind and text, its stock lot
     // (0 none), the order chosen for it and the product in the product field.
@@ -236,6 +245,15 @@ public:
     bool OPExigeSobra();
     // Dismantles a pallet (its lots leave it) in the transaction under way.
     void DesmontaPallet(const QVariant &idPallet);
+    // Loads the hanging-rail pallet of the label in CodBarra (form "Leitor e Balança"), or the
+    // grouped lot, for one weighing; true when loaded.
+    bool alimentarPalletTendal();
+    bool alimentarPalletAgrupadoPorLote();
+    // The weighing of a loaded hanging-rail pallet or grouped lot: registered whole, or not at
+    // all; the pallet or group is unloaded afterwards (a grouped lot stays loaded when its
+    // weight is refused before any change).
+    void RegistraPalletTendal(Peso pesado);
+    void RegistraLoteAgrupado(Peso pesado);
     // Stock-control version 2: the form of entry, the reader button, the waiting message and the
     // automatic confirmation that the order of the product typed asks for.
     void ConfiguraFormaEntradaOP();
@@ -488,6 +506,20 @@ private:
     // Stock-control version 2: the box's product is raw material of an active order, of the kind
     // (production leftovers or not) its order asks for; then the order sets the form of entry.
     bool verificaOrdemMateriaPrima(int sobraProducao);
+    // Pallets (tf_pesagemdesossadetalhe_pallet*.cpp): the pallet label, its box-by-box feeding
+    // (validation, then every box registered and the pallet dismantled in one unit of work), the
+    // order selected before the read back after a family refusal, the values of a pallet's
+    // weighings, and the failure of a pallet's registration told.
+    void lerPallet();
+    void alimentaPalletCaixaPorCaixa(const QList<CaixaPallet> &caixas, const QVariant &ordemAntes);
+    void restauraOrdem(const QVariant &idOrdemProducao);
+    // A hanging-rail pallet or a grouped lot loaded: the weighing opens for its one weight.
+    void abrePesagemDoPallet();
+    // "Pallet não Encontrado!": the reading refused; false.
+    bool palletNaoEncontrado();
+    RegistroPallet registroPallet() const;
+    void falhaPallet(const std::exception &e);
+    void descarregaPallet();
     // Reversal (tf_pesagemdesossadetalhe_estorno.cpp): the records reversed in one statement, the
     // product entered again when it is quartered automatically, the station refreshed. False
     // after telling the operator that a weighing was no longer there.

@@ -114,15 +114,27 @@ void TF_PesagemDesossaDetalhe::ProcessarEtiqueta()
     minimoMesesCronologia = 0;
     maximoMesesCronologia = 0;
     Q_LoteEntrada->close();
+    // A pallet or group loaded and not weighed is given up by the next reading: the weighing
+    // that follows belongs to what was read last.
+    vLendoPalletTendal = false;
+    vLendoPalletAgrupadoPorLote = false;
+    cdsPalletTendal.clear();
+    cdsPalletAgrupadoPorLote.clear();
 
     const int forma = formaEntrada();
     const ContextoDespacho contexto{forma, versaoControleEstoque,
                                     ordem(QStringLiteral("OPERACAO")).toString() == QLatin1String("R")};
     switch (DestinoDaEtiqueta(CodBarra, contexto)) {
     case DestinoEtiqueta::Nenhum:
+        return;
     case DestinoEtiqueta::Pallet:
+        vLendoPallet = true;
+        lerPallet();
+        return;
     case DestinoEtiqueta::LoteAgrupado:
-        // Pallet and grouped-lot labels are not entered here.
+        vLendoPalletAgrupadoPorLote = alimentarPalletAgrupadoPorLote();
+        if (vLendoPalletAgrupadoPorLote)
+            abrePesagemDoPallet();
         return;
     case DestinoEtiqueta::Gancheira:
         lerGancheira();

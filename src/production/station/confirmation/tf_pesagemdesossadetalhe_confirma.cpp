@@ -429,8 +429,12 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
         recusa(tr("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! "), 27);
         return etapasFinais(c);
     }
+    if (vLendoPalletTendal) {
+        RegistraPalletTendal(Peso_Gravar);
+        return etapasFinais(c);
+    }
     if (forma == FormaLeitorBalanca && !LeuEtiquetaRastreabilidade && !LeuProdutoCompostoBalanca
-        && parametroEstacao(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA")).toInt() == 0) {
+        && !vLendoPalletAgrupadoPorLote && parametroEstacao(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA")).toInt() == 0) {
         recusa(tr("É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!"), 27,
                false);
         return etapasFinais(c);
@@ -496,6 +500,16 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
         Pesando = false;
         erroUSB = true;
         v_erro = true;
+        return etapasFinais(c);
+    }
+
+    if (vLendoPalletAgrupadoPorLote) {
+        RegistraLoteAgrupado(Peso_Gravar);
+        Edit6->clear();
+        if (leitorUsbManual())
+            leitor_usb = true;
+        if (Panel_Etiqueta->isVisible())
+            focaSePossivel(Edit6);
         return etapasFinais(c);
     }
 

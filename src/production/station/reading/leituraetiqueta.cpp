@@ -254,6 +254,12 @@ QStringList SqlOrdensMateriaPrima()
     return ordensDaEstacao({QStringLiteral(" where z.sequencial_produto = :SEQUENCIAL_PRODUTO")});
 }
 
+QStringList SqlOrdemTabelaPcp()
+{
+    return ordensDaEstacao({QStringLiteral(" where z.sequencial_produto = :SEQUENCIAL_PRODUTO"),
+                            QStringLiteral("   and z.id_tabela_pcp = :ID_TABELA_PCP")});
+}
+
 QStringList SqlOrdemLoteAbate()
 {
     return ordensDaEstacao({

@@ -106,6 +106,8 @@ std::optional<EtiquetaLoteAgrupado> LeEtiquetaLoteAgrupado(const QString &etique
 // CODIGO_PRODUTO and DESCRICAO ("O.P: <table> - <table description>, Matéria-Prima: <product>"),
 // ordered by order.
 QStringList SqlOrdensMateriaPrima();
+// The same, of a planning table (:ID_TABELA_PCP): the order of a grouped lot's production table.
+QStringList SqlOrdemTabelaPcp();
 // An order that a reading may take, as the statements above list it.
 struct OrdemDaLeitura {
     qint64 idOrdemProducao = 0;

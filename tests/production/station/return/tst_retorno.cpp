@@ -13,6 +13,7 @@
 #include "production/station/tf_pesagemdesossadetalhe.h"
 #include "devices/dispositivosestacao.h"
 #include "forms/som.h"
+#include "forms/tf_verificasenha.h"
 #include "forms/tnumedit.h"
 #include "session/datamodule.h"
 #include "session/consulta.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QTest>
 #include <QToolButton>
@@ -75,6 +77,8 @@ private slots:
     void confirmacaoNaTela();
     void pesagemAutomaticaUmaVezPorEsvaziamento();
     void erroNoServidorNaoDeixaNada();
+    void protocoloDePedido();
+    void segundaViaSemPermissao();
     void estorno_data();
     void estorno();
 
@@ -414,6 +418,65 @@ void TstRetorno::erroNoServidorNaoDeixaNada()
     QCOMPARE(retornos(), QString());
     QCOMPARE(lotesDeRetorno(), 0);
     QVERIFY(!emTransacao(TDataModule_Library::banco()));
+}
+
+void TstRetorno::protocoloDePedido()
+{
+    // A scale that answers requests: F5 asks it for the weight (its read command on the port),
+    // and nothing is registered until it answers.
+    m_banco->executa(QStringLiteral("update varno_pcp.parametro_balanca_item set protocolo_captura_peso = 1,"
+                                    " comando_leitura_balanca = 80 where id_parametro_balanca_item = 11"));
+    const auto restaura = qScopeGuard([this] {
+        m_banco->executa(QStringLiteral("update varno_pcp.parametro_balanca_item set protocolo_captura_peso = 0,"
+                                        " comando_leitura_balanca = null where id_parametro_balanca_item = 11"));
+    });
+    QSerialPort &balanca = m_balanca->dispositivo(); // the scale's own end
+    ApresentadorGravador a;
+    naTela(a, [&](TF_PesagemDesossaRetorno &t) {
+        QVERIFY(!t.chkPesagemAuto->isVisible());
+        QVERIFY(t.btnConfirma->isEnabled());
+        // Closed, F5 says the weighing must be opened.
+        t.btnConfirma->click();
+        QCOMPARE(a.textos().last().trimmed(), QStringLiteral("É Necessário abrir a pesagem!"));
+        t.btnAbrirPesagem->click();
+        t.edtTara->setPeso(Peso());
+        t.chkManual->setChecked(true);
+        t.chkManualClick();
+        t.edtManualID->setText(QStringLiteral("150000001551"));
+        t.edtManualIDExit();
+        balanca.readAll();
+        t.btnConfirma->setEnabled(true);
+        t.btnConfirma->click();
+        QTRY_VERIFY(balanca.bytesAvailable() > 0);
+        QCOMPARE(balanca.readAll().left(1), QByteArray("P"));
+        QVERIFY(t.Pesando);
+    });
+    QCOMPARE(retornos(), QString());
+}
+
+void TstRetorno::segundaViaSemPermissao()
+{
+    RegistraRetorno(TDataModule_Library::banco(), 1502, 1551, kg("1.000"), 1, Peso(), 151, QString());
+    ApresentadorGravador a;
+    naTela(a, [&](TF_PesagemDesossaRetorno &t) {
+        t.btnAbrirPesagem->click();
+        a.aoApresentar = [](QDialog &d) {
+            if (auto *login = qobject_cast<TF_VerificaSenha *>(&d)) {
+                login->Usuario->setText(BancoTeste::operador());
+                login->Senha->setText(BancoTeste::senhaOperador());
+                login->SpeedButton2Click();
+            }
+        };
+        a.registros.clear();
+        t.btnSegundaViaGarrao->click();
+        QCOMPARE(a.registros.last().mensagem.texto,
+                 QStringLiteral("Usuário sem permissão para emitir segunda via de etiqueta! "
+                                "Verifique as permissões no cadastro de funcionário!"));
+        QCOMPARE(a.registros.last().mensagem.tamanhoFonte, 27);
+        QVERIFY(!t.v_gera_etiqueta);
+        // The weighing that was open is open again.
+        QCOMPARE(t.btnAbrirPesagem->text(), QStringLiteral("F1-E&ncerrar Pesagem"));
+    });
 }
 
 void TstRetorno::estorno_data()

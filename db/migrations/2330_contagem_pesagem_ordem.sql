@@ -2,7 +2,7 @@
 -- come and go, so that the station's totals and its grid's row count read a few rows per order
 -- instead of counting the order's weighings after every confirmation. Each workstation has rows
 -- of its own: stations weighing for the same order do not update the same row.
-create table if not exists varno_pec.pesagem_desossa_contagem (
+create table varno_pec.pesagem_desossa_contagem (
   id_ordem_producao integer not null,
   id_local_producao integer not null,
   nome_terminal     varchar(60) not null,
@@ -46,13 +46,10 @@ begin
 end;
 $$;
 
-drop trigger if exists pesagem_desossa_conta_insercao on varno_pec.pesagem_desossa;
 create trigger pesagem_desossa_conta_insercao after insert on varno_pec.pesagem_desossa
   for each row execute function varno_pec.conta_pesagem_desossa();
-drop trigger if exists pesagem_desossa_conta_exclusao on varno_pec.pesagem_desossa;
 create trigger pesagem_desossa_conta_exclusao after delete on varno_pec.pesagem_desossa
   for each row execute function varno_pec.conta_pesagem_desossa();
-drop trigger if exists pesagem_desossa_conta_alteracao on varno_pec.pesagem_desossa;
 create trigger pesagem_desossa_conta_alteracao
   after update of id_ordem_producao, id_local_producao, nome_terminal, peso on varno_pec.pesagem_desossa
   for each row
@@ -61,7 +58,6 @@ create trigger pesagem_desossa_conta_alteracao
         or coalesce(old.nome_terminal, '') is distinct from coalesce(new.nome_terminal, '')
         or old.peso is distinct from new.peso)
   execute function varno_pec.conta_pesagem_desossa();
-drop trigger if exists pesagem_desossa_zera_contagem on varno_pec.pesagem_desossa;
 create trigger pesagem_desossa_zera_contagem after truncate on varno_pec.pesagem_desossa
   for each statement execute function varno_pec.zera_contagem_pesagem_desossa();
 
@@ -77,6 +73,6 @@ select p.id_ordem_producao, coalesce(p.id_local_producao, 0), coalesce(p.nome_te
 -- The station's grid reads an order's weighings newest number first, a page at a time after the
 -- last row it read: this index gives them in that order and also serves every look-up by order,
 -- so it takes the place of the index on the order alone.
-create index if not exists pesagem_desossa_ordem_grade
+create index pesagem_desossa_ordem_grade
   on varno_pec.pesagem_desossa (id_ordem_producao, (coalesce(numero, -1)), id_pesagem_desossa);
-drop index if exists varno_pec.pesagem_desossa_ordem;
+drop index varno_pec.pesagem_desossa_ordem;

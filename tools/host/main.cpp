@@ -543,9 +543,12 @@ int main(int argc, char *argv[])
             agendaLeituras(config);
         } else if (!config.captura.isEmpty() || !config.capturaEstacao.isEmpty()) {
             std::shared_ptr<SegundaViaCaptura> via;
-            if (!config.usuarioSegundaVia.isEmpty())
-                via = std::make_shared<SegundaViaCaptura>(
-                    SegundaViaCaptura{config.usuarioSegundaVia, config.senhaSegundaVia, config.motivoSegundaVia});
+            if (!config.usuarioSegundaVia.isEmpty()) {
+                via = std::make_shared<SegundaViaCaptura>();
+                via->usuario = config.usuarioSegundaVia;
+                via->senha = config.senhaSegundaVia;
+                via->motivo = config.motivoSegundaVia;
+            }
             agendaCaptura(config.captura, config.capturaEstacao, config.produtoEstacao, config.atrasoCapturaMs, via);
         } else {
             std::printf("desossa-host: Ctrl+F10 at the weighing station prints a second copy of the label of the "

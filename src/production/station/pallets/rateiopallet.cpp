@@ -2,11 +2,14 @@
 
 namespace {
 
+// Products of two weights in grams outgrow 64 bits: the shares are worked out on 128.
+__extension__ using Inteiro128 = __int128;
+
 // n / d rounded to the nearest integer, a half to the even one (d > 0, n >= 0).
-qint64 DivideParaPar(__int128 n, __int128 d)
+qint64 DivideParaPar(Inteiro128 n, Inteiro128 d)
 {
-    __int128 q = n / d;
-    const __int128 resto2 = (n % d) * 2;
+    Inteiro128 q = n / d;
+    const Inteiro128 resto2 = (n % d) * 2;
     if (resto2 > d || (resto2 == d && q % 2 != 0))
         ++q;
     return qint64(q);
@@ -26,7 +29,7 @@ QList<Peso> RateiaPeso(const QList<Peso> &caixas, Peso pesado)
     const qint64 alvo = sinal ? -pesado.gramas() : pesado.gramas();
     Peso soma;
     for (qsizetype i = 0; i + 1 < caixas.size(); ++i) {
-        const qint64 g = total > 0 ? DivideParaPar(__int128(caixas[i].gramas()) * alvo, total)
+        const qint64 g = total > 0 ? DivideParaPar(Inteiro128(caixas[i].gramas()) * alvo, total)
                                    : DivideParaPar(alvo, caixas.size());
         const Peso cota = Peso::deGramas(sinal ? -g : g);
         cotas << cota;

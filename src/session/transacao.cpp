@@ -13,6 +13,7 @@
 static std::atomic<int> g_savepoints{0};
 
 std::function<void(const QString &sql)> Transacao::aoControlar;
+std::function<void()> Transacao::aoComitado;
 
 // The transactions started and not yet ended, by connection; each thread keeps its own
 // connections.
@@ -83,6 +84,8 @@ void Transacao::commit()
         m_banco.rollback();
         lancaFalha(m_banco, erro);
     }
+    if (aoComitado)
+        aoComitado();
 }
 
 void Transacao::rollback()

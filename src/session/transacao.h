@@ -29,6 +29,9 @@ public:
     // Told of each round trip that starts or ends a unit (begin, savepoint, commit, release,
     // rollback); for the benchmarks that count the round trips of a screen's work.
     static std::function<void(const QString &sql)> aoControlar;
+    // Told when a unit's commit has come back from the server; for the benchmarks that time a
+    // screen's work up to its commit.
+    static std::function<void()> aoComitado;
 
 private:
     void encerra();

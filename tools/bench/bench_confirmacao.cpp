@@ -302,8 +302,8 @@ int main(int argc, char *argv[])
 
     int unidade = 200000 + estacoes * segundos;
     const int etiquetasPorConfirmacao = 1;
-    // The press, the trips it waits for up to the registration's return (the first statement sent
-    // after the registration's), and the label's last byte at the printer; then the event loop
+    // The press, the trips it waits for up to the registration's commit (the registration sent and
+    // its unit of work, if any, committed), and the label's last byte at the printer; then the event loop
     // runs what the confirmation left to it (the grid and the totals), timed apart.
     struct Fase {
         int pesagens = 0;
@@ -316,15 +316,36 @@ int main(int argc, char *argv[])
         estacao.id_lote_entrada = ++unidade;
         QElapsedTimer relogio;
         bool registrou = false;
+        bool unidadeAberta = false; // a unit of work begun and not yet committed
         double confirmado = -1;
         long long idasConfirmado = 0;
+        long long idasUnidade = 0;  // begin, savepoint, commit ... sent since the press
         const quint64 idasPressao = Consulta::idasAoServidor();
-        Consulta::aoExecutar = [&](const QString &sql) {
-            if (registrou && confirmado < 0) {
+        // Committed: the registration has been sent and no unit is open any more; the moment is
+        // the commit's return, or for a registration that commits by itself the next trip's start
+        // (its answer has come back by then), or the click's return.
+        const auto marcaSeComitado = [&](long long idasAntes) {
+            if (registrou && !unidadeAberta && confirmado < 0) {
                 confirmado = double(relogio.nsecsElapsed()) / 1e6;
-                idasConfirmado = qint64(Consulta::idasAoServidor() - idasPressao) - 1;
+                idasConfirmado = qint64(Consulta::idasAoServidor() - idasPressao) + idasAntes;
             }
+        };
+        Consulta::aoExecutar = [&](const QString &sql) {
+            marcaSeComitado(idasUnidade - 1);
             registrou = registrou || sql.contains(QLatin1String("registra_pesagem"));
+        };
+        Transacao::aoControlar = [&](const QString &sql) {
+            marcaSeComitado(idasUnidade);
+            ++idasUnidade;
+            const QString texto = sql.trimmed().toLower();
+            if (texto.startsWith(QLatin1String("begin")) || texto.startsWith(QLatin1String("start")))
+                unidadeAberta = true;
+            else if (texto.startsWith(QLatin1String("rollback")))
+                unidadeAberta = false;
+        };
+        Transacao::aoComitado = [&] {
+            unidadeAberta = false;
+            marcaSeComitado(idasUnidade);
         };
         relogio.start();
         const long long inicio = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -332,7 +353,13 @@ int main(int argc, char *argv[])
                                      .count();
         estacao.B_Confirma->click();
         const double volta = double(relogio.nsecsElapsed()) / 1e6;
+        if (registrou && confirmado < 0) {
+            confirmado = volta;
+            idasConfirmado = qint64(Consulta::idasAoServidor() - idasPressao) + idasUnidade;
+        }
         Consulta::aoExecutar = nullptr;
+        Transacao::aoControlar = nullptr;
+        Transacao::aoComitado = nullptr;
         while (impressora.conexoes.load() < recebidas + etiquetasPorConfirmacao) {
             if (relogio.elapsed() > 10000) {
                 std::fprintf(stderr, "bench-confirmacao: no label in 10 s; messages: %s; errors: %s\n",

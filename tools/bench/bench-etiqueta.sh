@@ -1,25 +1,7 @@
 #!/usr/bin/env bash
-# Times one label: starts a throwaway PostgreSQL cluster that commits durably (fsync,
-# full_page_writes and synchronous commit on, as a plant's server), builds the test plant (migrations and
-# tests/fixture, which hold a record layout and a template layout) and runs bench-etiqueta.
+# Times one label of a record layout and one of a template layout (tests/fixture holds both), on a throwaway cluster that commits durably (tools/bench/duravel.sh).
 # Extra arguments go to bench-etiqueta (e.g. --labels 2000).
 set -euo pipefail
-top=$(cd "$(dirname "$0")/../.." && pwd)
-# shellcheck source=../../scripts/pg.sh
-source "$top/scripts/pg.sh"
-# shellcheck source=../../scripts/plant-db.sh
-source "$top/scripts/plant-db.sh"
-"$top/scripts/build.sh" >/dev/null
-
-tmp=$(mktemp -d /tmp/desossa-bench.XXXXXX)
-chmod 711 "$tmp"
-port=$(pg_free_port)
-cleanup() { pg_stop "$tmp/pg"; rm -rf "$tmp"; }
-trap cleanup EXIT
-# Qt wants a private runtime folder; without one it warns before the figures.
-[ -n "${XDG_RUNTIME_DIR:-}" ] || { export XDG_RUNTIME_DIR=$tmp/runtime; mkdir -m 700 "$XDG_RUNTIME_DIR"; }
-pg_init "$tmp/pg"
-pg_start "$tmp/pg" "$tmp/sock" "$port" -c fsync=on -c full_page_writes=on -c synchronous_commit=on
-plant_db "$tmp/sock" "$port" desossa_bench "$(random_secret 29)" "$top/tests/fixture" >/dev/null
-QT_QPA_PLATFORM=offscreen "${DESOSSA_BUILD:-$top/build}/bin/bench-etiqueta" \
-  --host "$tmp/sock" --port "$port" --dbname desossa_bench "$@"
+# shellcheck source=duravel.sh
+source "$(dirname "$0")/duravel.sh"
+bench_duravel bench-etiqueta "$@"

@@ -1,23 +1,7 @@
 #!/usr/bin/env bash
-# Times a raw-material return: starts a throwaway PostgreSQL cluster that commits durably (fsync,
-# full_page_writes and synchronous commit on, as a plant's server), builds the test plant (migrations and
-# tests/fixture) and runs bench-retorno.
+# Times a raw-material return, on a throwaway cluster that commits durably (tools/bench/duravel.sh).
 # Extra arguments go to bench-retorno (e.g. --returns 1000 --rows 10000).
 set -euo pipefail
-top=$(cd "$(dirname "$0")/../.." && pwd)
-# shellcheck source=../../scripts/pg.sh
-source "$top/scripts/pg.sh"
-# shellcheck source=../../scripts/plant-db.sh
-source "$top/scripts/plant-db.sh"
-"$top/scripts/build.sh" >/dev/null
-
-tmp=$(mktemp -d /tmp/desossa-bench.XXXXXX)
-chmod 711 "$tmp"
-port=$(pg_free_port)
-cleanup() { pg_stop "$tmp/pg"; rm -rf "$tmp"; }
-trap cleanup EXIT
-pg_init "$tmp/pg"
-pg_start "$tmp/pg" "$tmp/sock" "$port" -c fsync=on -c full_page_writes=on -c synchronous_commit=on
-plant_db "$tmp/sock" "$port" desossa_bench "$(random_secret 29)" "$top/tests/fixture" >/dev/null
-QT_QPA_PLATFORM=offscreen "${DESOSSA_BUILD:-$top/build}/bin/bench-retorno" \
-  --host "$tmp/sock" --port "$port" --dbname desossa_bench "$@"
+# shellcheck source=duravel.sh
+source "$(dirname "$0")/duravel.sh"
+bench_duravel bench-retorno "$@"

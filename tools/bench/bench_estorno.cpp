@@ -89,17 +89,12 @@ Rodada rodada(QSqlDatabase &banco, QSqlDatabase &referencia, int primeiro, int v
     return {planta::quantis(busca), planta::quantis(estorno), planta::quantis(base), double(idas) / vezes};
 }
 
-void imprime(const char *titulo, const Rodada &r)
+void imprime(const QString &titulo, const Rodada &r)
 {
-    std::printf("\n%s\n", titulo);
-    std::printf("%-52s %9s %9s %12s\n", "", "p50 ms", "p99 ms", "p99/ref p99");
-    std::printf("%-52s %9.3f %9.3f %12.2f\n", "reference: bare INSERT + durable COMMIT (interleaved)", r.referencia.p50,
-                r.referencia.p99, 1.0);
-    std::printf("%-52s %9.3f %9.3f %12.2f\n", "look-up of the label (Q_Etiqueta, the dialog's)", r.busca.p50,
-                r.busca.p99, r.busca.p99 / r.referencia.p99);
-    std::printf("%-52s %9.3f %9.3f %12.2f\n", "reversal, committed (one statement)", r.estorno.p50, r.estorno.p99,
-                r.estorno.p99 / r.referencia.p99);
-    std::printf("%-52s %9.2f\n", "round trips per reversal", r.idas);
+    planta::imprimeTabela(titulo, r.referencia,
+                          {{QStringLiteral("look-up of the label (Q_Etiqueta, the dialog's)"), r.busca},
+                           {QStringLiteral("reversal, committed (one statement)"), r.estorno}},
+                          {{QStringLiteral("round trips per reversal"), r.idas}});
 }
 
 } // namespace
@@ -136,8 +131,8 @@ int main(int argc, char **argv)
     pesa(banco, 200000, vezes);
     const Rodada cheia = rodada(banco, referencia, 200000, vezes);
 
-    imprime(qPrintable(QStringLiteral("Order with %1 weighings to reverse, %1 reversals:").arg(vezes)), poucas);
-    imprime(qPrintable(QStringLiteral("Order with %1 more weighings, %2 reversals:").arg(muitas).arg(vezes)), cheia);
+    imprime(QStringLiteral("Order with %1 weighings to reverse, %1 reversals:").arg(vezes), poucas);
+    imprime(QStringLiteral("Order with %1 more weighings, %2 reversals:").arg(muitas).arg(vezes), cheia);
     std::printf("\nflat with the order: reversal p50 %.3f ms at %d weighings against %.3f ms (%+.1f %%)\n",
                 cheia.estorno.p50, muitas, poucas.estorno.p50,
                 100.0 * (cheia.estorno.p50 - poucas.estorno.p50) / poucas.estorno.p50);

@@ -72,13 +72,8 @@ Rodada rodada(QSqlDatabase &banco, QSqlDatabase &referencia, int primeiro, int v
 
 void imprime(const QString &titulo, const Rodada &r)
 {
-    std::printf("\n%s\n", qPrintable(titulo));
-    std::printf("%-52s %9s %9s %12s\n", "", "p50 ms", "p99 ms", "p99/ref p99");
-    std::printf("%-52s %9.3f %9.3f %12.2f\n", "reference: bare INSERT + durable COMMIT (interleaved)", r.referencia.p50,
-                r.referencia.p99, 1.0);
-    std::printf("%-52s %9.3f %9.3f %12.2f\n", "return registered and committed", r.retorno.p50, r.retorno.p99,
-                r.retorno.p99 / r.referencia.p99);
-    std::printf("%-52s %9.2f\n", "round trips from F5 to committed", r.idas);
+    planta::imprimeTabela(titulo, r.referencia, {{QStringLiteral("return registered and committed"), r.retorno}},
+                          {{QStringLiteral("round trips from F5 to committed"), r.idas}});
 }
 
 } // namespace

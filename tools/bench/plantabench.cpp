@@ -244,6 +244,19 @@ Quantis quantis(std::vector<double> tempos)
     return {em(0.50), em(0.99)};
 }
 
+void imprimeTabela(const QString &titulo, Quantis referencia, const QList<QPair<QString, Quantis>> &medidas,
+                   const QList<QPair<QString, double>> &contagens)
+{
+    std::printf("\n%s\n", qPrintable(titulo));
+    std::printf("%-52s %9s %9s %12s\n", "", "p50 ms", "p99 ms", "p99/ref p99");
+    std::printf("%-52s %9.3f %9.3f %12.2f\n", "reference: bare INSERT + durable COMMIT (interleaved)", referencia.p50,
+                referencia.p99, 1.0);
+    for (const auto &[nome, q] : medidas)
+        std::printf("%-52s %9.3f %9.3f %12.2f\n", qPrintable(nome), q.p50, q.p99, q.p99 / referencia.p99);
+    for (const auto &[nome, n] : contagens)
+        std::printf("%-52s %9.2f\n", qPrintable(nome), n);
+}
+
 double ms(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e6;

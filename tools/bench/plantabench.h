@@ -7,7 +7,9 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -83,6 +85,10 @@ struct Quantis {
     double p50 = 0, p99 = 0;
 };
 Quantis quantis(std::vector<double> tempos);
+// A run's table: the interleaved reference first, then each measure with its ratio p99 over the
+// reference's p99, then the counts (round trips and the like).
+void imprimeTabela(const QString &titulo, Quantis referencia, const QList<QPair<QString, Quantis>> &medidas,
+                   const QList<QPair<QString, double>> &contagens);
 // The time a timer has run, ms.
 double ms(const QElapsedTimer &t);
 // A connection named nome to the server of the options host, port, dbname and user; ends the

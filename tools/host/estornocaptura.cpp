@@ -1,5 +1,7 @@
 #include "estornocaptura.h"
 
+#include "janelas.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -23,17 +25,6 @@ struct Estorno {
     bool falhou = false;
     int esperas = 0;       // polls with the dialog in front
 };
-
-QString textos(QWidget *janela)
-{
-    QStringList lista;
-    for (QLabel *l : janela->findChildren<QLabel *>())
-        if (l->isVisible() && !l->text().trimmed().isEmpty())
-            lista << l->text().simplified();
-    if (auto *caixa = qobject_cast<QMessageBox *>(janela))
-        lista << caixa->text().simplified();
-    return lista.join(u' ');
-}
 
 void responde(const std::shared_ptr<Estorno> &e)
 {
@@ -65,7 +56,7 @@ void responde(const std::shared_ptr<Estorno> &e)
             std::fflush(stdout);
             caixa->defaultButton()->click();
         } else if (auto *dialogo = qobject_cast<QDialog *>(frente)) {
-            std::fprintf(stderr, "desossa-host: the station said: %s\n", qPrintable(textos(frente)));
+            std::fprintf(stderr, "desossa-host: the station said: %s\n", qPrintable(TextoDaJanela(frente)));
             e->falhou = true;
             dialogo->reject();
         }

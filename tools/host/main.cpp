@@ -4,6 +4,7 @@
 #include "estornocaptura.h"
 #include "retornocaptura.h"
 #include "hostconfig.h"
+#include "janelas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -178,15 +179,6 @@ struct SegundaViaCaptura {
     bool falhou = false;
 };
 
-QString textoDosRotulos(QWidget *janela)
-{
-    QStringList textos;
-    for (QLabel *rotulo : janela->findChildren<QLabel *>())
-        if (rotulo->isVisible() && !rotulo->text().trimmed().isEmpty())
-            textos << rotulo->text().simplified();
-    return textos.join(u' ');
-}
-
 // Answers the dialogs of the second copy as the supervisor at the station does: the login, then
 // the reason; any other dialog of the module (a refusal, a printing problem) is reported and
 // closed, and the run fails.
@@ -216,7 +208,7 @@ void respondeSegundaVia(const std::shared_ptr<SegundaViaCaptura> &via)
                 salvaJanela(janela, via->captura);
             ok->click();
         } else if (auto *dialogo = qobject_cast<QDialog *>(janela)) {
-            std::fprintf(stderr, "desossa-host: second copy: %s\n", qPrintable(textoDosRotulos(janela)));
+            std::fprintf(stderr, "desossa-host: second copy: %s\n", qPrintable(TextoDaJanela(janela)));
             via->falhou = true;
             dialogo->reject();
         }
@@ -385,11 +377,7 @@ void depoisDasLeituras(QWidget *estacao, const std::shared_ptr<Leituras> &l)
 // A message of the module in front of the station: it is told and closed, and the run fails.
 void fechaMensagem(QWidget *frente)
 {
-    QStringList textos;
-    for (QLabel *l : frente->findChildren<QLabel *>())
-        if (l->isVisible() && !l->text().trimmed().isEmpty())
-            textos << l->text().simplified();
-    std::fprintf(stderr, "desossa-host: the station said: %s\n", qPrintable(textos.join(u' ')));
+    std::fprintf(stderr, "desossa-host: the station said: %s\n", qPrintable(TextoDaJanela(frente)));
     frente->close();
 }
 

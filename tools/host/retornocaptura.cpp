@@ -1,5 +1,7 @@
 #include "retornocaptura.h"
 
+#include "janelas.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -26,17 +28,6 @@ struct Retorno {
     bool falhou = false;
 };
 
-QString textos(QWidget *janela)
-{
-    QStringList lista;
-    for (QLabel *l : janela->findChildren<QLabel *>())
-        if (l->isVisible() && !l->text().trimmed().isEmpty())
-            lista << l->text().simplified();
-    if (auto *caixa = qobject_cast<QMessageBox *>(janela))
-        lista << caixa->text().simplified();
-    return lista.join(u' ');
-}
-
 void responde(const std::shared_ptr<Retorno> &r)
 {
     if (!r->ativo)
@@ -45,7 +36,7 @@ void responde(const std::shared_ptr<Retorno> &r)
     if (frente && frente != r->estacao) {
         auto *tela = qobject_cast<QDialog *>(frente);
         if (frente->objectName() != u"F_PesagemDesossaRetorno") {
-            std::fprintf(stderr, "desossa-host: the station said: %s\n", qPrintable(textos(frente)));
+            std::fprintf(stderr, "desossa-host: the station said: %s\n", qPrintable(TextoDaJanela(frente)));
             r->falhou = true;
             if (tela)
                 tela->reject();

@@ -124,7 +124,35 @@ std::optional<PosicaoCampo> posicaoCampo(int comprimento, const QString &coluna)
     return PosicaoCampo{q.fieldValue(QStringLiteral("POSICAO")).toInt(), q.fieldValue(QStringLiteral("QTD_DIGITOS")).toInt()};
 }
 
+// The company prints its plant code after the box number.
+bool imprimeCodigoFabrica(const QVariant &codigoEmpresa)
+{
+    return Consulta::valorUnico(TDataModule_Library::banco(),
+                                QStringLiteral("select imprime_empresa from varno_pcp.parametro_numero_etiqueta "
+                                               "where codigo_empresa = :CODIGO_EMPRESA"),
+                                {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}})
+               .toInt()
+           == 1;
+}
+
 } // namespace
+
+std::optional<QString> NumeroCaixaCompleto(const QVariant &codigoEmpresa, const QString &etiqueta)
+{
+    const QString texto = etiqueta.trimmed();
+    const int comprimento = int(texto.size());
+    const std::optional<PosicaoCampo> caixa = posicaoCampo(comprimento, QStringLiteral("NUMERO_CAIXA"));
+    if (!caixa)
+        return std::nullopt;
+    const bool imprimeEmpresa = imprimeCodigoFabrica(codigoEmpresa);
+    const std::optional<PosicaoCampo> fabrica =
+        imprimeEmpresa ? posicaoCampo(comprimento, QStringLiteral("CODIGO_FABRICA")) : std::nullopt;
+    const QString numero = CortaNumeroCaixa(texto, caixa, fabrica, imprimeEmpresa);
+    const int esperado = caixa->digitos + (fabrica ? qMax(0, fabrica->digitos) : 0);
+    if (numero.isEmpty() || numero.size() < esperado)
+        return std::nullopt;
+    return numero;
+}
 
 QString NumeroCaixaEtiqueta(const QVariant &codigoEmpresa, const QString &etiqueta)
 {
@@ -133,13 +161,7 @@ QString NumeroCaixaEtiqueta(const QVariant &codigoEmpresa, const QString &etique
     if (texto.startsWith(u'R') || texto.isEmpty())
         return texto;
     const int comprimento = int(texto.size());
-    const bool imprimeEmpresa =
-        Consulta::valorUnico(TDataModule_Library::banco(),
-                             QStringLiteral("select imprime_empresa from varno_pcp.parametro_numero_etiqueta "
-                                            "where codigo_empresa = :CODIGO_EMPRESA"),
-                             {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}})
-            .toInt()
-        == 1;
+    const bool imprimeEmpresa = imprimeCodigoFabrica(codigoEmpresa);
     return CortaNumeroCaixa(texto, posicaoCampo(comprimento, QStringLiteral("NUMERO_CAIXA")),
                             posicaoCampo(comprimento, QStringLiteral("CODIGO_FABRICA")), imprimeEmpresa);
 }

@@ -55,6 +55,10 @@ QString CortaNumeroCaixa(const QString &etiqueta, const std::optional<PosicaoCam
 // company's label numbering. A traceability label ("R...") is its own box number; an empty label
 // has an empty one.
 QString NumeroCaixaEtiqueta(const QVariant &codigoEmpresa, const QString &etiqueta);
+// The box number of a box label when the label holds it whole: nothing without a box-number field
+// for the label's length, or when the label is shorter than the field (and the plant code the
+// company prints) reaches.
+std::optional<QString> NumeroCaixaCompleto(const QVariant &codigoEmpresa, const QString &etiqueta);
 
 // Whether the keys of Q_LoteEntrada and Q_RegistroAbate can name a row, the station's "none"
 // named as such: an empty box number names no box; carcass weighing 0 (or null) and lot entry 0

@@ -251,7 +251,6 @@ void TF_PesagemDesossaRetorno::FormShow()
     nomeTerminal = m_estacao->nomeTerminal;
     idOrdemProducao = m_estacao->ordemEstacaoAtual();
     edtTara->setPeso(m_estacao->taraCarretilhaEstacao());
-    Atualiza_Grids();
     // The station's devices, as the station's scale selection reads them.
     const auto [indice, item] = m_estacao->balancaSelecionada();
     m_dispositivos->CarregaParametros(m_estacao->empresaEstacao(), nomeTerminal, item.toInt());
@@ -260,7 +259,6 @@ void TF_PesagemDesossaRetorno::FormShow()
     habilitaConfirma(false);
     chkPesagemAuto->setEnabled(false);
     edtTara->setEnabled(false);
-    defineAbertura(false);
     if (m_dispositivos->parametroPeriferico.TerminalSemPortaSerial == 0
         && m_dispositivos->CriaListaBalancas(m_estacao->empresaEstacao(), nomeTerminal))
         m_dispositivos->ConectaBalanca(indice, item);
@@ -268,6 +266,7 @@ void TF_PesagemDesossaRetorno::FormShow()
     if (leitorSerial() && !chkManual->isChecked())
         m_dispositivos->AbreLeitorSerial();
     chkPesagemAuto->setVisible(!protocoloPedido());
+    // The reset reads the order's returns.
     ReiniciaPesagem();
     defineAbertura(false);
 }
@@ -549,7 +548,10 @@ void TF_PesagemDesossaRetorno::edtProdutoExit()
     lblDescricaoProduto->setText(q.valor(0).toString());
     // The order of the plan that weighed the product: its returns are the ones weighed here.
     const QVariant ordem = m_estacao->ordemEstacaoAtual();
-    idOrdemProducao = ordem.isNull() ? q.valor(1) : ordem;
+    const QVariant escolhida = ordem.isNull() ? q.valor(1) : ordem;
+    if (escolhida == idOrdemProducao)
+        return;
+    idOrdemProducao = escolhida;
     Atualiza_Grids();
 }
 
@@ -629,8 +631,8 @@ void TF_PesagemDesossaRetorno::semPesagem(const std::function<void()> &acao)
     const auto volta = qScopeGuard([this, aberta, leitor] {
         if (leitor)
             m_dispositivos->AbreLeitorSerial();
+        // The reset reads the order's returns again.
         ReiniciaPesagem();
-        Atualiza_Grids();
         if (aberta && !m_aberta)
             btnAbrirPesagemClick();
     });

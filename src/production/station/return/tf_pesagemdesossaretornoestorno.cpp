@@ -256,8 +256,8 @@ void TF_PesagemDesossaRetornoEstorno::SpeedButton2Click()
         } else if (LocalizaRetorno(etiqueta)) {
             try {
                 EstornaRetorno(TDataModule_Library::banco(), m_selecionado.toLongLong());
+                // The return screen reads its grid again as the dialog closes.
                 ExibeMensagemPadrao(tr("Estorno realizado com sucesso!"), 20, false);
-                m_retorno->Atualiza_Grids();
             } catch (const RecusaRetorno &recusa) {
                 ExibeMensagemPadrao(recusa.texto(), 20, true);
             }

@@ -311,30 +311,11 @@ void TF_PesagemDesossaDetalheEstorno::localizaCaixaOuRastreabilidade(const QStri
 {
     QString numeroCaixa;
     if (!texto.startsWith(u'R')) {
-        // The box number, cut where the label's layout puts it.
-        LocalizaParametros(int(texto.size()), QStringLiteral("NUMERO_CAIXA"));
-        if (Q_ParametoCodigoBarras->isEmpty())
+        // The box number, cut where the label's layout puts it; a label too short for it ends here.
+        const std::optional<QString> caixa = NumeroCaixaCompleto(EmpresaAtual(), texto);
+        if (!caixa)
             return;
-        const PosicaoCampo caixa{Q_ParametoCodigoBarras->fieldValue(QStringLiteral("POSICAO")).toInt(),
-                                 Q_ParametoCodigoBarras->fieldValue(QStringLiteral("QTD_DIGITOS")).toInt()};
-        const bool imprimeEmpresa =
-            Consulta::valorUnico(TDataModule_Library::banco(),
-                                 QStringLiteral("select imprime_empresa from varno_pcp.parametro_numero_etiqueta "
-                                                "where codigo_empresa = :CODIGO_EMPRESA"),
-                                 {{QStringLiteral("CODIGO_EMPRESA"), EmpresaAtual()}})
-                .toInt()
-            == 1;
-        std::optional<PosicaoCampo> fabrica;
-        if (imprimeEmpresa) {
-            LocalizaParametros(int(texto.size()), QStringLiteral("CODIGO_FABRICA"));
-            if (!Q_ParametoCodigoBarras->isEmpty())
-                fabrica = PosicaoCampo{Q_ParametoCodigoBarras->fieldValue(QStringLiteral("POSICAO")).toInt(),
-                                       Q_ParametoCodigoBarras->fieldValue(QStringLiteral("QTD_DIGITOS")).toInt()};
-        }
-        numeroCaixa = CortaNumeroCaixa(texto, caixa, fabrica, imprimeEmpresa);
-        const int esperado = caixa.digitos + (imprimeEmpresa && fabrica ? fabrica->digitos : 0);
-        if (numeroCaixa.isEmpty() || numeroCaixa.size() < esperado)
-            return;
+        numeroCaixa = *caixa;
         const QVariant gancheira = Consulta::valorUnico(TDataModule_Library::banco(), Estorno::SqlVerificaEtqGancheira().join(u'\n'),
                                                         {{QStringLiteral("NUMERO_CAIXA"), numeroCaixa}});
         if (!gancheira.isNull()) {

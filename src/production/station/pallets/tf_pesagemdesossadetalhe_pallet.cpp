@@ -204,22 +204,38 @@ void TF_PesagemDesossaDetalhe::alimentaPalletCaixaPorCaixa(const QList<CaixaPall
         return;
     }
     progresso.reinicia();
-    // Registration: every box by its own weight and the pallet dismantled, whole or not at all.
     lendo_pallet = true;
-    try {
-        Transacao transacao(TDataModule_Library::banco());
-        IncluiRegistrosPallet(TDataModule_Library::banco(), registroPallet(), caixas.constFirst().idPallet);
-        transacao.commit();
-        progresso.avanca(int(caixas.size()));
-        mostraPesoConfirmado();
-    } catch (const PalletJaUsado &e) {
-        MostraMensagem(e.texto(), 20);
-        v_erro = true;
-    } catch (const ErroConexao &) {
-        lendo_pallet = false;
-        throw;
-    } catch (const std::exception &e) {
-        falhaPallet(e);
+    // Every box checked as its own label is read (loaded, never confirmed), before the
+    // registration's unit opens: a box refused stops the pallet with its own message and
+    // nothing of it is registered.
+    const bool mensagemVisivel = pnlMensagem->isVisible();
+    for (qsizetype i = 0; i < caixas.size() && !v_erro; ++i) {
+        CodBarra = caixas[i].numeroCaixa;
+        Edit6->setText(CodBarra);
+        id_lote_entrada = caixas[i].idLoteEntrada;
+        if (!LerEtiquetaCaixa())
+            v_erro = true;
+        progresso.avanca(int(i) + 1);
+    }
+    pnlMensagem->setVisible(mensagemVisivel);
+    // Registration: every box by its own weight and the pallet dismantled, whole or not at all.
+    if (!v_erro) {
+        progresso.reinicia();
+        try {
+            Transacao transacao(TDataModule_Library::banco());
+            IncluiRegistrosPallet(TDataModule_Library::banco(), registroPallet(), caixas.constFirst().idPallet);
+            transacao.commit();
+            progresso.avanca(int(caixas.size()));
+            mostraPesoConfirmado();
+        } catch (const PalletJaUsado &e) {
+            MostraMensagem(e.texto(), 20);
+            v_erro = true;
+        } catch (const ErroConexao &) {
+            lendo_pallet = false;
+            throw;
+        } catch (const std::exception &e) {
+            falhaPallet(e);
+        }
     }
     lendo_pallet = false;
     Edit6->clear();

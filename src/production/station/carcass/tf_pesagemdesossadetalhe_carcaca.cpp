@@ -31,6 +31,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -38,6 +39,12 @@ namespace {
 QString dataCurta(const QDate &dia)
 {
     return dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// A lot's piece count: the server's exact numeric ("11.000"), to the nearest piece.
+int pecasDoLote(const QVariant &quantidade)
+{
+    return int(std::lround(quantidade.toDouble()));
 }
 
 void selecionaChave(QComboBox *seletor, const QVariant &chave)
@@ -413,7 +420,7 @@ bool TF_PesagemDesossaDetalhe::carregaCaixa(VerificacaoCaixa verificacao)
         produtoDoLote();
         if (forma != FormaLeitorBalanca)
             Edit2->setPeso(Peso::deTexto(Q_LoteEntrada->fieldValue(QStringLiteral("PESO")).toString()).value_or(Peso()));
-        defineGancheira(Q_LoteEntrada->fieldValue(QStringLiteral("QUANTIDADE")).toInt());
+        defineGancheira(pecasDoLote(Q_LoteEntrada->fieldValue(QStringLiteral("QUANTIDADE"))));
         return true;
     }
 
@@ -439,12 +446,12 @@ bool TF_PesagemDesossaDetalhe::carregaCaixa(VerificacaoCaixa verificacao)
         if (formaEntrada() != FormaLeitorBalanca)
             Edit2->setPeso(peso);
     }
-    const int pecas = Q_LoteEntrada->fieldValue(QStringLiteral("QUANTIDADE")).toInt();
-    if (pecas > parametroEstacao(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")).toInt())
+    const QVariant quantidade = Q_LoteEntrada->fieldValue(QStringLiteral("QUANTIDADE"));
+    if (quantidade.toDouble() > parametroEstacao(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")).toDouble())
         return recusaCaixa(tr("Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade "
                               "Máxima Configurada nos Parâmetros da Produção."),
                            20);
-    defineGancheira(pecas);
+    defineGancheira(pecasDoLote(quantidade));
     if (Edit3->text().trimmed().isEmpty()) {
         ExibeAviso(tr("É necessário informar o produto!"));
         focaSePossivel(Edit3);

@@ -1,0 +1,229 @@
+// The boxes of a pallet or group checked one by one at a real station: a box refused in the middle
+// of a pallet fed box by box, of a weighed hanging-rail pallet or of a grouped lot's weighing stops
+// it with the box's own message, and nothing of it is registered (the pallet not dismantled, the
+// group not merged); a pallet with no box refused still registers whole.
+#include "support/apresentadorgravador.h"
+#include "support/bancoteste.h"
+#include "support/estacaoteste.h"
+
+#include "production/board/tf_pesagemdesossa.h"
+#include "production/station/tf_pesagemdesossadetalhe.h"
+#include "session/datamodule.h"
+#include "session/tquery.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QTest>
+
+namespace {
+
+Peso kg(const char *texto)
+{
+    return *Peso::deTexto(QString::fromLatin1(texto));
+}
+
+// How the pallet or group is fed.
+enum class Alimentacao { CaixaPorCaixa, Tendal, Agrupado };
+
+// What a row does to the box in the middle (":lote"), and the message it is refused with (empty:
+// not refused).
+struct Caso {
+    QString sql;
+    QString mensagem;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Alimentacao)
+
+class TstPalletVerificacao : public QObject, private EstacaoTeste {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void caixaDoMeio_data();
+    void caixaDoMeio();
+
+private:
+    QString planta;
+};
+
+void TstPalletVerificacao::initTestCase()
+{
+    preparaEstacao(QStringLiteral(PLANTA_CARCACA_SQL));
+    if (QTest::currentTestFailed())
+        return;
+    QFile extra(QStringLiteral(PLANTA_PALLET_SQL));
+    QVERIFY(extra.open(QIODevice::ReadOnly));
+    planta = QString::fromUtf8(extra.readAll());
+    m_banco->executa(QStringLiteral("insert into varno_pcp.usuario_linha_producao (id_linha_producao, usuario) "
+                                    "values (151, '%1')")
+                         .arg(BancoTeste::operador()));
+    ligaPortas();
+}
+
+void TstPalletVerificacao::init()
+{
+    m_banco->executa(planta);
+    m_banco->executa(QStringLiteral(
+        "update varno_pcp.linha_producao set bloqueia_materia_prima_vencida = 0 where id_linha_producao = 151;"
+        "delete from varno_pcp.historico_bloqueio_lote_entrada where id_historico_bloqueio = 3501;"
+        "update varno_ven.produto set apuracao_quantidade_expedida = 0 where sequencial_produto = 1502;"
+        "delete from varno_ven.linha where sequencial_linha = 3501"));
+    m_erros.clear();
+}
+
+void TstPalletVerificacao::cleanup()
+{
+    QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'\n')));
+    QVERIFY(!F_PesagemDesossaDetalhe);
+}
+
+void TstPalletVerificacao::cleanupTestCase()
+{
+    encerraEstacao();
+}
+
+void TstPalletVerificacao::caixaDoMeio_data()
+{
+    QTest::addColumn<Alimentacao>("alimentacao");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("mensagem");
+
+    const QString sif = QStringLiteral("Não é permitido gravar o SIF 9999!\nO lote de Matéria-Prima %1, da Ordem de "
+                                       "Produção 1501 pertence ao SIF 1234!");
+    const Caso nenhum{QStringLiteral("select 1"), QString()};
+    const Caso bloqueada{
+        QStringLiteral("update varno_pcp.lote_entrada set bloqueado = 1 where id_lote_entrada = :lote;"
+                       "insert into varno_pcp.historico_bloqueio_lote_entrada (id_historico_bloqueio, id_lote_entrada,"
+                       "  data_bloqueio, codigo_setor, descricao_setor, codigo_motivo, descricao_motivo)"
+                       " values (3501, :lote, localtimestamp(0), 'Q1', 'QUALIDADE', 'M7', 'TEMPERATURA')"),
+        QStringLiteral("Operação não permitida! Existem etiquetas bloqueadas pelo Setor: Q1-QUALIDADE! Pelo motivo: "
+                       "M7-TEMPERATURA dentro deste Pallet! Verifique!")};
+    const Caso vencida{
+        QStringLiteral("update varno_pcp.linha_producao set bloqueia_materia_prima_vencida = 1 where id_linha_producao = 151;"
+                       "update varno_pcp.lote_entrada set data_validade = current_date + 30"
+                       " where id_lote_entrada between 3501 and 3599;"
+                       "update varno_pcp.lote_entrada set data_validade = date '2020-01-02' where id_lote_entrada = :lote"),
+        QStringLiteral("Operação não permitida! Produto com data validade vencida (02/01/2020) dentro deste Pallet! "
+                       "Verifique!")};
+    const auto outroSif = [&](int ordem) {
+        return Caso{QStringLiteral("update varno_pcp.lote_entrada set codigo_sif = '9999' where id_lote_entrada = :lote"),
+                    sif.arg(ordem)};
+    };
+    const Caso gancheira{
+        QStringLiteral("update varno_pcp.lote_entrada set id_gancheira = '3599' where id_lote_entrada = :lote"),
+        QStringLiteral("Operação não permitida.\n A Etiqueta lida pertence à Gancheira 3599 !")};
+    const Caso pecas{
+        QStringLiteral("update varno_ven.produto set apuracao_quantidade_expedida = 1 where sequencial_produto in (1502, 3503);"
+                       "update varno_pcp.lote_entrada set quantidade = 11 where id_lote_entrada = :lote"),
+        QStringLiteral("Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade Máxima "
+                       "Configurada nos Parâmetros da Produção.")};
+    const Caso devolucao{
+        QStringLiteral("update varno_pcp.lote_entrada set especie_movimento = 'DEV', liberado = 0"
+                       " where id_lote_entrada = :lote"),
+        QStringLiteral("Operação não permitida! Esta etiqueta é de origem \"Devolução\" e a mesma encontra-se em "
+                       "aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!")};
+    const Caso semPeso{QStringLiteral("update varno_pcp.lote_entrada set peso = 0 where id_lote_entrada = :lote"),
+                       QStringLiteral("Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!")};
+
+    const auto linha = [](const char *nome, Alimentacao a, const Caso &c) {
+        QTest::newRow(nome) << a << c.sql << c.mensagem;
+    };
+    using A = Alimentacao;
+    linha("box by box: none refused", A::CaixaPorCaixa, nenhum);
+    linha("box by box: blocked", A::CaixaPorCaixa, bloqueada);
+    linha("box by box: expired", A::CaixaPorCaixa, vencida);
+    linha("box by box: another SIF", A::CaixaPorCaixa, outroSif(1502));
+    linha("box by box: on a hook trolley", A::CaixaPorCaixa, gancheira);
+    linha("box by box: too many pieces", A::CaixaPorCaixa, pecas);
+    linha("box by box: open return", A::CaixaPorCaixa, devolucao);
+    linha("box by box: no weight", A::CaixaPorCaixa, semPeso);
+    linha("hanging rail: none refused", A::Tendal, nenhum);
+    linha("hanging rail: another SIF", A::Tendal, outroSif(1502));
+    linha("hanging rail: too many pieces", A::Tendal, pecas);
+    linha("hanging rail: open return", A::Tendal, devolucao);
+    linha("group: none refused", A::Agrupado, nenhum);
+    linha("group: another SIF", A::Agrupado, outroSif(3503));
+    linha("group: too many pieces", A::Agrupado, pecas);
+    linha("group: open return", A::Agrupado, devolucao);
+}
+
+void TstPalletVerificacao::caixaDoMeio()
+{
+    QFETCH(Alimentacao, alimentacao);
+    QFETCH(QString, sql);
+    QFETCH(QString, mensagem);
+    const bool agrupado = alimentacao == Alimentacao::Agrupado;
+    // The middle box of pallet 3501 (10, 20 and 30 kg); of the group, the second of the two boxes
+    // a weighing of 20.5 merges (12 and 15 kg, pallet 3503).
+    const int lote = agrupado ? 3532 : 3512;
+    m_banco->executa(QString(sql).replace(QStringLiteral(":lote"), QString::number(lote)));
+    if (alimentacao == Alimentacao::Tendal)
+        m_banco->executa(QStringLiteral(
+            "insert into varno_ven.linha (sequencial_linha, descricao, origem) values (3501, 'TENDAL', 'T');"
+            "update varno_ven.produto set sequencial_linha = 3501, peso_bruto = 20 where sequencial_produto = 1502"));
+    m_banco->executa(QStringLiteral("update varno_pcp.linha_producao set forma_entrada_padrao = '%1'"
+                                    " where id_linha_producao = 151")
+                         .arg(alimentacao == Alimentacao::CaixaPorCaixa ? QStringLiteral("L") : QStringLiteral("A")));
+
+    ApresentadorGravador apresentador;
+    CenarioEstacao c = preparaCenario(QStringLiteral("LINHA CARCACA"), 1502);
+    c.estacao->show();
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    switch (alimentacao) {
+    case Alimentacao::CaixaPorCaixa: e.DataPacketLeitorPacket(nullptr, QStringLiteral("P3501")); break;
+    case Alimentacao::Tendal:
+        e.DataPacketLeitorPacket(nullptr, QStringLiteral("P3501"));
+        QVERIFY(e.vLendoPalletTendal);
+        e.Nova_Pesagem = true;
+        e.RegistraPalletTendal(kg("61"));
+        break;
+    case Alimentacao::Agrupado:
+        e.DataPacketLeitorPacket(nullptr, QStringLiteral("OP00000150100003503"));
+        QVERIFY(e.vLendoPalletAgrupadoPorLote);
+        e.Nova_Pesagem = true;
+        e.RegistraLoteAgrupado(kg("20.5"));
+        break;
+    }
+
+    QCOMPARE(apresentador.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    const QString pesagens =
+        m_banco
+            ->valor(QStringLiteral("select coalesce(string_agg(peso::text, ' ' order by peso), '')"
+                                   "  from varno_pec.pesagem_desossa where id_ordem_producao in (1502, 3503)"))
+            .toString();
+    const QString caixas =
+        m_banco
+            ->valor(QStringLiteral("select string_agg(peso::text, ' ' order by peso) from varno_pcp.lote_entrada"
+                                   " where sequencial_produto = 3503"))
+            .toString();
+    const bool desmontado =
+        m_banco
+            ->valor(QStringLiteral("select data_desmontagem is not null from varno_pcp.pallet where id_pallet = %1")
+                        .arg(agrupado ? 3503 : 3501))
+            .toBool();
+    if (mensagem.isEmpty()) {
+        QCOMPARE(pesagens, alimentacao == Alimentacao::CaixaPorCaixa ? QStringLiteral("10.000 20.000 30.000")
+                               : alimentacao == Alimentacao::Tendal  ? QStringLiteral("10.167 20.333 30.500")
+                                                                     : QStringLiteral("20.500"));
+        QCOMPARE(caixas, agrupado ? QStringLiteral("6.500 20.000 20.500") : QStringLiteral("12.000 15.000 20.000"));
+        QVERIFY(desmontado);
+    } else {
+        QCOMPARE(pesagens, QString());
+        QCOMPARE(caixas, QStringLiteral("12.000 15.000 20.000"));
+        QVERIFY(!desmontado);
+    }
+    QVERIFY(!e.pnlProgresso->isVisible());
+    QVERIFY(!e.lendo_pallet);
+    QVERIFY(!e.vLendoPalletTendal);
+    QVERIFY(!e.vLendoPalletAgrupadoPorLote);
+    QVERIFY(!emTransacao(TDataModule_Library::banco()));
+}
+
+QTEST_MAIN(TstPalletVerificacao)
+#include "tst_palletverificacao.moc"

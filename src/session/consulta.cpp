@@ -51,6 +51,22 @@ QVariant textoOuNulo(const QString &texto)
     return texto.isEmpty() ? QVariant() : QVariant(texto);
 }
 
+QString ArrayDeChaves(const QList<qint64> &chaves)
+{
+    QStringList partes;
+    for (qint64 c : chaves)
+        partes << QString::number(c);
+    return u'{' + partes.join(u',') + u'}';
+}
+
+QString ArrayDeTextos(const QStringList &textos)
+{
+    QStringList partes;
+    for (QString t : textos)
+        partes << u'"' + t.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"';
+    return u'{' + partes.join(u',') + u'}';
+}
+
 PGconn *conexaoPg(const QSqlDatabase &banco)
 {
     if (!banco.isValid() || !banco.driver())

@@ -109,6 +109,10 @@ private:
 
 // A text to bind where an empty text means "none": null when empty, else the text.
 QVariant textoOuNulo(const QString &texto);
+// A list bound as one value in the server's array form, for a statement that casts it
+// (cast(:x as integer[]), cast(:x as text[])): every text quoted, its quotes and backslashes escaped.
+QString ArrayDeChaves(const QList<qint64> &chaves);
+QString ArrayDeTextos(const QStringList &textos);
 
 // The libpq connection under a connection of the QPSQL driver; nullptr for any other.
 struct pg_conn;

@@ -91,6 +91,26 @@ private slots:
     // travels with it; a failed statement is undone alone (one more trip) and the transaction
     // goes on, whatever made it fail: a broken key, a text the server cannot parse, a missing
     // table.
+    void arrays()
+    {
+        // Every text comes back as it went, whatever quotes, backslashes, separators or braces it holds.
+        const QStringList textos = {QStringLiteral("350000003511"), QStringLiteral("a\"b"), QStringLiteral("c\\d"),
+                                    QStringLiteral("e,f}"), QStringLiteral("{g"), QStringLiteral(" h "),
+                                    QStringLiteral("NULL"), QString()};
+        Consulta c(QStringLiteral("select t from unnest(cast(:t as text[])) with ordinality u(t, i) order by i"));
+        c.bind(QStringLiteral("t"), ArrayDeTextos(textos)).executa();
+        QStringList lidos;
+        while (c.proximo()) {
+            QVERIFY(!c.valor(0).isNull());
+            lidos << c.valor(0).toString();
+        }
+        QCOMPARE(lidos, textos);
+        QCOMPARE(Consulta::valorUnico(modulo->Database1, QStringLiteral("select cast(:c as integer[])::text"),
+                                      {{QStringLiteral("c"), ArrayDeChaves({3, -1, 20})}})
+                     .toString(),
+                 QStringLiteral("{3,-1,20}"));
+    }
+
     void idasAoServidor()
     {
         QStringList idas;

@@ -510,7 +510,6 @@ private:
     void lerQuarteioDaEtiqueta();
     void lerGancheira();
     void abreOuConfirma();
-    int comprimentoNumeroCaixa(const QString &etiqueta);
     void defineGancheira(int pecas);
     // The open return of the read lot, and with rastreio its traceability origin against the order's.
     bool verificaOrigemLote(bool rastreio);
@@ -531,6 +530,8 @@ private:
     bool palletNaoEncontrado();
     RegistroPallet registroPallet() const;
     void falhaPallet(const std::exception &e);
+    // While reads are memorized: what the checks of the pallet's boxes read, read for all of them.
+    void AntecipaLeiturasDoPallet(const QList<CaixaPallet> &caixas);
     // A box of the weighed pallet or group put in the label field and checked (validarEtiqueta).
     bool validaCaixaDoPallet(const QString &numeroCaixa, qint64 idLoteEntrada);
     void descarregaPallet();

@@ -17,6 +17,7 @@
 #include "forms/tnumedit.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
+#include "session/leiturasmemorizadas.h"
 #include "session/rotinas.h"
 #include "session/tquery.h"
 #include "session/transacao.h"
@@ -256,7 +257,7 @@ QString TF_PesagemDesossaDetalhe::recusaDoLote(bool devolucaoTambem)
     m_textoDevolucao.clear();
     if (linha(QStringLiteral("BLOQUEIA_MATERIA_PRIMA_VENCIDA")).toInt() == 1) {
         const QDate validade = Q_LoteEntrada->fieldValue(QStringLiteral("DATA_VALIDADE")).toDate();
-        const QDate hoje = DataHoraServidor().date();
+        const QDate hoje = LeiturasMemorizadas::le<QDate>(QStringLiteral("DataServidor"), [] { return DataHoraServidor().date(); });
         if (!validade.isValid() || hoje > validade) {
             const QString data = dataCurta(validade);
             return lendo_pallet ? tr("Operação não permitida! Produto com data validade vencida (") + data
@@ -362,7 +363,7 @@ bool TF_PesagemDesossaDetalhe::carregaCaixa(VerificacaoCaixa verificacao)
             return recusaCaixa(tr("Operação não permitida.\n A Etiqueta lida pertence à Gancheira ") + gancheira + tr(" !"),
                                24);
     }
-    if (numeroCaixa.isEmpty() || (!rastreabilidade && numeroCaixa.size() < comprimentoNumeroCaixa(CodBarra)))
+    if (numeroCaixa.isEmpty() || (!rastreabilidade && !NumeroCaixaCompleto(codigoEmpresa(), CodBarra)))
         return recusaCaixa(tr("Código de Barras Inválido!"), 24);
     abreLoteEntrada(numeroCaixa);
     if (!verificaOrigemLote(leitura))
@@ -494,22 +495,6 @@ bool TF_PesagemDesossaDetalhe::recusaCaixa(const QString &texto, int tamanho, bo
 {
     rejeitaEtiqueta(texto, tamanho, som);
     return false;
-}
-
-int TF_PesagemDesossaDetalhe::comprimentoNumeroCaixa(const QString &etiqueta)
-{
-    const int comprimento = int(etiqueta.trimmed().size());
-    LocalizaParametros(comprimento, QStringLiteral("NUMERO_CAIXA"));
-    if (Q_ParametoCodigoBarras->isEmpty())
-        return 0;
-    int digitos = Q_ParametoCodigoBarras->fieldValue(QStringLiteral("QTD_DIGITOS")).toInt();
-    if (!Q_ParametroNumeroEtiqueta->isEmpty()
-        && Q_ParametroNumeroEtiqueta->fieldValue(QStringLiteral("IMPRIME_EMPRESA")).toInt() == 1) {
-        LocalizaParametros(comprimento, QStringLiteral("CODIGO_FABRICA"));
-        if (!Q_ParametoCodigoBarras->isEmpty())
-            digitos += Q_ParametoCodigoBarras->fieldValue(QStringLiteral("QTD_DIGITOS")).toInt();
-    }
-    return digitos;
 }
 
 void TF_PesagemDesossaDetalhe::defineGancheira(int pecas)

@@ -6,13 +6,16 @@
 #include "production/station/tf_pesagemdesossadetalhe.h"
 
 #include "production/board/tf_pesagemdesossa.h"
+#include "production/station/carcass/etiquetacarcaca.h"
 #include "production/station/pallets/palletdados.h"
+#include "production/station/reading/leituraetiqueta.h"
 
 #include "devices/dispositivosestacao.h"
 #include "forms/mensagens.h"
 #include "forms/tnumedit.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
+#include "session/leiturasmemorizadas.h"
 #include "session/tquery.h"
 #include "session/transacao.h"
 
@@ -72,6 +75,17 @@ qint64 NumeroPallet(const QString &etiqueta)
 }
 
 } // namespace
+
+void TF_PesagemDesossaDetalhe::AntecipaLeiturasDoPallet(const QList<CaixaPallet> &caixas)
+{
+    QStringList numeros;
+    QList<qint64> lotes;
+    for (const CaixaPallet &c : caixas) {
+        numeros << NumeroCaixaEtiqueta(codigoEmpresa(), c.numeroCaixa);
+        lotes << c.idLoteEntrada;
+    }
+    AntecipaLeiturasDasCaixas(codigoEmpresa(), numeros, lotes);
+}
 
 void TF_PesagemDesossaDetalhe::lerPallet()
 {
@@ -209,13 +223,19 @@ void TF_PesagemDesossaDetalhe::alimentaPalletCaixaPorCaixa(const QList<CaixaPall
     // registration's unit opens: a box refused stops the pallet with its own message and
     // nothing of it is registered.
     const bool mensagemVisivel = pnlMensagem->isVisible();
-    for (qsizetype i = 0; i < caixas.size() && !v_erro; ++i) {
-        CodBarra = caixas[i].numeroCaixa;
-        Edit6->setText(CodBarra);
-        id_lote_entrada = caixas[i].idLoteEntrada;
-        if (!LerEtiquetaCaixa())
-            v_erro = true;
-        progresso.avanca(int(i) + 1);
+    {
+        // Nothing is written while the boxes are checked: what their checks read of the plant is
+        // read for the whole pallet at once.
+        const LeiturasMemorizadas leituras;
+        AntecipaLeiturasDoPallet(caixas);
+        for (qsizetype i = 0; i < caixas.size() && !v_erro; ++i) {
+            CodBarra = caixas[i].numeroCaixa;
+            Edit6->setText(CodBarra);
+            id_lote_entrada = caixas[i].idLoteEntrada;
+            if (!LerEtiquetaCaixa())
+                v_erro = true;
+            progresso.avanca(int(i) + 1);
+        }
     }
     pnlMensagem->setVisible(mensagemVisivel);
     // Registration: every box by its own weight and the pallet dismantled, whole or not at all.

@@ -12,6 +12,7 @@
 #include "forms/tradiogroup.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
+#include "session/leiturasmemorizadas.h"
 #include "session/rotinas.h"
 
 #include <QCheckBox>
@@ -134,6 +135,10 @@ void TF_PesagemDesossaDetalhe::RegistraPalletTendal(Peso pesado)
         v_erro = true;
     } else {
         try {
+            // The boxes are checked before anything is written: what their checks read of the
+            // plant is read for the whole pallet at once.
+            const LeiturasMemorizadas leituras;
+            AntecipaLeiturasDoPallet(caixas);
             const ResultadoPallet r =
                 ::RegistraPalletTendal(TDataModule_Library::banco(), registroPallet(), caixas, pesado, libera);
             if (r.situacao == ResultadoPallet::Situacao::Registrado) {

@@ -3,6 +3,7 @@
 #include "production/station/estacaopesagem.h"
 
 #include "session/consulta.h"
+#include "session/leiturasmemorizadas.h"
 #include "session/datamodule.h"
 #include "session/tquery.h"
 
@@ -114,25 +115,31 @@ namespace {
 
 std::optional<PosicaoCampo> posicaoCampo(int comprimento, const QString &coluna)
 {
-    TQuery q;
-    q.SQL = SqlParametroCodigoBarras();
-    q.setParam(QStringLiteral("CAMPO_CHAVE"), comprimento);
-    q.setParam(QStringLiteral("COLUNA_RELACIONADA"), coluna);
-    q.open();
-    if (q.isEmpty())
-        return std::nullopt;
-    return PosicaoCampo{q.fieldValue(QStringLiteral("POSICAO")).toInt(), q.fieldValue(QStringLiteral("QTD_DIGITOS")).toInt()};
+    return LeiturasMemorizadas::le<std::optional<PosicaoCampo>>(
+        QStringLiteral("posicaoCampo/%1/%2").arg(comprimento).arg(coluna), [&]() -> std::optional<PosicaoCampo> {
+            TQuery q;
+            q.SQL = SqlParametroCodigoBarras();
+            q.setParam(QStringLiteral("CAMPO_CHAVE"), comprimento);
+            q.setParam(QStringLiteral("COLUNA_RELACIONADA"), coluna);
+            q.open();
+            if (q.isEmpty())
+                return std::nullopt;
+            return PosicaoCampo{q.fieldValue(QStringLiteral("POSICAO")).toInt(),
+                                q.fieldValue(QStringLiteral("QTD_DIGITOS")).toInt()};
+        });
 }
 
 // The company prints its plant code after the box number.
 bool imprimeCodigoFabrica(const QVariant &codigoEmpresa)
 {
-    return Consulta::valorUnico(TDataModule_Library::banco(),
-                                QStringLiteral("select imprime_empresa from varno_pcp.parametro_numero_etiqueta "
-                                               "where codigo_empresa = :CODIGO_EMPRESA"),
-                                {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}})
-               .toInt()
-           == 1;
+    return LeiturasMemorizadas::le<bool>(QStringLiteral("imprimeCodigoFabrica/") + codigoEmpresa.toString(), [&] {
+        return Consulta::valorUnico(TDataModule_Library::banco(),
+                                    QStringLiteral("select imprime_empresa from varno_pcp.parametro_numero_etiqueta "
+                                                   "where codigo_empresa = :CODIGO_EMPRESA"),
+                                    {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}})
+                   .toInt()
+            == 1;
+    });
 }
 
 } // namespace

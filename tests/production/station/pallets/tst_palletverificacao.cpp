@@ -8,6 +8,7 @@
 
 #include "production/board/tf_pesagemdesossa.h"
 #include "production/station/tf_pesagemdesossadetalhe.h"
+#include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/tquery.h"
 
@@ -47,6 +48,8 @@ private slots:
 
     void caixaDoMeio_data();
     void caixaDoMeio();
+    void idasPorCaixa_data();
+    void idasPorCaixa();
 
 private:
     QString planta;
@@ -223,6 +226,56 @@ void TstPalletVerificacao::caixaDoMeio()
     QVERIFY(!e.vLendoPalletTendal);
     QVERIFY(!e.vLendoPalletAgrupadoPorLote);
     QVERIFY(!emTransacao(TDataModule_Library::banco()));
+}
+
+void TstPalletVerificacao::idasPorCaixa_data()
+{
+    QTest::addColumn<Alimentacao>("alimentacao");
+    QTest::newRow("box by box") << Alimentacao::CaixaPorCaixa;
+    QTest::newRow("hanging rail") << Alimentacao::Tendal;
+}
+
+void TstPalletVerificacao::idasPorCaixa()
+{
+    // Pallets 3551 (10 boxes) and 3552 (40 boxes) of product 1502: what a box adds to the round
+    // trips of the pallet's feeding and weighing, its checks included (their reads are made for the
+    // whole pallet at once).
+    QFETCH(Alimentacao, alimentacao);
+    m_banco->executa(QStringLiteral(
+        "insert into varno_pcp.pallet (id_pallet, desmontar_automatico) values (3551, 0), (3552, 0);"
+        "insert into varno_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso,"
+        "  quantidade, codigo_almoxarifado, cancelado, expedido, especie_movimento, liberado, id_pallet)"
+        " select i, '35000000' || i, date '2030-06-13', 1502, 10, 1, 1501, 0, 0, 'PRO', 1,"
+        "        case when i < 3560 then 3551 else 3552 end"
+        "   from generate_series(3550, 3599) i"));
+    if (alimentacao == Alimentacao::Tendal)
+        m_banco->executa(QStringLiteral(
+            "insert into varno_ven.linha (sequencial_linha, descricao, origem) values (3501, 'TENDAL', 'T');"
+            "update varno_ven.produto set sequencial_linha = 3501, peso_bruto = 10 where sequencial_produto = 1502"));
+    m_banco->executa(QStringLiteral("update varno_pcp.linha_producao set forma_entrada_padrao = '%1'"
+                                    " where id_linha_producao = 151")
+                         .arg(alimentacao == Alimentacao::CaixaPorCaixa ? QStringLiteral("L") : QStringLiteral("A")));
+    ApresentadorGravador apresentador;
+    CenarioEstacao c = preparaCenario(QStringLiteral("LINHA CARCACA"), 1502);
+    c.estacao->show();
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    const auto idas = [&](int pallet, int caixas) {
+        const quint64 antes = Consulta::idasAoServidor();
+        e.DataPacketLeitorPacket(nullptr, QStringLiteral("P%1").arg(pallet));
+        if (alimentacao == Alimentacao::Tendal) {
+            e.Nova_Pesagem = true;
+            e.RegistraPalletTendal(Peso::deGramas(10000 * caixas));
+        }
+        return qint64(Consulta::idasAoServidor() - antes);
+    };
+    const qint64 dez = idas(3551, 10);
+    const qint64 quarenta = idas(3552, 40);
+    QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'\n')));
+    QCOMPARE(m_banco->valor(QStringLiteral("select count(*) from varno_pec.pesagem_desossa where id_ordem_producao = 1502"))
+                 .toInt(),
+             50);
+    // One round trip a box (its lot); the rest is the pallet's.
+    QVERIFY2(quarenta - dez <= 30, qPrintable(QStringLiteral("%1 round trips more for 30 boxes more").arg(quarenta - dez)));
 }
 
 QTEST_MAIN(TstPalletVerificacao)

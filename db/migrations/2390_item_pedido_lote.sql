@@ -47,24 +47,22 @@ begin
 end;
 $$;
 
--- The merge of a product receiving's group: the lots merged (mescla_lotes_entrada), and each new
--- box on a receiving item of its own, a copy of the item of the lowest listed lot entry (the
--- first key p_id_novo, the next from the item sequence); the items of the listed boxes go. The
--- listed boxes of an export receiving leave the sales-order items they were attached to, and
--- those items are brought up to date, in key order. The boxes are locked first, in key order, so
--- that a second station waits and then finds them gone; the boxes of any other receiving keep
--- their reservations, which refuses their merge.
-create or replace function varno_ven.pkg_item_recepcao_produto__mescla_itens(
+-- The merge of a product receiving's group. The items' merge as it stood becomes its second half
+-- (mescla_itens_recepcao: the lots merged, each new box on a receiving item of its own, the items
+-- of the listed boxes gone). First the listed boxes are locked, in key order, so that a second
+-- station waits and then finds them gone; those of an export receiving leave the sales-order
+-- items they were reserved for, and those items are brought up to date, in key order. The
+-- reserved boxes of any other receiving keep their reservations, which refuses their merge.
+alter function varno_ven.pkg_item_recepcao_produto__mescla_itens(integer[], integer, numeric)
+  rename to mescla_itens_recepcao;
+
+create function varno_ven.pkg_item_recepcao_produto__mescla_itens(
   p_id_lote_entrada integer[], p_id_novo integer, p_novo_peso numeric)
 returns table (id_lote_entrada integer, numero_caixa varchar, peso numeric)
 language plpgsql set lock_timeout = '5s' as $$
 declare
-  v_item varno_ven.item_recepcao_produto%rowtype;
-  v_itens integer[];
   v_pedidos integer[];
   v_pedido integer;
-  v_nova record;
-  v_i integer := 0;
 begin
   perform 1 from varno_pcp.lote_entrada l
    where l.id_lote_entrada = any (p_id_lote_entrada)
@@ -83,31 +81,7 @@ begin
   foreach v_pedido in array coalesce(v_pedidos, '{}') loop
     perform varno_ven.pkg_item_pedido_lote__atualiza_item_pedido(v_pedido);
   end loop;
-
-  select array_agg(distinct l.id_item_recepcao_produto) into v_itens
-    from varno_pcp.lote_entrada l where l.id_lote_entrada = any (p_id_lote_entrada);
-  select i.* into v_item
-    from varno_ven.item_recepcao_produto i
-    join varno_pcp.lote_entrada l on l.id_item_recepcao_produto = i.id_item_recepcao_produto
-   where l.id_lote_entrada = (select min(c) from unnest(p_id_lote_entrada) c);
-  for v_nova in
-    select m.id_lote_entrada, m.numero_caixa, m.peso
-      from varno_pcp.mescla_lotes_entrada(p_id_lote_entrada, nextval('varno_pcp.sq_lote_entrada')::integer,
-                                          p_novo_peso, true) m
-  loop
-    v_i := v_i + 1;
-    v_item.id_item_recepcao_produto := case when v_i = 1 then p_id_novo
-                                            else nextval('varno_ven.sq_item_recepcao_produto')::integer end;
-    insert into varno_ven.item_recepcao_produto select (v_item).*;
-    update varno_pcp.lote_entrada l set id_item_recepcao_produto = v_item.id_item_recepcao_produto
-     where l.id_lote_entrada = v_nova.id_lote_entrada;
-    id_lote_entrada := v_nova.id_lote_entrada;
-    numero_caixa := v_nova.numero_caixa;
-    peso := v_nova.peso;
-    return next;
-  end loop;
-  delete from varno_ven.item_recepcao_produto i
-   where i.id_item_recepcao_produto = any (v_itens)
-     and not exists (select 1 from varno_pcp.lote_entrada l where l.id_item_recepcao_produto = i.id_item_recepcao_produto);
+  return query select m.id_lote_entrada, m.numero_caixa, m.peso
+                 from varno_ven.mescla_itens_recepcao(p_id_lote_entrada, p_id_novo, p_novo_peso) m;
 end;
 $$;

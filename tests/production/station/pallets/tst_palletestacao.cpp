@@ -41,6 +41,7 @@ private slots:
     void formaErrada();
     void tendalPesadoUmaVez();
     void loteAgrupadoPesado();
+    void recepcaoExportacaoPesada();
     void novaLeituraDescarrega();
 
 private:
@@ -219,6 +220,34 @@ void TstPalletEstacao::loteAgrupadoPesado()
                  .toString(),
              QStringLiteral("20.500"));
     QVERIFY(!e.vLendoPalletAgrupadoPorLote);
+}
+
+void TstPalletEstacao::recepcaoExportacaoPesada()
+{
+    // The group of export receiving 3506 weighed at 10: the 8 and 9 kg boxes merged leave the
+    // sales-order items they were reserved for; the 5 kg box stays reserved for item 3501.
+    ApresentadorGravador apresentador;
+    const CenarioEstacao c = abre(QStringLiteral("A"), 1502);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    e.DataPacketLeitorPacket(nullptr, QStringLiteral("RP00000350600003506"));
+    QVERIFY2(e.vLendoPalletAgrupadoPorLote, qPrintable(apresentador.textos().join(u'\n')));
+    QCOMPARE(e.cdsPalletAgrupadoPorLote.size(), 3);
+    apresentador.registros.clear();
+    e.Nova_Pesagem = true;
+    e.RegistraLoteAgrupado(kg("10"));
+    QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'\n')));
+    QCOMPARE(m_banco->valor(QStringLiteral("select string_agg(id_item_pedido || ':' || quantidade_atendida || '/' || peso_atendido,"
+                                           " ' ' order by id_item_pedido) from varno_ven.item_pedido"
+                                           " where id_item_pedido in (3501, 3502)"))
+                 .toString(),
+             QStringLiteral("3501:3.000/5.000 3502:0.000/0.000"));
+    QCOMPARE(m_banco->valor(QStringLiteral("select string_agg(d.peso::text, ' ') from varno_pec.pesagem_desossa d"
+                                           "  join varno_pcp.lote_entrada l on l.id_lote_entrada = d.id_lote_entrada"
+                                           " where l.sequencial_produto = 3506"))
+                 .toString(),
+             QStringLiteral("10.000"));
+    QVERIFY(!e.vLendoPalletAgrupadoPorLote);
+    QVERIFY(!emTransacao(TDataModule_Library::banco()));
 }
 
 void TstPalletEstacao::novaLeituraDescarrega()

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QTest>
 
-void EstacaoPadrao::preparaPlanta()
+void EstacaoPadrao::initTestCase()
 {
     preparaEstacao(QStringLiteral(PLANTA_ESTACAO_SQL));
     if (QTest::currentTestFailed())
@@ -23,7 +23,12 @@ void EstacaoPadrao::preparaPlanta()
     ligaPortas();
 }
 
-void EstacaoPadrao::preparaCaso()
+void EstacaoPadrao::cleanupTestCase()
+{
+    encerraEstacao();
+}
+
+void EstacaoPadrao::init()
 {
     permissoes(1, 1, 1, 1);
     m_banco->executa(QStringLiteral(
@@ -40,7 +45,7 @@ void EstacaoPadrao::preparaCaso()
     m_erros.clear();
 }
 
-void EstacaoPadrao::verificaCaso()
+void EstacaoPadrao::cleanup()
 {
     QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'\n')));
     QVERIFY(!F_PesagemDesossaDetalhe);

@@ -3,6 +3,7 @@
 #include "support/estacaoteste.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <Qt>
 
@@ -11,17 +12,20 @@ class TF_PesagemDesossaDetalhe;
 // The ground of the station's own test programs (opening, tares, orders, resources): the test
 // plant with the line's operator allowed every form of entry, the line on the scale, no fixed
 // tares, the station's devices on COM1 and COM2, and at each test no weighing, stop or printer
-// file left by the one before.
-class EstacaoPadrao : protected EstacaoTeste {
+// file left by the one before. A test program's class derives from it and declares its tests;
+// the set-up and the checks after each test run from here.
+class EstacaoPadrao : public QObject, protected EstacaoTeste {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    // No error reported and no station left open.
+    void cleanup();
+    void cleanupTestCase();
+
 protected:
     using Cenario = CenarioEstacao;
-
-    // From initTestCase.
-    void preparaPlanta();
-    // From init.
-    void preparaCaso();
-    // From cleanup: no error reported and no station left open.
-    void verificaCaso();
 
     // The board on "LINHA ESTACAO" with the order selected, and the order's station on screen.
     Cenario abre(int ordem);

@@ -21,15 +21,10 @@
 #include <QTest>
 #include <QToolButton>
 
-class TstEstacao : public QObject, private EstacaoPadrao {
+class TstEstacao : public EstacaoPadrao {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { preparaPlanta(); }
-    void init() { preparaCaso(); }
-    void cleanup() { verificaCaso(); }
-    void cleanupTestCase() { encerraEstacao(); }
-
     void formaInicial_data();
     void formaInicial();
     void numeroPesagem_data();

@@ -22,15 +22,10 @@
 #include <QTest>
 #include <QToolButton>
 
-class TstEstacaoOrdens : public QObject, private EstacaoPadrao {
+class TstEstacaoOrdens : public EstacaoPadrao {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { preparaPlanta(); }
-    void init() { preparaCaso(); }
-    void cleanup() { verificaCaso(); }
-    void cleanupTestCase() { encerraEstacao(); }
-
     void totaisEGrade();
     void gradeDeOrdemOcupada();
     void ordemForaDaEstacao();

@@ -24,15 +24,10 @@
 #include <QTest>
 #include <QToolButton>
 
-class TstEstacaoRecursos : public QObject, private EstacaoPadrao {
+class TstEstacaoRecursos : public EstacaoPadrao {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { preparaPlanta(); }
-    void init() { preparaCaso(); }
-    void cleanup() { verificaCaso(); }
-    void cleanupTestCase() { encerraEstacao(); }
-
     void impressora();
     void portasFechadas();
     void sessaoTerminada();

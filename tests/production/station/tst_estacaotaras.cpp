@@ -17,15 +17,10 @@
 #include <QTest>
 #include <QToolButton>
 
-class TstEstacaoTaras : public QObject, private EstacaoPadrao {
+class TstEstacaoTaras : public EstacaoPadrao {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { preparaPlanta(); }
-    void init() { preparaCaso(); }
-    void cleanup() { verificaCaso(); }
-    void cleanupTestCase() { encerraEstacao(); }
-
     void tarasFixas();
     void recipienteIndustrial();
     void exemploTara();

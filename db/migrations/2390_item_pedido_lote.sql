@@ -51,8 +51,8 @@ $$;
 -- (mescla_itens_recepcao: the lots merged, each new box on a receiving item of its own, the items
 -- of the listed boxes gone). First the listed boxes are locked, in key order, so that a second
 -- station waits and then finds them gone; those of an export receiving leave the sales-order
--- items they were reserved for, and those items are brought up to date, in key order. The
--- reserved boxes of any other receiving keep their reservations, which refuses their merge.
+-- items they were reserved for, and those items are brought up to date, in key order. A reserved
+-- box of any other receiving keeps its reservation: its merge is refused, naming the box.
 alter function varno_ven.pkg_item_recepcao_produto__mescla_itens(integer[], integer, numeric)
   rename to mescla_itens_recepcao;
 
@@ -63,11 +63,29 @@ language plpgsql set lock_timeout = '5s' as $$
 declare
   v_pedidos integer[];
   v_pedido integer;
+  v_caixa varchar;
+  v_item integer;
+  v_ordem integer;
 begin
   perform 1 from varno_pcp.lote_entrada l
    where l.id_lote_entrada = any (p_id_lote_entrada)
    order by l.id_lote_entrada
      for update;
+  select l.numero_caixa, ipl.id_item_pedido, ip.id_ordem_venda into v_caixa, v_item, v_ordem
+    from varno_ven.item_pedido_lote ipl
+    join varno_ven.item_pedido ip on ip.id_item_pedido = ipl.id_item_pedido
+    join varno_pcp.lote_entrada l on l.id_lote_entrada = ipl.id_lote_entrada
+    left join varno_ven.item_recepcao_produto i on i.id_item_recepcao_produto = l.id_item_recepcao_produto
+    left join varno_ven.recepcao_produto r on r.id_recepcao_produto = i.id_recepcao_produto
+   where l.id_lote_entrada = any (p_id_lote_entrada)
+     and coalesce(r.tipo_recepcao, '') <> 'X'
+   order by l.id_lote_entrada
+   limit 1;
+  if found then
+    raise exception using message = format('A caixa %s está reservada para o item %s do pedido de venda %s e não pode ser agrupada: '
+                       'só as caixas de uma recepção de exportação deixam a reserva ao serem agrupadas.',
+                       v_caixa, v_item, v_ordem);
+  end if;
   with soltos as (
     delete from varno_ven.item_pedido_lote ipl
      using varno_pcp.lote_entrada l, varno_ven.item_recepcao_produto i, varno_ven.recepcao_produto r

@@ -42,6 +42,7 @@ private slots:
     void tendalPesadoUmaVez();
     void loteAgrupadoPesado();
     void recepcaoExportacaoPesada();
+    void reservaDeOutraRecepcao();
     void novaLeituraDescarrega();
 
 private:
@@ -247,6 +248,35 @@ void TstPalletEstacao::recepcaoExportacaoPesada()
                  .toString(),
              QStringLiteral("10.000"));
     QVERIFY(!e.vLendoPalletAgrupadoPorLote);
+    QVERIFY(!emTransacao(TDataModule_Library::banco()));
+}
+
+void TstPalletEstacao::reservaDeOutraRecepcao()
+{
+    // The same group when its receiving is not an export: its reserved boxes cannot be merged.
+    // The failure box says so in the operator's words (the server's raw text goes to its
+    // details), and nothing of the group is registered or changed.
+    m_banco->executa(QStringLiteral("update varno_ven.recepcao_produto set tipo_recepcao = 'C' where id_recepcao_produto = 3506"));
+    ApresentadorGravador apresentador;
+    const CenarioEstacao c = abre(QStringLiteral("A"), 1502);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    e.DataPacketLeitorPacket(nullptr, QStringLiteral("RP00000350600003506"));
+    QVERIFY(e.vLendoPalletAgrupadoPorLote);
+    apresentador.registros.clear();
+    e.Nova_Pesagem = true;
+    e.RegistraLoteAgrupado(kg("10"));
+    QCOMPARE(apresentador.registros.size(), 1);
+    const ApresentadorGravador::Registro &caixa = apresentador.registros.constFirst();
+    QCOMPARE(caixa.objeto, QStringLiteral("ErroPallet"));
+    QCOMPARE(caixa.mensagem.texto,
+             QStringLiteral("A caixa 350000003561 está reservada para o item 3501 do pedido de venda 3501 e não pode ser "
+                            "agrupada: só as caixas de uma recepção de exportação deixam a reserva ao serem agrupadas.\n"
+                            "Problemas ao confirmar processo. Processo cancelado!"));
+    QCOMPARE(m_banco->valor(QStringLiteral("select count(*) from varno_ven.item_pedido_lote where id_lote_entrada between 3561 and 3563"))
+                 .toInt(),
+             3);
+    QCOMPARE(pesagens(), QString());
+    QVERIFY(e.v_erro);
     QVERIFY(!emTransacao(TDataModule_Library::banco()));
 }
 

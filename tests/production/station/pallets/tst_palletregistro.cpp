@@ -406,21 +406,23 @@ void TstPalletRegistro::recepcaoExportacao_data()
     QTest::addColumn<QString>("antes");  // what changes between the read and the weighing
     QTest::addColumn<int>("ordem");
     QTest::addColumn<QString>("erro");
+    QTest::addColumn<QString>("aviso"); // what the refusal tells the operator, when it is the merge's own
     QTest::addColumn<QString>("itens");
     QTest::addColumn<QString>("reservadas");
     QTest::addColumn<QString>("restante");
     const QString inteiros = QStringLiteral("3501:7.000/13.000 3502:5.000/9.000");
     const QString todas = QStringLiteral("3561>3501 3562>3502 3563>3501");
     QTest::newRow("export: the merged boxes leave their items")
-        << QString() << 1502 << QString() << "3501:3.000/5.000 3502:0.000/0.000" << "3563>3501" << "12.000";
+        << QString() << 1502 << QString() << QString() << "3501:3.000/5.000 3502:0.000/0.000" << "3563>3501" << "12.000";
     QTest::newRow("another receiving: its reserved boxes are not merged")
         << "update varno_ven.recepcao_produto set tipo_recepcao = 'C' where id_recepcao_produto = 3506" << 1502
-        << "23503" << inteiros << todas << "22.000";
+        << "P0001" << "A caixa 350000003561 está reservada para o item 3501 do pedido de venda 3501" << inteiros
+        << todas << "22.000";
     QTest::newRow("a merged box consumed elsewhere: nothing changes")
         << "update varno_pcp.lote_entrada set cancelado = 1 where id_lote_entrada = 3562" << 1502
-        << "PalletJaUsado" << inteiros << todas << "13.000";
+        << "PalletJaUsado" << QString() << inteiros << todas << "13.000";
     QTest::newRow("the weighing fails after the merge: nothing changes")
-        << QString() << 999999 << "23503" << inteiros << todas << "22.000";
+        << QString() << 999999 << "23503" << QString() << inteiros << todas << "22.000";
 }
 
 void TstPalletRegistro::recepcaoExportacao()
@@ -430,6 +432,7 @@ void TstPalletRegistro::recepcaoExportacao()
     QFETCH(QString, antes);
     QFETCH(int, ordem);
     QFETCH(QString, erro);
+    QFETCH(QString, aviso);
     QFETCH(QString, itens);
     QFETCH(QString, reservadas);
     QFETCH(QString, restante);
@@ -451,6 +454,8 @@ void TstPalletRegistro::recepcaoExportacao()
         falha = QStringLiteral("PalletJaUsado");
     } catch (const ErroBanco &e) {
         falha = e.codigo();
+        if (!aviso.isEmpty())
+            QVERIFY2(e.mensagem().contains(aviso), qPrintable(e.mensagem()));
     }
     QCOMPARE(falha, erro);
     QVERIFY(!emTransacao(b));

@@ -749,6 +749,15 @@ LinhasResultado::LinhasResultado(std::shared_ptr<pg_result> resultado, int prime
 {
 }
 
+LinhasResultado LinhasResultado::trecho(int primeira, int quantas) const
+{
+    LinhasResultado r;
+    r.m_resultado = m_resultado;
+    r.m_primeira = m_primeira + qBound(0, primeira, m_total);
+    r.m_total = qBound(0, quantas, m_total - qBound(0, primeira, m_total));
+    return r;
+}
+
 QVariantList LinhasResultado::valores(int i) const
 {
     QVariantList linha;

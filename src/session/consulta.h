@@ -20,6 +20,8 @@ public:
     LinhasResultado(std::shared_ptr<pg_result> resultado, int primeira);
 
     int size() const { return m_total; }
+    // quantas of these rows from row primeira on (0-based, within these rows).
+    LinhasResultado trecho(int primeira, int quantas) const;
     // Row i (0 to size() - 1) of these rows, its values as Consulta::valor() reads them.
     QVariantList valores(int i) const;
 

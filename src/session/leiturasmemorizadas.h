@@ -5,6 +5,7 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 
 // Reads made again and again with the same values while nothing they read can change (the boxes of
 // a pallet checked one after the other, before anything of it is written), made once. While one
@@ -34,6 +35,14 @@ public:
     }
     // Keeps an answer read ahead for its key (nothing when none lives).
     static void guarda(const QString &chave, std::any valor);
+    // The answer kept for the key; nothing when none was kept (or none lives).
+    template <class T>
+    static std::optional<T> guardada(const QString &chave)
+    {
+        if (const std::any *guardada = procura(chave))
+            return std::any_cast<T>(*guardada);
+        return std::nullopt;
+    }
 
 private:
     static const std::any *procura(const QString &chave);

@@ -105,6 +105,15 @@ private slots:
             lidos << c.valor(0).toString();
         }
         QCOMPARE(lidos, textos);
+        // A stretch of a result's rows.
+        Consulta serie(QStringLiteral("select generate_series(1, 5)"));
+        const LinhasResultado cinco = serie.executa().linhasRestantes();
+        const LinhasResultado meio = cinco.trecho(1, 2);
+        QCOMPARE(meio.size(), 2);
+        QCOMPARE(meio.valores(0).value(0).toInt(), 2);
+        QCOMPARE(meio.valores(1).value(0).toInt(), 3);
+        QCOMPARE(cinco.trecho(4, 9).size(), 1);
+        QCOMPARE(cinco.trecho(9, 1).size(), 0);
         QCOMPARE(Consulta::valorUnico(modulo->Database1, QStringLiteral("select cast(:c as integer[])::text"),
                                       {{QStringLiteral("c"), ArrayDeChaves({3, -1, 20})}})
                      .toString(),

@@ -53,8 +53,9 @@ void montaPallets(QSqlDatabase &banco, int primeiro, int n, int caixas)
 }
 
 // What the station's checks of the boxes read before the registration: the pallet's reads made
-// ahead for all its boxes, then each box's lot as its label is checked; the box-by-box feeding's
-// validation pass and the checks' rules themselves run on the screen and send nothing more.
+// ahead for all its boxes (their lots among them), then each box's lot opened as its label is
+// checked; the box-by-box feeding's validation pass and the checks' rules themselves run on the
+// screen and send nothing more.
 void confereCaixas(const QList<CaixaPallet> &caixas)
 {
     const LeiturasMemorizadas leituras;
@@ -72,7 +73,10 @@ void confereCaixas(const QList<CaixaPallet> &caixas)
         lote.close();
         lote.setParam(QStringLiteral("CODIGO_EMPRESA"), 1);
         lote.setParam(QStringLiteral("NUMERO_CAIXA"), c.numeroCaixa);
-        lote.open();
+        if (const std::optional<LotesLidos> lidos = LotesLidosAntes(1, c.numeroCaixa))
+            lote.abreComLinhas(lidos->campos, lidos->linhas);
+        else
+            lote.open();
         if (lote.isEmpty() || GancheiraDaCaixa(c.numeroCaixa) != QString() || LotePesado(c.idLoteEntrada)
             || !LeQuarteioCaixa(1, c.numeroCaixa) || TipoRecepcaoLote(c.idLoteEntrada) != QLatin1String("X"))
             qFatal("box %s refused", qPrintable(c.numeroCaixa));

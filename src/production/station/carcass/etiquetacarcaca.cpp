@@ -349,6 +349,7 @@ void AntecipaLeiturasDasCaixas(const QVariant &codigoEmpresa, const QStringList 
 {
     if (!LeiturasMemorizadas::ativas())
         return;
+    AntecipaLotesEntrada(codigoEmpresa, numerosCaixa);
     const QHash<QString, QString> gancheiras = GancheirasDasCaixas(numerosCaixa);
     const QHash<QString, QuarteioCaixa> quarteios = QuarteiosDasCaixas(codigoEmpresa, numerosCaixa);
     for (const QString &n : numerosCaixa) {

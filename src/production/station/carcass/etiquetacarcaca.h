@@ -150,7 +150,8 @@ QHash<QString, QuarteioCaixa> QuarteiosDasCaixas(const QVariant &codigoEmpresa, 
 QSet<qint64> LotesPesados(const QList<qint64> &lotes);
 QHash<qint64, QString> TiposRecepcaoLotes(const QList<qint64> &lotes);
 // While reads are memorized: the one-box reads of every box (box numbers) and lot of a pallet,
-// read ahead for all of them together (four statements for the whole pallet).
+// and its lot rows (AntecipaLotesEntrada), read ahead for all of them together (five statements
+// for the whole pallet).
 void AntecipaLeiturasDasCaixas(const QVariant &codigoEmpresa, const QStringList &numerosCaixa, const QList<qint64> &lotes);
 // Dismantles a pallet: its lots leave it and it is marked dismantled, in the transaction under way.
 void DesmontaPallet(const QVariant &idPallet);

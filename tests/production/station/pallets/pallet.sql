@@ -14,7 +14,7 @@ delete from varno_pec.pesagem_desossa where id_ordem_producao in (1502, 3503);
 delete from varno_pcp.ordem_producao where id_ordem_producao = 3503;
 delete from varno_pec.pesagem_desossa_log where id_ordem_producao = 1502;
 delete from varno_ven.conta_corrente_produto where sequencial_produto in (1502, 3503, 3504, 3505, 3506);
-delete from varno_pcp.lote_entrada where sequencial_produto in (3503, 3504, 3505, 3506) or id_lote_entrada between 3501 and 3599;
+delete from varno_pcp.lote_entrada where sequencial_produto in (3503, 3504, 3505, 3506) or id_lote_entrada between 3501 and 3699;
 delete from varno_ven.item_recepcao_produto where id_recepcao_produto in (3504, 3506);
 delete from varno_ven.recepcao_produto where id_recepcao_produto in (3504, 3506);
 delete from varno_pcp.pallet where id_pallet between 3501 and 3599;

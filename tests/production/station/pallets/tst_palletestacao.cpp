@@ -464,16 +464,15 @@ void TstPalletEstacao::idasPorCaixa_data()
 void TstPalletEstacao::idasPorCaixa()
 {
     // Pallets 3551 (10 boxes) and 3552 (40 boxes) of product 1502: what a box adds to the round
-    // trips of the pallet's feeding and weighing, its checks included (their reads are made for the
-    // whole pallet at once).
+    // trips of the pallet's feeding and weighing, its checks included.
     QFETCH(Alimentacao, alimentacao);
     m_banco->executa(QStringLiteral(
         "insert into varno_pcp.pallet (id_pallet, desmontar_automatico) values (3551, 0), (3552, 0);"
         "insert into varno_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso,"
         "  quantidade, codigo_almoxarifado, cancelado, expedido, especie_movimento, liberado, id_pallet)"
         " select i, '35000000' || i, date '2030-06-13', 1502, 10, 1, 1501, 0, 0, 'PRO', 1,"
-        "        case when i < 3560 then 3551 else 3552 end"
-        "   from generate_series(3550, 3599) i"));
+        "        case when i < 3611 then 3551 else 3552 end"
+        "   from generate_series(3601, 3650) i"));
     if (alimentacao == Alimentacao::Tendal)
         penduraNoTendal();
     ApresentadorGravador apresentador;
@@ -494,8 +493,8 @@ void TstPalletEstacao::idasPorCaixa()
     QCOMPARE(m_banco->valor(QStringLiteral("select count(*) from varno_pec.pesagem_desossa where id_ordem_producao = 1502"))
                  .toInt(),
              50);
-    // One round trip a box (its lot); the rest is the pallet's.
-    QVERIFY2(quarenta - dez <= 30, qPrintable(QStringLiteral("%1 round trips more for 30 boxes more").arg(quarenta - dez)));
+    // The checks read for the whole pallet at once: a box adds no round trip.
+    QVERIFY2(quarenta <= dez + 3, qPrintable(QStringLiteral("%1 round trips for 10 boxes, %2 for 40").arg(dez).arg(quarenta)));
 }
 
 QTEST_MAIN(TstPalletEstacao)

@@ -111,6 +111,8 @@ void TstJanela::captura(const QString &passo)
     if (pasta.isEmpty())
         return;
     QDir().mkpath(pasta);
+    // The picture is of the screen: the window that a closed one uncovered repaints first.
+    QTest::qWait(100);
     const QSize tela = QGuiApplication::primaryScreen()->geometry().size();
     const QString arquivo = QDir(pasta).filePath(QStringLiteral("%1x%2-%3-%4.png")
                                                      .arg(tela.width())

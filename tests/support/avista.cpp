@@ -41,7 +41,12 @@ bool textoInteiro(const QLabel *l)
 {
     const int margem = l->margin();
     const QRect area = l->contentsRect().adjusted(margem, margem, -margem, -margem);
-    const int quebra = l->wordWrap() ? int(Qt::TextWordWrap) : 0;
-    const QRect texto = QFontMetrics(l->font()).boundingRect(area, int(l->alignment()) | quebra, l->text());
+    // A label that paints in a font or wrapping of its own says so in its properties.
+    const QVariant fonteExibida = l->property("fonteExibida");
+    const QVariant quebraExibida = l->property("quebraExibida");
+    const QFont fonte = fonteExibida.isValid() ? fonteExibida.value<QFont>() : l->font();
+    const bool quebra = quebraExibida.isValid() ? quebraExibida.toBool() : l->wordWrap();
+    const QRect texto = QFontMetrics(fonte).boundingRect(area, int(l->alignment()) | (quebra ? int(Qt::TextWordWrap) : 0),
+                                                         l->text());
     return texto.width() <= area.width() && texto.height() <= area.height();
 }

@@ -7,6 +7,7 @@
 #include "forms/formbase.h"
 #include "forms/modeloquery.h"
 #include "forms/mostradorpeso.h"
+#include "forms/rotuloestado.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
 #include "session/tquery.h"
@@ -40,9 +41,10 @@ T *cria(QWidget *pai, const char *nome)
     return w;
 }
 
-QLabel *rotulo(QWidget *pai, const char *nome, int pontos = 0, bool negrito = false)
+template <class T = QLabel>
+T *rotulo(QWidget *pai, const char *nome, int pontos = 0, bool negrito = false)
 {
-    auto *r = cria<QLabel>(pai, nome);
+    auto *r = cria<T>(pai, nome);
     QFont fonte = r->font();
     if (pontos > 0)
         fonte.setPointSize(pontos);
@@ -401,13 +403,13 @@ QWidget *TCF_PesagemDesossaDetalhe::criaPesos()
     CheckBox1 = cria<QCheckBox>(p, "CheckBox1");
     ChkPesagemManual = cria<QCheckBox>(p, "ChkPesagemManual");
     ChkPesagemManual->hide();
-    lblAguardandoPesagem = rotulo(p, "lblAguardandoPesagem", 12, true);
+    lblAguardandoPesagem = rotulo<RotuloEstado>(p, "lblAguardandoPesagem", 12, true);
     lblAguardandoPesagem->setStyleSheet(QStringLiteral("color: green;"));
     lblAguardandoPesagem->hide();
-    Label28 = rotulo(p, "Label28", 14, true);
+    Label28 = rotulo<RotuloEstado>(p, "Label28", 14, true);
     Label28->setStyleSheet(QStringLiteral("color: green;"));
     Label28->hide();
-    lblBalancaDesconectada = rotulo(p, "lblBalancaDesconectada", 12, true);
+    lblBalancaDesconectada = rotulo<RotuloEstado>(p, "lblBalancaDesconectada", 12, true);
     lblBalancaDesconectada->setStyleSheet(QStringLiteral("color: red;"));
     lblBalancaDesconectada->hide();
     estado->addWidget(b_Liga);

@@ -157,7 +157,8 @@ void TstEstacaoTela::init()
     m_banco->executa(QStringLiteral(
         "update varno_pcp.linha_producao set forma_entrada_padrao = 'B', utiliza_retorno_materia_prima = 0 "
         "where id_linha_producao = 61;"
-        "update varno_pcp.parametros set utiliza_controle_paradas = 0 where codigo_empresa = 1;"));
+        "update varno_pcp.parametros set utiliza_controle_paradas = 0 where codigo_empresa = 1;"
+        "update varno_rh.funcionario set permitir_pesagem_desossa_aut = 0 where id_funcionario = 61;"));
     m_erros.clear();
 }
 
@@ -324,10 +325,12 @@ void TstEstacaoTela::telaPequena()
     ApresentadorGravador apresentador;
     m_banco->executa(QStringLiteral(
         "update varno_pcp.linha_producao set forma_entrada_padrao = 'A' where id_linha_producao = 61;"
-        "update varno_pcp.parametros set utiliza_controle_paradas = 1 where codigo_empresa = 1;"));
+        "update varno_pcp.parametros set utiliza_controle_paradas = 1 where codigo_empresa = 1;"
+        "update varno_rh.funcionario set permitir_pesagem_desossa_aut = 1 where id_funcionario = 61;"));
     const CenarioEstacao c = abreEstacao(QStringLiteral("LINHA ESTACAO"), 6101);
     TF_PesagemDesossaDetalhe &e = *c.estacao;
     QCOMPARE(e.cxRadioGroup1->itemIndex(), int(FormaLeitorBalanca));
+    QVERIFY(e.CheckBox1->isVisible());
     const QRect livre = e.screen()->availableGeometry();
     QTRY_VERIFY2(livre.contains(e.frameGeometry()) && livre.contains(e.geometry()),
                  qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(e.frameGeometry().width()).arg(e.frameGeometry().height())
@@ -343,6 +346,23 @@ void TstEstacaoTela::telaPequena()
              e.pnlMensagem, e.lblMensagem, e.SpeedButton10, e.SpeedButton11, e.SpeedButton13, e.b_parar,
              e.cmbOrdemProducao, e.cxRadioGroup1, e.DBGrid1, e.B_Sair})
         VERIFICA_A_VISTA(w);
+    // The status lines beside the scale's boxes, in every form of entry (each shows the boxes it
+    // takes, "Pesagem Automática" among them for this operator), each line as the station shows
+    // it, in view and whole.
+    for (int forma : {FormaBalanca, FormaManual, FormaLeitor, FormaLeitorBalanca}) {
+        e.cxRadioGroup1->setItemIndex(forma);
+        e.cxRadioGroup1Click();
+        for (QLabel *estado : {e.Label28, e.lblAguardandoPesagem, e.lblBalancaDesconectada}) {
+            for (QLabel *outro : {e.Label28, e.lblAguardandoPesagem, e.lblBalancaDesconectada})
+                outro->setVisible(outro == estado);
+            const QString onde = QStringLiteral("form %1: %2 %3").arg(forma).arg(descreve(estado), estado->text());
+            QCoreApplication::processEvents();
+            captura(e, QStringLiteral("estado-%1-%2").arg(forma).arg(estado->objectName()));
+            QTRY_VERIFY2(aVista(estado), qPrintable(onde));
+            QVERIFY2(textoInteiro(estado), qPrintable(onde));
+            QVERIFY2(estado->property("fonteExibida").value<QFont>().pointSizeF() >= 7, qPrintable(onde));
+        }
+    }
     // The grid shows its newest weighing, and its columns are reached by its scroll bar.
     QVERIFY2(e.DBGrid1->viewport()->height() >= e.DBGrid1->verticalHeader()->defaultSectionSize(),
              qPrintable(descreve(e.DBGrid1->viewport())));

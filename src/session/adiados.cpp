@@ -47,26 +47,6 @@ void EnviaAdiados(const QSqlDatabase &banco)
         EnviaAdiados(conexao);
 }
 
-void EnviaAdiados(PGconn *conexao)
-{
-    if (!TemAdiados(conexao))
-        return;
-    Consulta::contaIda();
-    AdiadosNaIda ida(conexao);
-    bool enviado = PQenterPipelineMode(conexao) && ida.envia() && PQpipelineSync(conexao);
-    if (enviado) {
-        ida.le();
-        for (PGresult *r; PQstatus(conexao) != CONNECTION_BAD && (r = PQgetResult(conexao)) != nullptr;) {
-            const bool fim = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-            PQclear(r);
-            if (fim)
-                break;
-        }
-    }
-    PQexitPipelineMode(conexao);
-    ida.conclui();
-}
-
 void DescartaAdiados(const QSqlDatabase &banco)
 {
     if (PGconn *conexao = conexaoPg(banco))

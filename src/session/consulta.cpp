@@ -53,11 +53,6 @@ void Consulta::anunciaIda(const QString &sql)
     anuncia(sql);
 }
 
-void Consulta::contaIda()
-{
-    ++idas;
-}
-
 QVariant textoOuNulo(const QString &texto)
 {
     return texto.isEmpty() ? QVariant() : QVariant(texto);
@@ -274,6 +269,18 @@ QList<std::shared_ptr<PGresult>> resultadosPipeline(PGconn *conexao, const QList
     adiados.conclui();
     return resultados;
 }
+
+} // namespace
+
+void EnviaAdiados(PGconn *conexao)
+{
+    if (!TemAdiados(conexao))
+        return;
+    ++idas;
+    resultadosPipeline(conexao, {});
+}
+
+namespace {
 
 bool falhou(const std::shared_ptr<PGresult> &resultado)
 {

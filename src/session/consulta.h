@@ -86,8 +86,6 @@ public:
     // For code that sends a round trip of its own on a connection of the module (the labels'
     // layouts): counts it and tells aoExecutar of its statement.
     static void anunciaIda(const QString &sql);
-    // Counts a round trip whose statements were told already (the commands held for it).
-    static void contaIda();
 
 private:
     friend class LinhasResultado;

@@ -260,12 +260,14 @@ MSG
   echo "  Pallet 1951: ${pallet:-unknown}."
   shot_pallets=$data/screenshot-pallets.png
   echo "Feeding at line DESOSSA CARCAÇA pallet P2351 box by box (\"Leitor\"), then weighing once on the scale the"
-  echo "  hanging-rail pallet P2352 and the grouped lots OP00000150100001501 (production table 1501) and"
-  echo "  RP00000235400001501 (receiving 2354); rendering the station to $shot_pallets."
+  echo "  hanging-rail pallet P2352 and the grouped lots OP00000150100001501 (production table 1501),"
+  echo "  RP00000235400001501 (receiving 2354) and RP00000235500001501 (export receiving 2355, reserved for sales"
+  echo "  order 2355); rendering the station to $shot_pallets."
   pg_psql "$sock" "$port" desossa_demo -c "set role varno_owner" -c "select public.demo_repoe_etiquetas_carcaca()" \
-    -c "select public.demo_repoe_pallets()" >>"$log" 2>&1 || status=1
+    -c "select public.demo_repoe_pallets()" -c "select public.demo_repoe_pallet_exportacao()" >>"$log" 2>&1 || status=1
   QT_QPA_PLATFORM=offscreen "${host[@]}" --labels-line "DESOSSA CARCAÇA" \
-    --labels "L:P2351 A:P2352 A:OP00000150100001501 A:RP00000235400001501" --screenshot-labels "$shot_pallets" \
+    --labels "L:P2351 A:P2352 A:OP00000150100001501 A:RP00000235400001501 A:RP00000235500001501" \
+    --screenshot-labels "$shot_pallets" \
     "$@" 2>>"$log" || status=1
   pallets=$(pg_psql "$sock" "$port" desossa_demo -Atc "select string_agg(le.numero_caixa || ' ' || d.peso || ' kg', '; '
              order by d.id_pesagem_desossa) from varno_pec.pesagem_desossa d
@@ -274,6 +276,9 @@ MSG
                and (le.id_lote_entrada between 23511 and 23542 or le.id_lote_entrada >= 1000000)" 2>>"$log" || true)
   echo "  Weighed: ${pallets:-nothing}."
   [ -n "$pallets" ] || status=1
+  pedido=$(pg_psql "$sock" "$port" desossa_demo -Atc "select quantidade_atendida || ' box(es), ' || peso_atendido || ' kg'
+             from varno_ven.item_pedido where id_item_pedido = 2355" 2>>"$log" || true)
+  echo "  Sales order 2355 still reserves: ${pedido:-unknown}."
   echo "Printing the demo's layouts to ZEBRA: the destination's and the line's (record layouts) and the box template."
   imprime --layout 1 --param LOTE=0042 --param DIA=7 --param "DATA_PRODUCAO=$(date +%F)" \
     --param "DATA_ABATE=$(date -d yesterday +%F)"

@@ -7,6 +7,7 @@
 #include "production/station/confirmation/confirmacaopesagem.h"
 #include "production/station/pallets/registropallet.h"
 
+#include "forms/caixaerro.h"
 #include "forms/mensagens.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
@@ -19,7 +20,6 @@
 #include <QFrame>
 #include <QHash>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -58,11 +58,9 @@ RegistroPallet TF_PesagemDesossaDetalhe::registroPallet() const
 void TF_PesagemDesossaDetalhe::falhaPallet(const std::exception &e)
 {
     v_erro = true;
-    QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
-                      mensagemDe(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!"), QMessageBox::Ok,
-                      this);
-    caixa.setObjectName(QStringLiteral("ErroPallet"));
-    ApresentaDialogo(caixa, {QStringLiteral("TMessageBox"), caixa.text(), 0, {ResultadoModal::Ok}, true});
+    // What failed in the operator's words; the server's own text goes into the box's details.
+    ExibeFalhaProcesso(TextoOperador(e) + u'\n' + tr("Problemas ao confirmar processo. Processo cancelado!"),
+                       DetalhesTecnicos(e), tr(".:: Erro ::."), QStringLiteral("ErroPallet"), this);
 }
 
 void TF_PesagemDesossaDetalhe::descarregaPallet()

@@ -41,6 +41,8 @@ private slots:
     void formaErrada();
     void tendalPesadoUmaVez();
     void loteAgrupadoPesado();
+    void recepcaoExportacaoPesada();
+    void reservaDeOutraRecepcao();
     void novaLeituraDescarrega();
 
 private:
@@ -219,6 +221,63 @@ void TstPalletEstacao::loteAgrupadoPesado()
                  .toString(),
              QStringLiteral("20.500"));
     QVERIFY(!e.vLendoPalletAgrupadoPorLote);
+}
+
+void TstPalletEstacao::recepcaoExportacaoPesada()
+{
+    // The group of export receiving 3506 weighed at 10: the 8 and 9 kg boxes merged leave the
+    // sales-order items they were reserved for; the 5 kg box stays reserved for item 3501.
+    ApresentadorGravador apresentador;
+    const CenarioEstacao c = abre(QStringLiteral("A"), 1502);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    e.DataPacketLeitorPacket(nullptr, QStringLiteral("RP00000350600003506"));
+    QVERIFY2(e.vLendoPalletAgrupadoPorLote, qPrintable(apresentador.textos().join(u'\n')));
+    QCOMPARE(e.cdsPalletAgrupadoPorLote.size(), 3);
+    apresentador.registros.clear();
+    e.Nova_Pesagem = true;
+    e.RegistraLoteAgrupado(kg("10"));
+    QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'\n')));
+    QCOMPARE(m_banco->valor(QStringLiteral("select string_agg(id_item_pedido || ':' || quantidade_atendida || '/' || peso_atendido,"
+                                           " ' ' order by id_item_pedido) from varno_ven.item_pedido"
+                                           " where id_item_pedido in (3501, 3502)"))
+                 .toString(),
+             QStringLiteral("3501:3.000/5.000 3502:0.000/0.000"));
+    QCOMPARE(m_banco->valor(QStringLiteral("select string_agg(d.peso::text, ' ') from varno_pec.pesagem_desossa d"
+                                           "  join varno_pcp.lote_entrada l on l.id_lote_entrada = d.id_lote_entrada"
+                                           " where l.sequencial_produto = 3506"))
+                 .toString(),
+             QStringLiteral("10.000"));
+    QVERIFY(!e.vLendoPalletAgrupadoPorLote);
+    QVERIFY(!emTransacao(TDataModule_Library::banco()));
+}
+
+void TstPalletEstacao::reservaDeOutraRecepcao()
+{
+    // The same group when its receiving is not an export: its reserved boxes cannot be merged.
+    // The failure box says so in the operator's words (the server's raw text goes to its
+    // details), and nothing of the group is registered or changed.
+    m_banco->executa(QStringLiteral("update varno_ven.recepcao_produto set tipo_recepcao = 'C' where id_recepcao_produto = 3506"));
+    ApresentadorGravador apresentador;
+    const CenarioEstacao c = abre(QStringLiteral("A"), 1502);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    e.DataPacketLeitorPacket(nullptr, QStringLiteral("RP00000350600003506"));
+    QVERIFY(e.vLendoPalletAgrupadoPorLote);
+    apresentador.registros.clear();
+    e.Nova_Pesagem = true;
+    e.RegistraLoteAgrupado(kg("10"));
+    QCOMPARE(apresentador.registros.size(), 1);
+    const ApresentadorGravador::Registro &caixa = apresentador.registros.constFirst();
+    QCOMPARE(caixa.objeto, QStringLiteral("ErroPallet"));
+    QCOMPARE(caixa.mensagem.texto,
+             QStringLiteral("A caixa 350000003561 está reservada para o item 3501 do pedido de venda 3501 e não pode ser "
+                            "agrupada: só as caixas de uma recepção de exportação deixam a reserva ao serem agrupadas.\n"
+                            "Problemas ao confirmar processo. Processo cancelado!"));
+    QCOMPARE(m_banco->valor(QStringLiteral("select count(*) from varno_ven.item_pedido_lote where id_lote_entrada between 3561 and 3563"))
+                 .toInt(),
+             3);
+    QCOMPARE(pesagens(), QString());
+    QVERIFY(e.v_erro);
+    QVERIFY(!emTransacao(TDataModule_Library::banco()));
 }
 
 void TstPalletEstacao::novaLeituraDescarrega()

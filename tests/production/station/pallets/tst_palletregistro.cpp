@@ -1,11 +1,13 @@
 // Pallets and grouped lots weighed or fed at once, on a real plant database: the shares of a
 // weighed pallet, the choice of a grouped lot's boxes, the registration whole or not at all, the
-// merge of a group with its stock ledger, and each box used once from two connections.
+// merge of a group with its stock ledger, an export receiving's boxes leaving the sales-order
+// items they were reserved for, and each box used once from two connections.
 #include "support/bancoteste.h"
 #include "support/estacaoteste.h"
 
 #include "production/station/pallets/registropallet.h"
 #include "session/consulta.h"
+#include "session/erros.h"
 
 #include <QFile>
 #include <QTest>
@@ -76,7 +78,10 @@ private slots:
     void loteAgrupado();
     void agrupadoRecusadoNaoMuda_data();
     void agrupadoRecusadoNaoMuda();
+    void recepcaoExportacao_data();
+    void recepcaoExportacao();
     void duasConexoesPallet();
+    void duasConexoesMescla_data();
     void duasConexoesMescla();
 
 private:
@@ -107,6 +112,20 @@ private:
         return m_banco->valor(QStringLiteral("select data_desmontagem is not null from varno_pcp.pallet where id_pallet = %1")
                                   .arg(pallet))
             .toBool();
+    }
+    // The sales-order items of the export receiving's boxes: quantity and weight attached.
+    QString pedidos() const
+    {
+        return texto(QStringLiteral("select string_agg(id_item_pedido || ':' || quantidade_atendida || '/' || peso_atendido, ' '"
+                                    "                  order by id_item_pedido)"
+                                    "  from varno_ven.item_pedido where id_item_pedido in (3501, 3502)"));
+    }
+    // The reservations left: box for item.
+    QString reservas() const
+    {
+        return texto(QStringLiteral("select coalesce(string_agg(id_lote_entrada || '>' || id_item_pedido, ' '"
+                                    "                           order by id_lote_entrada), '')"
+                                    "  from varno_ven.item_pedido_lote where id_item_pedido in (3501, 3502)"));
     }
     QString planta;
 };
@@ -380,6 +399,76 @@ void TstPalletRegistro::agrupadoRecusadoNaoMuda()
     QCOMPARE(pesagens(), QString());
 }
 
+void TstPalletRegistro::recepcaoExportacao_data()
+{
+    // Export receiving 3506 weighed at 10: its boxes of 8 (item 3501) and 9 kg (item 3502) are
+    // merged into 10 and 7 kg, the 5 kg box (item 3501) is left.
+    QTest::addColumn<QString>("antes");  // what changes between the read and the weighing
+    QTest::addColumn<int>("ordem");
+    QTest::addColumn<QString>("erro");
+    QTest::addColumn<QString>("aviso"); // what the refusal tells the operator, when it is the merge's own
+    QTest::addColumn<QString>("itens");
+    QTest::addColumn<QString>("reservadas");
+    QTest::addColumn<QString>("restante");
+    const QString inteiros = QStringLiteral("3501:7.000/13.000 3502:5.000/9.000");
+    const QString todas = QStringLiteral("3561>3501 3562>3502 3563>3501");
+    QTest::newRow("export: the merged boxes leave their items")
+        << QString() << 1502 << QString() << QString() << "3501:3.000/5.000 3502:0.000/0.000" << "3563>3501" << "12.000";
+    QTest::newRow("another receiving: its reserved boxes are not merged")
+        << "update varno_ven.recepcao_produto set tipo_recepcao = 'C' where id_recepcao_produto = 3506" << 1502
+        << "P0001" << "A caixa 350000003561 está reservada para o item 3501 do pedido de venda 3501" << inteiros
+        << todas << "22.000";
+    QTest::newRow("a merged box consumed elsewhere: nothing changes")
+        << "update varno_pcp.lote_entrada set cancelado = 1 where id_lote_entrada = 3562" << 1502
+        << "PalletJaUsado" << QString() << inteiros << todas << "13.000";
+    QTest::newRow("the weighing fails after the merge: nothing changes")
+        << QString() << 999999 << "23503" << QString() << inteiros << todas << "22.000";
+}
+
+void TstPalletRegistro::recepcaoExportacao()
+{
+    // The merge and its weighing are one unit: the reservations and the items' figures go with
+    // the merged boxes, or stay as they were when anything of it fails; the ledger balances.
+    QFETCH(QString, antes);
+    QFETCH(int, ordem);
+    QFETCH(QString, erro);
+    QFETCH(QString, aviso);
+    QFETCH(QString, itens);
+    QFETCH(QString, reservadas);
+    QFETCH(QString, restante);
+    QSqlDatabase b = operador(QStringLiteral("p1"));
+    const QString tipo = QStringLiteral("RP");
+    const QString estoqueAntes = estoque(3506);
+    const QList<CaixaAgrupada> caixas = LotesAgrupados(b, tipo, 3506, QStringLiteral("3506"), 0);
+    QCOMPARE(caixas.size(), 3);
+    if (!antes.isEmpty())
+        m_banco->executa(antes);
+    RegistroPallet r = registro();
+    r.idOrdemProducao = ordem;
+    QString falha;
+    try {
+        const ResultadoLoteAgrupado feito = RegistraLoteAgrupado(b, r, tipo, caixas, kg("10"));
+        QCOMPARE(feito.novas.size(), 2);
+        QCOMPARE(feito.novas.constLast().peso, kg("7"));
+    } catch (const PalletJaUsado &) {
+        falha = QStringLiteral("PalletJaUsado");
+    } catch (const ErroBanco &e) {
+        falha = e.codigo();
+        if (!aviso.isEmpty())
+            QVERIFY2(e.mensagem().contains(aviso), qPrintable(e.mensagem()));
+    }
+    QCOMPARE(falha, erro);
+    QVERIFY(!emTransacao(b));
+    QCOMPARE(pedidos(), itens);
+    QCOMPARE(reservas(), reservadas);
+    QCOMPARE(estoque(3506), estoqueAntes);
+    QCOMPARE(emEstoque(3506), restante);
+    QCOMPARE(pesagens(), erro.isEmpty() ? texto(QStringLiteral("select min(id_lote_entrada) || '=10.000'"
+                                                               "  from varno_pcp.lote_entrada where sequencial_produto = 3506"
+                                                               "   and id_lote_entrada > 3599"))
+                                        : QString());
+}
+
 void TstPalletRegistro::duasConexoesPallet()
 {
     // Two stations weigh the same pallet: the second waits a bounded time while the first holds
@@ -399,22 +488,45 @@ void TstPalletRegistro::duasConexoesPallet()
     QCOMPARE(pesagens(), QStringLiteral("3511=10.167 3512=20.333 3513=30.500"));
 }
 
+void TstPalletRegistro::duasConexoesMescla_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<int>("chave");
+    QTest::addColumn<int>("produto");
+    QTest::addColumn<Peso>("pesado");
+    QTest::addColumn<QString>("saldo");
+    QTest::addColumn<QString>("restante");
+    QTest::addColumn<QString>("itens");
+    QTest::newRow("OP at 20.5") << "OP" << 1501 << 3503 << kg("20.5") << "47.000" << "26.500"
+                                << "3501:7.000/13.000 3502:5.000/9.000";
+    QTest::newRow("export RP at 10") << "RP" << 3506 << 3506 << kg("10") << "22.000" << "12.000"
+                                     << "3501:3.000/5.000 3502:0.000/0.000";
+}
+
 void TstPalletRegistro::duasConexoesMescla()
 {
-    // Two stations weigh the same group at 20.5: one merge, one weighing.
+    // Two stations weigh the same group: one merge, one weighing, the sales-order items of an
+    // export receiving's boxes brought up to date once.
+    QFETCH(QString, tipo);
+    QFETCH(int, chave);
+    QFETCH(int, produto);
+    QFETCH(Peso, pesado);
+    QFETCH(QString, saldo);
+    QFETCH(QString, restante);
+    QFETCH(QString, itens);
     QSqlDatabase b1 = operador(QStringLiteral("p1"));
     QSqlDatabase b2 = operador(QStringLiteral("p2"));
-    const QString tipo = QStringLiteral("OP");
-    const QList<CaixaAgrupada> caixas1 = LotesAgrupados(b1, tipo, 1501, QStringLiteral("3503"), 0);
-    const QList<CaixaAgrupada> caixas2 = LotesAgrupados(b2, tipo, 1501, QStringLiteral("3503"), 0);
+    const QList<CaixaAgrupada> caixas1 = LotesAgrupados(b1, tipo, chave, QString::number(produto), 0);
+    const QList<CaixaAgrupada> caixas2 = LotesAgrupados(b2, tipo, chave, QString::number(produto), 0);
     QVERIFY(b1.transaction());
-    RegistraLoteAgrupado(b1, registro(), tipo, caixas1, kg("20.5"));
-    QVERIFY_THROWS_EXCEPTION(PalletJaUsado, RegistraLoteAgrupado(b2, registro(), tipo, caixas2, kg("20.5")));
+    RegistraLoteAgrupado(b1, registro(), tipo, caixas1, pesado);
+    QVERIFY_THROWS_EXCEPTION(PalletJaUsado, RegistraLoteAgrupado(b2, registro(), tipo, caixas2, pesado));
     QVERIFY(b1.commit());
-    QVERIFY_THROWS_EXCEPTION(PalletJaUsado, RegistraLoteAgrupado(b2, registro(), tipo, caixas2, kg("20.5")));
+    QVERIFY_THROWS_EXCEPTION(PalletJaUsado, RegistraLoteAgrupado(b2, registro(), tipo, caixas2, pesado));
     QCOMPARE(pesagens().count(u'='), 1);
-    QCOMPARE(estoque(3503), QStringLiteral("47.000"));
-    QCOMPARE(emEstoque(3503), QStringLiteral("26.500"));
+    QCOMPARE(estoque(produto), saldo);
+    QCOMPARE(emEstoque(produto), restante);
+    QCOMPARE(pedidos(), itens);
 }
 
 QTEST_MAIN(TstPalletRegistro)

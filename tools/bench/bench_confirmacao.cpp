@@ -195,7 +195,7 @@ double confirmacaoNoServidor(const QSqlDatabase &banco, PecaPesagem peca)
 }
 
 struct Carga {
-    std::vector<double> tempos, travas, atrasos;
+    std::vector<double> tempos, travas, atrasos, primeiras, porSegundo[5];
     long long registradas = 0, recusadas = 0, erros = 0;
     QStringList exemplosErro;
 };
@@ -208,7 +208,7 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
     const QString nome = QStringLiteral("carga%1").arg(estacao);
     {
         QSqlDatabase banco = conecta(p, nome);
-        std::vector<double> tempos, travas, atrasos;
+        std::vector<double> tempos, travas, atrasos, primeiras, porSegundo[5];
         long long registradas = 0, recusadas = 0, erros = 0;
         QStringList exemplos;
         QElapsedTimer inicio;
@@ -235,13 +235,21 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
             peca.nomeTerminal = nome;
             QElapsedTimer relogio;
             relogio.start();
+            const auto conta = [&] {
+                const double ms = double(relogio.nsecsElapsed()) / 1e6;
+                tempos.push_back(ms);
+                // The session's first confirmation apart, and the run by fifths of its length.
+                if (s == 0)
+                    primeiras.push_back(ms);
+                porSegundo[std::min(4, s * 5 / segundos)].push_back(ms);
+            };
             try {
                 travas.push_back(confirmacaoNoServidor(banco, peca));
                 ++registradas;
-                tempos.push_back(double(relogio.nsecsElapsed()) / 1e6);
+                conta();
             } catch (const UnidadeJaConsumida &) {
                 ++recusadas;
-                tempos.push_back(double(relogio.nsecsElapsed()) / 1e6);
+                conta();
             } catch (const std::exception &e) {
                 ++erros;
                 if (exemplos.size() < 3)
@@ -252,6 +260,9 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
         carga.tempos.insert(carga.tempos.end(), tempos.begin(), tempos.end());
         carga.travas.insert(carga.travas.end(), travas.begin(), travas.end());
         carga.atrasos.insert(carga.atrasos.end(), atrasos.begin(), atrasos.end());
+        carga.primeiras.insert(carga.primeiras.end(), primeiras.begin(), primeiras.end());
+        for (int i = 0; i < 5; ++i)
+            carga.porSegundo[i].insert(carga.porSegundo[i].end(), porSegundo[i].begin(), porSegundo[i].end());
         carga.registradas += registradas;
         carga.recusadas += recusadas;
         carga.erros += erros;
@@ -566,6 +577,11 @@ int main(int argc, char *argv[])
     std::printf("  %d orders, %d stations an order; the order's lock held at most from the registration's trip "
                 "sent to the commit's return: p50 %.3f ms, p99 %.3f ms\n",
                 ordensCarga, EstacoesPorOrdem, percentil(carga.travas, 0.5), percentil(carga.travas, 0.99));
+    std::printf("  each session's first confirmation: p50 %.3f ms, p99 %.3f ms; by fifths of the run, p99:",
+                percentil(carga.primeiras, 0.5), percentil(carga.primeiras, 0.99));
+    for (int i = 0; i < 5; ++i)
+        std::printf(" %.3f", percentil(carga.porSegundo[i], 0.99));
+    std::printf(" ms\n");
     std::printf("  the driver: confirmations started late by p50 %.3f ms, p99 %.3f ms, max %.3f ms (threads the "
                 "client could not run on time)\n",
                 percentil(carga.atrasos, 0.5), percentil(carga.atrasos, 0.99), percentil(carga.atrasos, 1.0));

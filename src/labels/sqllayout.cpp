@@ -487,7 +487,8 @@ void ExecutorSqlLayout::encerraBloco()
     Resultado(PQexec(m_conexao, fim.constData()));
 }
 
-PGresult *ExecutorSqlLayout::roda(const QString &posicional, const QList<ValorSql> &valores, bool somenteDescreve)
+PGresult *ExecutorSqlLayout::roda(const QString &posicional, const QList<ValorSql> &valores, bool somenteDescreve,
+                                  bool mantemBloco)
 {
     // Describing is parsing the statement, unnamed, and asking for its columns: the server
     // neither plans nor runs it.
@@ -504,11 +505,11 @@ PGresult *ExecutorSqlLayout::roda(const QString &posicional, const QList<ValorSq
             m_savepoint = emTransacao(m_banco);
         }
         const QList<QByteArray> antes = m_aberto ? QList<QByteArray>() : inicioBloco(m_savepoint);
-        const QList<QByteArray> depois = somenteDescreve ? QList<QByteArray>() : fimBloco(m_savepoint);
+        const QList<QByteArray> depois = mantemBloco ? QList<QByteArray>() : fimBloco(m_savepoint);
         m_aberto = true;
         Resultado r = pipeline(m_conexao, antes, comando, depois);
         if (ok(r.get())) {
-            m_aberto = somenteDescreve;
+            m_aberto = mantemBloco;
             return r.release();
         }
         // The block is left in error: it is undone before anything else.
@@ -522,15 +523,15 @@ PGresult *ExecutorSqlLayout::roda(const QString &posicional, const QList<ValorSq
     return nullptr;
 }
 
-QList<ColunaLayout> ExecutorSqlLayout::descreve(const QString &posicional, const QList<ValorSql> &valores)
+QList<ColunaLayout> ExecutorSqlLayout::descreve(const QString &posicional, const QList<ValorSql> &valores, bool aParte)
 {
-    const Resultado r(roda(posicional, valores, true));
+    const Resultado r(roda(posicional, valores, true, !aParte));
     return colunasDe(r.get());
 }
 
 ResultadoLayout ExecutorSqlLayout::executa(const QString &posicional, const QList<ValorSql> &valores)
 {
-    const Resultado r(roda(posicional, valores, false));
+    const Resultado r(roda(posicional, valores, false, false));
     return resultadoDe(r.get());
 }
 

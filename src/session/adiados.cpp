@@ -15,6 +15,13 @@ namespace {
 
 // By connection; each thread keeps its own connections.
 thread_local QHash<PGconn *, QList<ComandosAdiados>> g_adiados;
+thread_local int g_soInicio = 0;
+
+// Whether a trip made up now carries these commands.
+bool vai(const ComandosAdiados &c)
+{
+    return g_soInicio == 0 || c.abreTransacao;
+}
 
 } // namespace
 
@@ -55,7 +62,18 @@ void DescartaAdiados(const QSqlDatabase &banco)
 
 bool TemAdiados(PGconn *conexao)
 {
-    return conexao && g_adiados.contains(conexao);
+    const auto it = g_adiados.constFind(conexao);
+    return conexao && it != g_adiados.cend() && std::any_of(it->cbegin(), it->cend(), vai);
+}
+
+SoInicioAdiado::SoInicioAdiado()
+{
+    ++g_soInicio;
+}
+
+SoInicioAdiado::~SoInicioAdiado()
+{
+    --g_soInicio;
 }
 
 bool InicioAdiado(PGconn *conexao)
@@ -71,6 +89,8 @@ void AnunciaAdiados(PGconn *conexao)
     if (it == g_adiados.end())
         return;
     for (ComandosAdiados &c : *it) {
+        if (!vai(c))
+            continue;
         if (!c.anunciados && Consulta::aoExecutar)
             for (const QString &texto : c.textos)
                 Consulta::aoExecutar(texto);
@@ -81,7 +101,16 @@ void AnunciaAdiados(PGconn *conexao)
 AdiadosNaIda::AdiadosNaIda(PGconn *conexao) : m_conexao(conexao)
 {
     AnunciaAdiados(conexao);
-    m_comandos = g_adiados.take(conexao);
+    const auto it = g_adiados.find(conexao);
+    if (it == g_adiados.end())
+        return;
+    QList<ComandosAdiados> ficam;
+    for (ComandosAdiados &c : *it)
+        (vai(c) ? m_comandos : ficam) << std::move(c);
+    if (ficam.isEmpty())
+        g_adiados.erase(it);
+    else
+        *it = std::move(ficam);
 }
 
 AdiadosNaIda::~AdiadosNaIda()

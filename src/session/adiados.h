@@ -57,6 +57,18 @@ std::exception_ptr FalhaDoResultado(pg_conn *conexao, const std::shared_ptr<pg_r
 // tells what it carries first.
 void AnunciaAdiados(pg_conn *conexao);
 
+// While one lives, the trips on its thread carry only a held begin: the rest of what a unit
+// holds (its writes) waits for a trip that needs it, while reads that do not (a label layout's
+// definition and description) go first. The order's numbering lock a registration takes is then
+// held for as short as the unit's last trips.
+class SoInicioAdiado {
+public:
+    SoInicioAdiado();
+    ~SoInicioAdiado();
+    SoInicioAdiado(const SoInicioAdiado &) = delete;
+    SoInicioAdiado &operator=(const SoInicioAdiado &) = delete;
+};
+
 // What one pipeline carries of the held commands: taken when the trip is made up, sent first
 // (inside pipeline mode), their results read first (after the sync), and told once the trip is
 // over. Never read (the trip could not be sent), they are told as lost when it goes away.

@@ -59,6 +59,7 @@ private slots:
     void erroDoServidor();
     void idasAteOCommit_data();
     void idasAteOCommit();
+    void primeiraEtiquetaDoLayout();
 
 private:
     Cenario abre();
@@ -472,6 +473,49 @@ void TstConfirmacaoEtiqueta::idasAteOCommit()
                  .toInt(),
              registrada ? 1 : 0);
     QCOMPARE(apresentador.registros.size(), registrada ? 0 : 1);
+}
+
+void TstConfirmacaoEtiqueta::primeiraEtiquetaDoLayout()
+{
+    // A layout the session never printed: its definition and description are read before the
+    // registration goes (with the label's run), so the order's lock does not wait on them.
+    m_banco->executa(QStringLiteral(
+        "insert into varno_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql)"
+        " select 8193, 'DESTINO NOVO', ativo, novo_layout, sql from varno_ven.layout_exp where id_layout_exp = 8191;"
+        "insert into varno_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo)"
+        " values (819301, 8193, 1, 0);"
+        "insert into varno_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato,"
+        "  tamanho, conteudo, nome)"
+        " select id_layout_exp_campo + 2000, 819301, ordem, tipo, formato, tamanho, conteudo, nome"
+        "   from varno_ven.layout_exp_campo where id_layout_exp_registro = 819101;"
+        "update varno_pec.destino_abate set layout_etiqueta = 8193 where id_destino_abate = 7003;"));
+    const auto restaura = qScopeGuard([this] {
+        m_banco->executa(QStringLiteral("update varno_pec.destino_abate set layout_etiqueta = 8191 where id_destino_abate = 7003;"
+                                        "delete from varno_ven.layout_exp_campo where id_layout_exp_registro = 819301;"
+                                        "delete from varno_ven.layout_exp_registro where id_layout_exp = 8193;"
+                                        "delete from varno_ven.layout_exp where id_layout_exp = 8193;"));
+    });
+    ApresentadorGravador apresentador;
+    const Cenario c = abre();
+    QStringList enviados;
+    Consulta::aoExecutar = [&enviados](const QString &sql) { enviados << sql.simplified(); };
+    const auto limpa = qScopeGuard([] { Consulta::aoExecutar = nullptr; });
+    confirma(*c.estacao);
+    Consulta::aoExecutar = nullptr;
+    QCOMPARE(pesagens(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_impressora->recebidos, QList<QByteArray>{EtiquetaDestino}, 20000);
+    const auto posicao = [&enviados](const QString &inicio) {
+        for (qsizetype i = 0; i < enviados.size(); ++i)
+            if (enviados.at(i).startsWith(inicio, Qt::CaseInsensitive))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype registro = posicao(QStringLiteral("select id_pesagem_desossa, numero, id_lote_entrada"));
+    const qsizetype leitura = posicao(QStringLiteral("select l.sql"));
+    QVERIFY2(leitura >= 0 && registro > leitura, qPrintable(enviados.join(u'\n')));
+    QVERIFY2(registro + 1 < enviados.size() && enviados.at(registro + 1).startsWith(QLatin1String("SELECT $")),
+             qPrintable(enviados.join(u'\n')));
+    QVERIFY(apresentador.registros.isEmpty());
 }
 
 QTEST_MAIN(TstConfirmacaoEtiqueta)

@@ -143,6 +143,25 @@ void preparaPlanta(QSqlDatabase &banco, quint16 portaBalanca, int unidades, int 
                           .arg(ordens));
 }
 
+// The totals with the grid's first page (one trip), as the station reads them when it opens and
+// after each confirmation.
+void leGradeETotais(const QSqlDatabase &banco, const QVariant &ordem)
+{
+    TQuery total(banco);
+    total.SQL = SqlTotal();
+    total.Preparada = true;
+    total.setParam(QStringLiteral("ID_TABELA_PCP"), 8101);
+    total.setParam(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("81"));
+    total.setParam(QStringLiteral("CODIGO_PRODUTO_PRINCIPAL"), QStringLiteral("81"));
+    total.setParam(QStringLiteral("TIPO_LINHA"), QStringLiteral("P"));
+    total.setParam(QStringLiteral("DATA_PRODUCAO"), QDate::currentDate());
+    TQuery grade(banco);
+    PreparaGrade(grade);
+    grade.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem);
+    grade.setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), 0);
+    TQuery::abreJuntas({&total, &grade});
+}
+
 // What one confirmation of one piece asks of the server, statement for statement and trip for
 // trip as the station sends it: the facts with the order's destination and the piece's key (one
 // trip); the unit's begin, the registration and the label's statement (one trip once the layout is
@@ -178,19 +197,7 @@ double confirmacaoNoServidor(const QSqlDatabase &banco, PecaPesagem peca)
         unidade.commit();
     }
     const double travada = double(trava.nsecsElapsed()) / 1e6;
-    TQuery total(banco);
-    total.SQL = SqlTotal();
-    total.Preparada = true;
-    total.setParam(QStringLiteral("ID_TABELA_PCP"), 8101);
-    total.setParam(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("81"));
-    total.setParam(QStringLiteral("CODIGO_PRODUTO_PRINCIPAL"), QStringLiteral("81"));
-    total.setParam(QStringLiteral("TIPO_LINHA"), QStringLiteral("P"));
-    total.setParam(QStringLiteral("DATA_PRODUCAO"), QDate::currentDate());
-    TQuery grade(banco);
-    PreparaGrade(grade);
-    grade.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem);
-    grade.setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), 0);
-    TQuery::abreJuntas({&total, &grade});
+    leGradeETotais(banco, ordem);
     return travada;
 }
 
@@ -208,6 +215,8 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
     const QString nome = QStringLiteral("carga%1").arg(estacao);
     {
         QSqlDatabase banco = conecta(p, nome);
+        // The station opens on its order before its first piece.
+        leGradeETotais(banco, 90001 + estacao / EstacoesPorOrdem);
         std::vector<double> tempos, travas, atrasos, primeiras, porSegundo[5];
         long long registradas = 0, recusadas = 0, erros = 0;
         QStringList exemplos;

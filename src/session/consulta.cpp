@@ -58,6 +58,22 @@ QVariant textoOuNulo(const QString &texto)
     return texto.isEmpty() ? QVariant() : QVariant(texto);
 }
 
+QString ArrayDeChaves(const QList<qint64> &chaves)
+{
+    QStringList partes;
+    for (qint64 c : chaves)
+        partes << QString::number(c);
+    return u'{' + partes.join(u',') + u'}';
+}
+
+QString ArrayDeTextos(const QStringList &textos)
+{
+    QStringList partes;
+    for (QString t : textos)
+        partes << u'"' + t.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"';
+    return u'{' + partes.join(u',') + u'}';
+}
+
 PGconn *conexaoPg(const QSqlDatabase &banco)
 {
     if (!banco.isValid() || !banco.driver())
@@ -572,6 +588,15 @@ LinhasResultado::LinhasResultado(std::shared_ptr<pg_result> resultado, int prime
     : m_resultado(std::move(resultado)), m_primeira(primeira),
       m_total(m_resultado ? qMax(0, PQntuples(m_resultado.get()) - primeira) : 0)
 {
+}
+
+LinhasResultado LinhasResultado::trecho(int primeira, int quantas) const
+{
+    LinhasResultado r;
+    r.m_resultado = m_resultado;
+    r.m_primeira = m_primeira + qBound(0, primeira, m_total);
+    r.m_total = qBound(0, quantas, m_total - qBound(0, primeira, m_total));
+    return r;
 }
 
 QVariantList LinhasResultado::valores(int i) const

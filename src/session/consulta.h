@@ -20,6 +20,8 @@ public:
     LinhasResultado(std::shared_ptr<pg_result> resultado, int primeira);
 
     int size() const { return m_total; }
+    // quantas of these rows from row primeira on (0-based, within these rows).
+    LinhasResultado trecho(int primeira, int quantas) const;
     // Row i (0 to size() - 1) of these rows, its values as Consulta::valor() reads them.
     QVariantList valores(int i) const;
 
@@ -124,6 +126,10 @@ private:
 
 // A text to bind where an empty text means "none": null when empty, else the text.
 QVariant textoOuNulo(const QString &texto);
+// A list bound as one value in the server's array form, for a statement that casts it
+// (cast(:x as integer[]), cast(:x as text[])): every text quoted, its quotes and backslashes escaped.
+QString ArrayDeChaves(const QList<qint64> &chaves);
+QString ArrayDeTextos(const QStringList &textos);
 
 // The libpq connection under a connection of the QPSQL driver; nullptr for any other.
 struct pg_conn;

@@ -194,6 +194,21 @@ void TQuery::recebe(std::vector<Consulta> &comandos)
         m_cursor = m_abrindo.cursor;
         m_sessaoCursor = m_abrindo.sessao;
     }
+    tomaLinhas();
+}
+
+void TQuery::abreComLinhas(const QSqlRecord &campos, const LinhasResultado &linhas)
+{
+    close();
+    m_blocos = {linhas};
+    m_inicioBloco = {0};
+    m_faltam = 0;
+    m_campos = campos;
+    tomaLinhas();
+}
+
+void TQuery::tomaLinhas()
+{
     m_campos.clearValues();
     m_recebidas = m_blocos.first().size();
     m_idPrimeiro = m_proximoId;

@@ -60,6 +60,9 @@ public:
     void setParam(const QString &nome, const QVariant &valor) { Params.insert(nome, valor); }
 
     void open();
+    // Opens on rows already read (the statement, its values bound in Params, was run for many
+    // keys at once and these are the rows of this data set's), as open() would: no round trip.
+    void abreComLinhas(const QSqlRecord &campos, const LinhasResultado &linhas);
     // Opens the data sets not yet open with one round trip to the server for all of them
     // (Consulta::executaJuntas): reads of a screen that go together. Each then signals as open().
     static void abreJuntas(const QList<TQuery *> &consultas);
@@ -126,6 +129,8 @@ private:
     std::vector<Consulta> comandosAbertura();
     // Takes the rows of the opening's statements just run as the data set's, and signals it open.
     void recebe(std::vector<Consulta> &comandos);
+    // Takes the rows received (m_blocos, m_campos, m_faltam) as the data set's, and signals it open.
+    void tomaLinhas();
     // Runs the openings of the data sets in one round trip (executaJuntas) and takes their rows.
     static void executaAberturas(const QList<TQuery *> &consultas);
     // Reads from the cursor, or by key, the rows up to linha (0-based), at least LinhasPorLeitura of them.

@@ -4,7 +4,7 @@
 // more than a ton), Alt+F12, a category and a reason on the stop screen, "&Voltar". Each step
 // checks what the operator needs to see: on screen, inside the window, enabled, its text; at
 // 800×600 the station keeps the weights, the product, the label field, F5, the keys and a row
-// of the grid in view.
+// of the grid in view, and the stop screen the whole of itself, its texts whole.
 // With DESOSSA_CAPTURA set to a folder, each step leaves a picture of the whole screen there.
 #include "support/apresentadorgravador.h"
 #include "support/avista.h"
@@ -235,28 +235,28 @@ void TstJanela::parada(TF_ControleParadaProducao &p)
 {
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
-    if (telaPequena()) {
-        // Not yet: the stop screen's grids of categories and reasons are wider than 800 px. Its
-        // keys, its categories and the first column of its reasons are in reach all the same.
-        QEXPECT_FAIL("", "the stop screen is wider than a screen of 800x600", Continue);
-        QVERIFY(p.screen()->availableGeometry().contains(p.frameGeometry()));
-    } else {
-        telaCheia(p);
-        VERIFICA_A_VISTA(p.lblTitulo);
-        VERIFICA_A_VISTA(p.lblCronometro);
-        // The bottom band names the line, the workstation (its scale's alias) and the operator.
-        VERIFICA_A_VISTA(p.lblLinhaProducao);
-        VERIFICA_A_VISTA(p.lblEstacaoTrabalho);
-        VERIFICA_A_VISTA(p.lblOperador);
-    }
-    VERIFICA_A_VISTA(p.B_Sair);
-    VERIFICA_A_VISTA(p.B_Logoff);
+    // On either screen the whole panel is in view: the keys, the title, the stopwatch, every
+    // category, the band naming the line, the workstation (its scale's alias) and the operator,
+    // each text whole.
+    telaCheia(p);
+    for (QWidget *w : std::initializer_list<QWidget *>{p.B_Sair, p.B_Logoff, p.lblTitulo, p.lblParadoDesdeTitulo,
+                                                       p.lblParadoDesde, p.lblCronometro, p.DBCtrlGrid1,
+                                                       p.DBCtrlGrid2, p.lblLinhaProducaoTitulo, p.lblLinhaProducao,
+                                                       p.lblEstacaoTrabalhoTitulo, p.lblEstacaoTrabalho,
+                                                       p.lblOperadorTitulo, p.lblOperador})
+        VERIFICA_A_VISTA(w);
+    for (const QLabel *l : {p.lblTitulo, p.lblParadoDesdeTitulo, p.lblParadoDesde, p.lblCronometro,
+                            p.lblLinhaProducaoTitulo, p.lblLinhaProducao, p.lblEstacaoTrabalhoTitulo,
+                            p.lblEstacaoTrabalho, p.lblOperadorTitulo, p.lblOperador})
+        QVERIFY2(textoInteiro(l), qPrintable(descreve(l) + u' ' + l->text()));
     QCOMPARE(p.lblLinhaProducao->text(), QStringLiteral("LINHA ESTACAO"));
     QCOMPARE(p.lblEstacaoTrabalho->text(), QStringLiteral("Terminal de Teste"));
     QCOMPARE(p.lblOperador->text(), BancoTeste::operador());
     QVERIFY(p.DBCtrlGrid1->quantidade() > 0);
-    for (int i = 0; i < p.DBCtrlGrid1->quantidade(); ++i)
+    for (int i = 0; i < p.DBCtrlGrid1->quantidade(); ++i) {
         VERIFICA_A_VISTA(p.DBCtrlGrid1->rotulo(i));
+        QVERIFY2(textoInteiro(p.DBCtrlGrid1->rotulo(i)), qPrintable(p.DBCtrlGrid1->rotulo(i)->text()));
+    }
     captura(QStringLiteral("parada"));
 
     // The operator touches "LIMPEZA": its reason appears, none looks chosen yet.
@@ -270,6 +270,7 @@ void TstJanela::parada(TF_ControleParadaProducao &p)
     QLabel *motivo = p.DBCtrlGrid2->rotulo(0);
     QCOMPARE(motivo->text(), QStringLiteral("HIGIENIZAÇÃO DA LINHA"));
     QTRY_VERIFY2(aVista(motivo), qPrintable(descreve(motivo)));
+    QVERIFY2(textoInteiro(motivo), qPrintable(descreve(motivo)));
     QCOMPARE(p.DBCtrlGrid2->linhaAtual(), -1);
     QTest::mouseClick(motivo, Qt::LeftButton);
     QCOMPARE(p.DBCtrlGrid2->linhaAtual(), 0);

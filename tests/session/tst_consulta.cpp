@@ -91,6 +91,35 @@ private slots:
     // travels with it; a failed statement is undone alone (one more trip) and the transaction
     // goes on, whatever made it fail: a broken key, a text the server cannot parse, a missing
     // table.
+    void arrays()
+    {
+        // Every text comes back as it went, whatever quotes, backslashes, separators or braces it holds.
+        const QStringList textos = {QStringLiteral("350000003511"), QStringLiteral("a\"b"), QStringLiteral("c\\d"),
+                                    QStringLiteral("e,f}"), QStringLiteral("{g"), QStringLiteral(" h "),
+                                    QStringLiteral("NULL"), QString()};
+        Consulta c(QStringLiteral("select t from unnest(cast(:t as text[])) with ordinality u(t, i) order by i"));
+        c.bind(QStringLiteral("t"), ArrayDeTextos(textos)).executa();
+        QStringList lidos;
+        while (c.proximo()) {
+            QVERIFY(!c.valor(0).isNull());
+            lidos << c.valor(0).toString();
+        }
+        QCOMPARE(lidos, textos);
+        // A stretch of a result's rows.
+        Consulta serie(QStringLiteral("select generate_series(1, 5)"));
+        const LinhasResultado cinco = serie.executa().linhasRestantes();
+        const LinhasResultado meio = cinco.trecho(1, 2);
+        QCOMPARE(meio.size(), 2);
+        QCOMPARE(meio.valores(0).value(0).toInt(), 2);
+        QCOMPARE(meio.valores(1).value(0).toInt(), 3);
+        QCOMPARE(cinco.trecho(4, 9).size(), 1);
+        QCOMPARE(cinco.trecho(9, 1).size(), 0);
+        QCOMPARE(Consulta::valorUnico(modulo->Database1, QStringLiteral("select cast(:c as integer[])::text"),
+                                      {{QStringLiteral("c"), ArrayDeChaves({3, -1, 20})}})
+                     .toString(),
+                 QStringLiteral("{3,-1,20}"));
+    }
+
     void idasAoServidor()
     {
         QStringList idas;

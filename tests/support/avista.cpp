@@ -36,3 +36,12 @@ bool pesoInteiro(const QLabel *l)
     const QFont fonte = exibida.isValid() ? exibida.value<QFont>() : l->font();
     return QFontMetrics(fonte).horizontalAdvance(l->text()) <= l->contentsRect().width();
 }
+
+bool textoInteiro(const QLabel *l)
+{
+    const int margem = l->margin();
+    const QRect area = l->contentsRect().adjusted(margem, margem, -margem, -margem);
+    const int quebra = l->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect texto = QFontMetrics(l->font()).boundingRect(area, int(l->alignment()) | quebra, l->text());
+    return texto.width() <= area.width() && texto.height() <= area.height();
+}

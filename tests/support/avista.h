@@ -13,5 +13,8 @@ bool aVista(const QWidget *w);
 QString descreve(const QWidget *w);
 // A weight display shows its text whole: in the font it paints it in, the text fits its width.
 bool pesoInteiro(const QLabel *l);
+// A label shows its text whole: wrapped as the label wraps it, in its font, the text fits inside
+// the label's margin.
+bool textoInteiro(const QLabel *l);
 
 #define VERIFICA_A_VISTA(w) QVERIFY2(aVista(w), qPrintable(descreve(w)))

@@ -1,8 +1,8 @@
 // Pallets fed and weighed at once: pallets of 10, 50 and 200 boxes fed box by box (each box by
 // its own weight) and weighed whole (the weighed total shared among the boxes), timed from the
-// read of the pallet (its boxes) to the commit, interleaved with one bare INSERT + durable COMMIT
-// on a connection of the same kind on the same server: p50 and p99 of each, the ratio p99 / p99
-// and the round trips per box. The feeding runs within one event of the station, so the longest
+// read of the pallet (its boxes), through what the checks of its boxes read, to the commit,
+// interleaved with one bare INSERT + durable COMMIT on a connection of the same kind on the same
+// server: p50 and p99 of each, the ratio p99 / p99 and the round trips per box. The feeding runs within one event of the station, so the longest
 // time its screen does not process events is the feeding's own time (read to committed).
 //
 //   bench-pallet --host SOCKET_DIR --port PORT --dbname DB [--user postgres] [--pallets N]
@@ -11,9 +11,13 @@
 // cluster that commits durably).
 #include "plantabench.h"
 
+#include "production/station/carcass/etiquetacarcaca.h"
 #include "production/station/pallets/registropallet.h"
+#include "production/station/reading/leituraetiqueta.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
+#include "session/leiturasmemorizadas.h"
+#include "session/tquery.h"
 #include "session/transacao.h"
 
 #include <QCommandLineParser>
@@ -38,14 +42,45 @@ void montaPallets(QSqlDatabase &banco, int primeiro, int n, int caixas)
     planta::executa(banco, QStringLiteral(
         "insert into varno_pcp.pallet (id_pallet) select p from generate_series(%1, %1 + %2 - 1) p;"
         "insert into varno_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso,"
-        "  quantidade, cancelado, expedido, especie_movimento, liberado, id_pallet)"
-        " select p * 1000 + i, 'PB' || (p * 1000 + i), current_date, %4, 10 + (i % 21), 1, 0, 0, 'PRO', 1, p"
+        "  quantidade, cancelado, expedido, especie_movimento, liberado, id_pallet, codigo_almoxarifado)"
+        " select p * 1000 + i, 'PB' || (p * 1000 + i), current_date, %4, 10 + (i % 21), 1, 0, 0, 'PRO', 1, p, 7001"
         "   from generate_series(%1, %1 + %2 - 1) p, generate_series(1, %3) i;"
         "analyze varno_pcp.lote_entrada; analyze varno_pcp.pallet")
                                .arg(primeiro)
                                .arg(n)
                                .arg(caixas)
                                .arg(Produto));
+}
+
+// What the station's checks of the boxes read before the registration: the pallet's reads made
+// ahead for all its boxes (their lots among them), then each box's lot opened as its label is
+// checked; the box-by-box feeding's validation pass and the checks' rules themselves run on the
+// screen and send nothing more.
+void confereCaixas(const QList<CaixaPallet> &caixas)
+{
+    const LeiturasMemorizadas leituras;
+    QStringList numeros;
+    QList<qint64> lotes;
+    for (const CaixaPallet &c : caixas) {
+        numeros << c.numeroCaixa;
+        lotes << c.idLoteEntrada;
+    }
+    AntecipaLeiturasDasCaixas(1, numeros, lotes);
+    TQuery lote;
+    lote.SQL = SqlLoteEntrada();
+    lote.Preparada = true; // as the station reads it
+    for (const CaixaPallet &c : caixas) {
+        lote.close();
+        lote.setParam(QStringLiteral("CODIGO_EMPRESA"), 1);
+        lote.setParam(QStringLiteral("NUMERO_CAIXA"), c.numeroCaixa);
+        if (const std::optional<LotesLidos> lidos = LotesLidosAntes(1, c.numeroCaixa))
+            lote.abreComLinhas(lidos->campos, lidos->linhas);
+        else
+            lote.open();
+        if (lote.isEmpty() || GancheiraDaCaixa(c.numeroCaixa) != QString() || LotePesado(c.idLoteEntrada)
+            || !LeQuarteioCaixa(1, c.numeroCaixa) || TipoRecepcaoLote(c.idLoteEntrada) != QLatin1String("X"))
+            qFatal("box %s refused", qPrintable(c.numeroCaixa));
+    }
 }
 
 struct Rodada {
@@ -75,6 +110,7 @@ Rodada rodada(QSqlDatabase &banco, QSqlDatabase &referencia, int primeiro, int v
         const QList<CaixaPallet> lidas = CaixasDoPallet(banco, pallet, QVariant());
         if (lidas.size() != caixas)
             qFatal("pallet %d: %d boxes", pallet, int(lidas.size()));
+        confereCaixas(lidas);
         if (inteiro) {
             const ResultadoPallet r = RegistraPalletTendal(banco, registro(), lidas,
                                                            lidas.constFirst().pesoTotal + Peso::deGramas(caixas),

@@ -245,6 +245,10 @@ public:
     bool OPExigeSobra();
     // Dismantles a pallet (its lots leave it) in the transaction under way.
     void DesmontaPallet(const QVariant &idPallet);
+    // The box of a weighed hanging-rail pallet or grouped lot in CodBarra checked as its label is
+    // read and loaded into the station (lot, product, weight, carcass), without opening or
+    // confirming a weighing; false when refused, the operator told why.
+    bool validarEtiqueta();
     // Loads the hanging-rail pallet of the label in CodBarra (form "Leitor e Balança"), or the
     // grouped lot, for one weighing; true when loaded.
     bool alimentarPalletTendal();
@@ -493,18 +497,25 @@ private:
     void rejeitaEtiqueta(const QString &texto, int tamanho, bool som = true, bool marcaErro = true);
     bool verificaLoteDaEtiqueta();
     // Validity, block and returns warehouse of the read lot: the refusal text, empty when none.
-    QString recusaDoLote();
+    QString recusaDoLote(bool devolucaoTambem = true);
     bool preparaProdutoDaEtiqueta();
     bool produtoDiferenteDaEtiqueta();
-    void LerEtiquetaCaixa();
+    // A box label (CodBarra): checked, its lot loaded into the station, then the weighing opened
+    // or confirmed (only loaded while a pallet is read); false when refused, the operator told why.
+    bool LerEtiquetaCaixa();
+    // Which checks a box gets: all of a label read, or those of a box of a weighed pallet or group
+    // (no hook-trolley membership, traceability origin, validity, block or physical receiving).
+    enum class VerificacaoCaixa { Leitura, Pesagem };
+    bool carregaCaixa(VerificacaoCaixa verificacao);
+    bool recusaCaixa(const QString &texto, int tamanho, bool som = true);
     void LerEtiquetaRastreabilidade();
     bool acumulaEtiqueta(const CarcacaRegistro &carcaca);
     void lerQuarteioDaEtiqueta();
     void lerGancheira();
     void abreOuConfirma();
-    int comprimentoNumeroCaixa(const QString &etiqueta);
     void defineGancheira(int pecas);
-    bool verificaOrigemLote();
+    // The open return of the read lot, and with rastreio its traceability origin against the order's.
+    bool verificaOrigemLote(bool rastreio);
     bool verificaSif();
     // Stock-control version 2: the box's product is raw material of an active order, of the kind
     // (production leftovers or not) its order asks for; then the order sets the form of entry.
@@ -522,6 +533,10 @@ private:
     bool palletNaoEncontrado();
     RegistroPallet registroPallet() const;
     void falhaPallet(const std::exception &e);
+    // While reads are memorized: what the checks of the pallet's boxes read, read for all of them.
+    void AntecipaLeiturasDoPallet(const QList<CaixaPallet> &caixas);
+    // A box of the weighed pallet or group put in the label field and checked (validarEtiqueta).
+    bool validaCaixaDoPallet(const QString &numeroCaixa, qint64 idLoteEntrada);
     void descarregaPallet();
     // Reversal (tf_pesagemdesossadetalhe_estorno.cpp): the records reversed in one statement, the
     // product entered again when it is quartered automatically, the station refreshed. False

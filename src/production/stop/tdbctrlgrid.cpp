@@ -1,10 +1,27 @@
 #include "production/stop/tdbctrlgrid.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The smallest panel the grid shrinks to: still a touch target for a finger, with room for a
+// word of a description.
+constexpr QSize PainelMinimo(120, 60);
+// The panel's margin around its label, the label's own margin and the label's largest and
+// smallest font.
+constexpr int MargemPainel = 6;
+constexpr int MargemRotulo = 3;
+constexpr int PontosRotulo = 11;
+constexpr int PontosMinimos = 7;
+
+} // namespace
 
 TDBCtrlGrid::TDBCtrlGrid(int colunas, int linhas, QSize tamanhoPainel, const QString &nomeRotulo,
                          QWidget *parent)
@@ -12,6 +29,7 @@ TDBCtrlGrid::TDBCtrlGrid(int colunas, int linhas, QSize tamanhoPainel, const QSt
       m_colunas(colunas),
       m_linhas(linhas),
       m_tamanhoPainel(tamanhoPainel),
+      m_painel(tamanhoPainel),
       m_nomeRotulo(nomeRotulo),
       m_conteudo(new QWidget)
 {
@@ -23,9 +41,7 @@ TDBCtrlGrid::TDBCtrlGrid(int colunas, int linhas, QSize tamanhoPainel, const QSt
     grade->setContentsMargins(0, 0, 0, 0);
     grade->setSpacing(0);
     setWidget(m_conteudo);
-    const int largura = colunas * tamanhoPainel.width() + verticalScrollBar()->sizeHint().width();
-    setFixedWidth(largura);
-    setMinimumHeight(linhas * tamanhoPainel.height());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     viewport()->setAutoFillBackground(false);
     m_conteudo->setAutoFillBackground(false);
 }
@@ -52,20 +68,17 @@ void TDBCtrlGrid::preenche(const QStringList &textos)
     m_rotulos.clear();
     for (int i = 0; i < textos.size(); ++i) {
         auto *painel = new QFrame(m_conteudo);
-        painel->setFixedSize(m_tamanhoPainel);
+        painel->setFixedSize(m_painel);
         painel->setAutoFillBackground(true);
         auto *disposicao = new QVBoxLayout(painel);
-        disposicao->setContentsMargins(6, 6, 6, 6);
+        disposicao->setContentsMargins(MargemPainel, MargemPainel, MargemPainel, MargemPainel);
         auto *rotulo = new QLabel(textos.at(i), painel);
         rotulo->setObjectName(m_nomeRotulo);
         rotulo->setWordWrap(true);
         rotulo->setAlignment(Qt::AlignCenter);
         rotulo->setAutoFillBackground(true);
-        rotulo->setMargin(3);
-        QFont fonte = rotulo->font();
-        fonte.setBold(true);
-        fonte.setPointSize(11);
-        rotulo->setFont(fonte);
+        rotulo->setMargin(MargemRotulo);
+        ajustaFonte(rotulo);
         disposicao->addWidget(rotulo);
         painel->installEventFilter(this);
         rotulo->installEventFilter(this);
@@ -79,6 +92,61 @@ void TDBCtrlGrid::preenche(const QStringList &textos)
     m_conteudo->adjustSize();
     m_atual = textos.isEmpty() ? -1 : std::clamp(m_atual, 0, int(textos.size()) - 1);
     pintaPaineis();
+}
+
+QSize TDBCtrlGrid::sizeHint() const
+{
+    return {m_colunas * m_tamanhoPainel.width() + larguraBarra(), m_linhas * m_tamanhoPainel.height()};
+}
+
+QSize TDBCtrlGrid::minimumSizeHint() const
+{
+    return {m_colunas * PainelMinimo.width() + larguraBarra(), m_linhas * PainelMinimo.height()};
+}
+
+// The scroll bar's room is kept whether it shows or not, so the panels keep their size when a
+// filling needs it.
+int TDBCtrlGrid::larguraBarra() const
+{
+    return verticalScrollBar()->sizeHint().width();
+}
+
+void TDBCtrlGrid::resizeEvent(QResizeEvent *evento)
+{
+    QScrollArea::resizeEvent(evento);
+    dimensiona();
+}
+
+void TDBCtrlGrid::dimensiona()
+{
+    const QRect area = contentsRect();
+    const QSize painel(std::max(PainelMinimo.width(), (area.width() - larguraBarra()) / m_colunas),
+                       std::clamp(area.height() / m_linhas, PainelMinimo.height(), m_tamanhoPainel.height()));
+    if (painel == m_painel)
+        return;
+    m_painel = painel;
+    for (QFrame *p : std::as_const(m_paineis))
+        p->setFixedSize(m_painel);
+    for (QLabel *rotulo : std::as_const(m_rotulos))
+        ajustaFonte(rotulo);
+    m_conteudo->adjustSize();
+}
+
+// The label's font is the largest, down to the smallest, in which its text, wrapped at its
+// words, fits the panel.
+void TDBCtrlGrid::ajustaFonte(QLabel *rotulo) const
+{
+    const int folga = 2 * (MargemPainel + MargemRotulo);
+    const QRect espaco(0, 0, m_painel.width() - folga, m_painel.height() - folga);
+    QFont fonte = rotulo->font();
+    fonte.setBold(true);
+    for (int pontos = PontosRotulo; pontos >= PontosMinimos; --pontos) {
+        fonte.setPointSize(pontos);
+        const QRect texto = QFontMetrics(fonte).boundingRect(espaco, Qt::AlignCenter | Qt::TextWordWrap, rotulo->text());
+        if (texto.width() <= espaco.width() && texto.height() <= espaco.height())
+            break;
+    }
+    rotulo->setFont(fonte);
 }
 
 void TDBCtrlGrid::setLinhaAtual(int linha)

@@ -12,6 +12,9 @@ class QLabel;
 // word-wrapped label (the touch panels of the shop floor). It shows colunas × linhas panels at
 // a time and scrolls beyond that; the panel of the current row takes the selected colour.
 // A press anywhere on a panel (its label included) is reported with the panel's row.
+// The panels share the grid's width; their height follows the grid's up to tamanhoPainel's, so
+// that the linhas rows stay in view on a small screen. A text that does not fit its panel in the
+// label's font is shown in a smaller one.
 class TDBCtrlGrid : public QScrollArea {
     Q_OBJECT
 public:
@@ -26,18 +29,27 @@ public:
     int quantidade() const { return int(m_rotulos.size()); }
     QLabel *rotulo(int linha) const { return m_rotulos.value(linha); }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void painelPressionado(int linha);
 
 protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
 
 private:
     void pintaPaineis();
+    // Sizes the panels to the grid and fits each text to its panel.
+    void dimensiona();
+    void ajustaFonte(QLabel *rotulo) const;
+    int larguraBarra() const;
 
     int m_colunas;
     int m_linhas;
     QSize m_tamanhoPainel;
+    QSize m_painel;
     QString m_nomeRotulo;
     QColor m_corPainel;
     QColor m_corSelecionado;

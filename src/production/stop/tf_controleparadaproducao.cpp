@@ -191,19 +191,29 @@ void TF_ControleParadaProducao::criaTela()
     for (QLabel *valor : {lblLinhaProducao, lblEstacaoTrabalho, lblOperador})
         pinta(valor, Qt::black, Amarelo);
 
-    // The categories on the left, the stopwatch and the reasons on the right, both grids
+    // "Parado desde" on the left and the stopwatch on the right, above the categories on the
+    // left and the reasons on the right; the grids share the width by their columns, both
     // starting at the same height.
-    auto *centro = new QGridLayout;
-    centro->setContentsMargins(12, 8, 12, 8);
-    centro->setHorizontalSpacing(24);
-    centro->addWidget(lblParadoDesdeTitulo, 0, 0);
-    centro->addWidget(lblParadoDesde, 1, 0);
-    centro->addWidget(lblCronometro, 0, 2, 2, 1);
-    centro->addWidget(DBCtrlGrid1, 2, 0);
-    centro->addWidget(DBCtrlGrid2, 2, 2);
-    centro->setColumnStretch(1, 1);
-    centro->setRowStretch(2, 1);
+    auto *desde = new QVBoxLayout;
+    desde->setSpacing(0);
+    desde->addWidget(lblParadoDesdeTitulo);
+    desde->addWidget(lblParadoDesde);
+    auto *topo = new QHBoxLayout;
+    topo->addLayout(desde);
+    topo->addStretch(1);
+    topo->addWidget(lblCronometro);
 
+    auto *grades = new QHBoxLayout;
+    grades->setSpacing(24);
+    grades->addWidget(DBCtrlGrid1, 1);
+    grades->addWidget(DBCtrlGrid2, 3);
+
+    auto *centro = new QVBoxLayout;
+    centro->setContentsMargins(12, 8, 12, 8);
+    centro->addLayout(topo);
+    centro->addLayout(grades, 1);
+
+    // The names share the band; a long one wraps rather than widening the screen.
     auto *rodape = new QGridLayout;
     rodape->setContentsMargins(12, 4, 12, 8);
     rodape->addWidget(lblLinhaProducaoTitulo, 0, 0);
@@ -212,6 +222,10 @@ void TF_ControleParadaProducao::criaTela()
     rodape->addWidget(lblEstacaoTrabalho, 1, 1);
     rodape->addWidget(lblOperadorTitulo, 0, 2);
     rodape->addWidget(lblOperador, 1, 2);
+    for (int coluna = 0; coluna < 3; ++coluna)
+        rodape->setColumnStretch(coluna, 1);
+    for (QLabel *valor : {lblLinhaProducao, lblEstacaoTrabalho, lblOperador})
+        valor->setWordWrap(true);
 
     auto *corpo = new QVBoxLayout;
     corpo->setContentsMargins(0, 0, 0, 0);

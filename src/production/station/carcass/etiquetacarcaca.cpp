@@ -3,6 +3,7 @@
 #include "production/station/reading/leituraetiqueta.h"
 
 #include "session/consulta.h"
+#include "session/leiturasmemorizadas.h"
 
 #include <QCoreApplication>
 
@@ -183,67 +184,110 @@ CarcacaRegistro LeCarcacaRegistro(qint64 idRegistroAbate)
     return r;
 }
 
-QString TipoRecepcaoLote(const QVariant &idLoteEntrada)
+QHash<qint64, QString> TiposRecepcaoLotes(const QList<qint64> &lotes)
 {
     Consulta c(QStringLiteral(
-        "select rp.tipo_recepcao"
+        "select le.id_lote_entrada, rp.tipo_recepcao"
         "  from varno_pcp.lote_entrada le"
         "  join varno_pcp.recepcao_item_rastreado rir on rir.id_recepcao_item_rastreado = le.id_rastreio_origem"
         "  join varno_ven.item_recepcao_produto irp on irp.id_item_recepcao_produto = rir.id_item_recepcao_produto"
         "  join varno_ven.recepcao_produto rp on rp.id_recepcao_produto = irp.id_recepcao_produto"
-        " where le.id_lote_entrada = :p_id_lote_entrada"));
-    c.bind(QStringLiteral(":p_id_lote_entrada"), idLoteEntrada);
+        " where le.id_lote_entrada = any (cast(:lotes as integer[]))"));
+    c.bind(QStringLiteral(":lotes"), ArrayDeChaves(lotes));
     c.executa();
-    if (!c.proximo() || c.valor(0).toString().trimmed().isEmpty())
-        return QStringLiteral("X");
-    return c.valor(0).toString().trimmed();
+    QHash<qint64, QString> tipos;
+    while (c.proximo())
+        if (const QString tipo = c.valor(1).toString().trimmed(); !tipo.isEmpty())
+            tipos.insert(c.valor(0).toLongLong(), tipo);
+    return tipos;
+}
+
+QString TipoRecepcaoLote(const QVariant &idLoteEntrada)
+{
+    const qint64 lote = idLoteEntrada.toLongLong();
+    return LeiturasMemorizadas::le<QString>(QStringLiteral("TipoRecepcaoLote/%1").arg(lote), [lote] {
+        return TiposRecepcaoLotes({lote}).value(lote, QStringLiteral("X"));
+    });
 }
 
 QString SifDaOrdem(const QVariant &idOrdemProducao, const QVariant &idTabelaPcp)
 {
-    Consulta c(QStringLiteral("select e.sif as codigo_sif"
-                              "  from varno_pcp.ordem_producao o"
-                              "  join varno_fis.empresa e on e.codigo_empresa = o.codigo_empresa"
-                              " where o.id_ordem_producao = :id_ordem_producao and o.id_tabela_pcp = :id_tabela_pcp"));
-    c.bind(QStringLiteral(":id_ordem_producao"), idOrdemProducao).bind(QStringLiteral(":id_tabela_pcp"), idTabelaPcp);
-    c.executa();
-    return c.proximo() ? c.valor(0).toString().trimmed() : QString();
+    const auto le = [&] {
+        Consulta c(QStringLiteral("select e.sif as codigo_sif"
+                                  "  from varno_pcp.ordem_producao o"
+                                  "  join varno_fis.empresa e on e.codigo_empresa = o.codigo_empresa"
+                                  " where o.id_ordem_producao = :id_ordem_producao and o.id_tabela_pcp = :id_tabela_pcp"));
+        c.bind(QStringLiteral(":id_ordem_producao"), idOrdemProducao).bind(QStringLiteral(":id_tabela_pcp"), idTabelaPcp);
+        c.executa();
+        return c.proximo() ? c.valor(0).toString().trimmed() : QString();
+    };
+    return LeiturasMemorizadas::le<QString>(
+        QStringLiteral("SifDaOrdem/%1/%2").arg(idOrdemProducao.toString(), idTabelaPcp.toString()), le);
 }
 
-std::optional<QuarteioCaixa> LeQuarteioCaixa(const QVariant &codigoEmpresa, const QString &numeroCaixa)
+QHash<QString, QuarteioCaixa> QuarteiosDasCaixas(const QVariant &codigoEmpresa, const QStringList &numerosCaixa)
 {
-    // The lot with a quarter; the lot without quarter columns when no lot of the box has one.
+    // Of each box number: the lot with a quarter; the lot without quarter columns when no lot of
+    // the box has one; the latest lot first.
     Consulta c(QStringLiteral(
         "with lotes as ("
-        "  select le.id_lote_entrada, q.id_quarteio, coalesce(q.id_carcaca_pesagem, 0) as id_carcaca_pesagem, q.banda,"
+        "  select le.numero_caixa, le.id_lote_entrada, q.id_quarteio,"
+        "         coalesce(q.id_carcaca_pesagem, 0) as id_carcaca_pesagem, q.banda,"
         "         coalesce(pl.sobra_producao, 0) as sobra_producao"
         "    from varno_pcp.lote_entrada le"
         "    join varno_mat.almoxarifado a on a.codigo_almoxarifado = le.codigo_almoxarifado"
         "                                 and a.codigo_empresa = :codigo_empresa"
         "    left join varno_pcp.quarteio q on q.id_lote_entrada = le.id_lote_entrada"
         "    left join varno_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote"
-        "   where le.numero_caixa = :numero_caixa and le.cancelado = 0 and le.expedido = 0)"
-        "select id_lote_entrada, id_carcaca_pesagem, banda, sobra_producao from lotes where id_quarteio is not null"
-        " union all "
-        "select id_lote_entrada, 0, null, sobra_producao from lotes"
-        " where not exists (select 1 from lotes where id_quarteio is not null)"
-        " order by 1 desc"));
-    c.bind(QStringLiteral(":codigo_empresa"), codigoEmpresa).bind(QStringLiteral(":numero_caixa"), numeroCaixa);
+        "   where le.numero_caixa = any (cast(:caixas as text[])) and le.cancelado = 0 and le.expedido = 0),"
+        " escolhidos as ("
+        "  select numero_caixa, id_lote_entrada, id_carcaca_pesagem, banda, sobra_producao"
+        "    from lotes where id_quarteio is not null"
+        "  union all"
+        "  select l.numero_caixa, l.id_lote_entrada, 0, null, l.sobra_producao from lotes l"
+        "   where not exists (select 1 from lotes x where x.numero_caixa = l.numero_caixa and x.id_quarteio is not null))"
+        "select distinct on (numero_caixa) numero_caixa, id_lote_entrada, id_carcaca_pesagem, banda, sobra_producao"
+        "  from escolhidos order by numero_caixa, id_lote_entrada desc"));
+    c.bind(QStringLiteral(":codigo_empresa"), codigoEmpresa).bind(QStringLiteral(":caixas"), ArrayDeTextos(numerosCaixa));
     c.executa();
-    if (!c.proximo())
-        return std::nullopt;
-    return QuarteioCaixa{c.valor(0).toLongLong(), c.valor(1).toLongLong(), c.valor(2).toInt(), c.valor(3).toInt()};
+    QHash<QString, QuarteioCaixa> quarteios;
+    while (c.proximo())
+        quarteios.insert(c.valor(0).toString(), QuarteioCaixa{c.valor(1).toLongLong(), c.valor(2).toLongLong(),
+                                                             c.valor(3).toInt(), c.valor(4).toInt()});
+    return quarteios;
+}
+
+std::optional<QuarteioCaixa> LeQuarteioCaixa(const QVariant &codigoEmpresa, const QString &numeroCaixa)
+{
+    return LeiturasMemorizadas::le<std::optional<QuarteioCaixa>>(
+        QStringLiteral("LeQuarteioCaixa/%1/%2").arg(codigoEmpresa.toString(), numeroCaixa),
+        [&]() -> std::optional<QuarteioCaixa> {
+            const QHash<QString, QuarteioCaixa> q = QuarteiosDasCaixas(codigoEmpresa, {numeroCaixa});
+            const auto i = q.constFind(numeroCaixa);
+            return i == q.constEnd() ? std::nullopt : std::optional<QuarteioCaixa>(i.value());
+        });
+}
+
+QHash<QString, QString> GancheirasDasCaixas(const QStringList &numerosCaixa)
+{
+    Consulta c(QStringLiteral("select distinct on (numero_caixa) numero_caixa, trim(id_gancheira)"
+                              "  from varno_pcp.lote_entrada"
+                              " where numero_caixa = any (cast(:caixas as text[])) and id_gancheira is not null"
+                              "   and cancelado = 0 and expedido = 0"
+                              " order by numero_caixa, id_lote_entrada desc"));
+    c.bind(QStringLiteral(":caixas"), ArrayDeTextos(numerosCaixa));
+    c.executa();
+    QHash<QString, QString> gancheiras;
+    while (c.proximo())
+        gancheiras.insert(c.valor(0).toString(), c.valor(1).toString());
+    return gancheiras;
 }
 
 QString GancheiraDaCaixa(const QString &numeroCaixa)
 {
-    Consulta c(QStringLiteral("select trim(id_gancheira) from varno_pcp.lote_entrada"
-                              " where numero_caixa = :numero_caixa and id_gancheira is not null"
-                              "   and cancelado = 0 and expedido = 0"
-                              " order by id_lote_entrada desc limit 1"));
-    c.bind(QStringLiteral(":numero_caixa"), numeroCaixa);
-    c.executa();
-    return c.proximo() ? c.valor(0).toString() : QString();
+    return LeiturasMemorizadas::le<QString>(QStringLiteral("GancheiraDaCaixa/") + numeroCaixa, [&] {
+        return GancheirasDasCaixas({numeroCaixa}).value(numeroCaixa);
+    });
 }
 
 Gancheira LeGancheira(const QString &idGancheira)
@@ -280,12 +324,46 @@ QList<CaixaGancheira> CaixasDaGancheira(const QString &idGancheira)
     return caixas;
 }
 
+QSet<qint64> LotesPesados(const QList<qint64> &lotes)
+{
+    Consulta c(QStringLiteral("select distinct id_lote_entrada from varno_pec.pesagem_desossa"
+                              " where id_lote_entrada = any (cast(:lotes as integer[]))"));
+    c.bind(QStringLiteral(":lotes"), ArrayDeChaves(lotes));
+    c.executa();
+    QSet<qint64> pesados;
+    while (c.proximo())
+        pesados.insert(c.valor(0).toLongLong());
+    return pesados;
+}
+
 bool LotePesado(const QVariant &idLoteEntrada)
 {
-    Consulta c(QStringLiteral("select 1 from varno_pec.pesagem_desossa where id_lote_entrada = :id_lote_entrada limit 1"));
-    c.bind(QStringLiteral(":id_lote_entrada"), idLoteEntrada);
-    c.executa();
-    return c.proximo();
+    if (idLoteEntrada.isNull())
+        return false;
+    const qint64 lote = idLoteEntrada.toLongLong();
+    return LeiturasMemorizadas::le<bool>(QStringLiteral("LotePesado/%1").arg(lote),
+                                         [lote] { return LotesPesados({lote}).contains(lote); });
+}
+
+void AntecipaLeiturasDasCaixas(const QVariant &codigoEmpresa, const QStringList &numerosCaixa, const QList<qint64> &lotes)
+{
+    if (!LeiturasMemorizadas::ativas())
+        return;
+    AntecipaLotesEntrada(codigoEmpresa, numerosCaixa);
+    const QHash<QString, QString> gancheiras = GancheirasDasCaixas(numerosCaixa);
+    const QHash<QString, QuarteioCaixa> quarteios = QuarteiosDasCaixas(codigoEmpresa, numerosCaixa);
+    for (const QString &n : numerosCaixa) {
+        LeiturasMemorizadas::guarda(QStringLiteral("GancheiraDaCaixa/") + n, gancheiras.value(n));
+        const auto q = quarteios.constFind(n);
+        LeiturasMemorizadas::guarda(QStringLiteral("LeQuarteioCaixa/%1/%2").arg(codigoEmpresa.toString(), n),
+                                    q == quarteios.constEnd() ? std::nullopt : std::optional<QuarteioCaixa>(q.value()));
+    }
+    const QSet<qint64> pesados = LotesPesados(lotes);
+    const QHash<qint64, QString> tipos = TiposRecepcaoLotes(lotes);
+    for (qint64 l : lotes) {
+        LeiturasMemorizadas::guarda(QStringLiteral("LotePesado/%1").arg(l), pesados.contains(l));
+        LeiturasMemorizadas::guarda(QStringLiteral("TipoRecepcaoLote/%1").arg(l), tipos.value(l, QStringLiteral("X")));
+    }
 }
 
 QString MensagemBloqueio(const QVariant &idLoteEntrada, bool pallet)

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -139,5 +141,17 @@ struct ProdutoQuarteio {
 };
 std::optional<ProdutoQuarteio> BuscaProdutoQuarteio(qint64 idRegistroAbate, int banda, int tipoPeca,
                                                     const QString &numeroCaixa, const QVariant &codigoEmpresa);
+// The same reads for many boxes at once (a pallet's), one statement each with the keys bound as
+// an array: the hook trolley of each box number that hangs on one; the quarter lot of each box
+// number that has a lot; the lots a deboning weighing took; the receiving kind of each lot that
+// has one. The one-box reads above are these with one key, and are memorized as the reads are.
+QHash<QString, QString> GancheirasDasCaixas(const QStringList &numerosCaixa);
+QHash<QString, QuarteioCaixa> QuarteiosDasCaixas(const QVariant &codigoEmpresa, const QStringList &numerosCaixa);
+QSet<qint64> LotesPesados(const QList<qint64> &lotes);
+QHash<qint64, QString> TiposRecepcaoLotes(const QList<qint64> &lotes);
+// While reads are memorized: the one-box reads of every box (box numbers) and lot of a pallet,
+// and its lot rows (AntecipaLotesEntrada), read ahead for all of them together (five statements
+// for the whole pallet).
+void AntecipaLeiturasDasCaixas(const QVariant &codigoEmpresa, const QStringList &numerosCaixa, const QList<qint64> &lotes);
 // Dismantles a pallet: its lots leave it and it is marked dismantled, in the transaction under way.
 void DesmontaPallet(const QVariant &idPallet);

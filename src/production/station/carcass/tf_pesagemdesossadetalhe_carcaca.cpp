@@ -17,6 +17,7 @@
 #include "forms/tnumedit.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
+#include "session/leiturasmemorizadas.h"
 #include "session/rotinas.h"
 #include "session/tquery.h"
 #include "session/transacao.h"
@@ -31,6 +32,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -38,6 +40,12 @@ namespace {
 QString dataCurta(const QDate &dia)
 {
     return dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// A lot's piece count: the server's exact numeric ("11.000"), to the nearest piece.
+int pecasDoLote(const QVariant &quantidade)
+{
+    return int(std::lround(quantidade.toDouble()));
 }
 
 void selecionaChave(QComboBox *seletor, const QVariant &chave)
@@ -244,12 +252,12 @@ bool TF_PesagemDesossaDetalhe::verificaLoteDaEtiqueta()
     return true;
 }
 
-QString TF_PesagemDesossaDetalhe::recusaDoLote()
+QString TF_PesagemDesossaDetalhe::recusaDoLote(bool devolucaoTambem)
 {
     m_textoDevolucao.clear();
     if (linha(QStringLiteral("BLOQUEIA_MATERIA_PRIMA_VENCIDA")).toInt() == 1) {
         const QDate validade = Q_LoteEntrada->fieldValue(QStringLiteral("DATA_VALIDADE")).toDate();
-        const QDate hoje = DataHoraServidor().date();
+        const QDate hoje = LeiturasMemorizadas::le<QDate>(QStringLiteral("DataServidor"), [] { return DataHoraServidor().date(); });
         if (!validade.isValid() || hoje > validade) {
             const QString data = dataCurta(validade);
             return lendo_pallet ? tr("Operação não permitida! Produto com data validade vencida (") + data
@@ -260,6 +268,8 @@ QString TF_PesagemDesossaDetalhe::recusaDoLote()
     }
     if (Q_LoteEntrada->fieldValue(QStringLiteral("BLOQUEADO")).toInt() == 1)
         return MensagemBloqueio(Q_LoteEntrada->fieldValue(QStringLiteral("ID_LOTE_ENTRADA")), lendo_pallet);
+    if (!devolucaoTambem)
+        return {};
     if (const auto devolucao = LeAlmoxarifadoDevolucao(codigoEmpresa());
         devolucao && Q_LoteEntrada->fieldValue(QStringLiteral("CODIGO_ALMOXARIFADO")).toInt() == devolucao->codigo) {
         m_textoDevolucao = tr("Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: \"")
@@ -326,57 +336,72 @@ void TF_PesagemDesossaDetalhe::abreOuConfirma()
 
 // ---- box labels ----
 
-void TF_PesagemDesossaDetalhe::LerEtiquetaCaixa()
+bool TF_PesagemDesossaDetalhe::LerEtiquetaCaixa()
 {
+    if (!carregaCaixa(VerificacaoCaixa::Leitura))
+        return false;
+    abreOuConfirma();
+    return true;
+}
+
+bool TF_PesagemDesossaDetalhe::validarEtiqueta()
+{
+    return carregaCaixa(VerificacaoCaixa::Pesagem);
+}
+
+bool TF_PesagemDesossaDetalhe::carregaCaixa(VerificacaoCaixa verificacao)
+{
+    const bool leitura = verificacao == VerificacaoCaixa::Leitura;
     const int forma = formaEntrada();
     const QString numeroCaixa = NumeroCaixaEtiqueta(codigoEmpresa(), CodBarra);
     const bool rastreabilidade = TipoDaEtiqueta(CodBarra) == TipoEtiqueta::Rastreabilidade;
     tipo_peca = rastreabilidade && CodBarra.size() >= 16 && (forma == FormaLeitor || forma == FormaLeitorBalanca)
         ? CodBarra.mid(15, 1).toInt()
         : 0;
-    if (!lendo_gancheira) {
+    if (leitura && !lendo_gancheira) {
         if (const QString gancheira = GancheiraDaCaixa(numeroCaixa); !gancheira.isEmpty())
-            return rejeitaEtiqueta(tr("Operação não permitida.\n A Etiqueta lida pertence à Gancheira ") + gancheira
-                                       + tr(" !"),
-                                   24);
+            return recusaCaixa(tr("Operação não permitida.\n A Etiqueta lida pertence à Gancheira ") + gancheira + tr(" !"),
+                               24);
     }
-    if (numeroCaixa.isEmpty() || (!rastreabilidade && numeroCaixa.size() < comprimentoNumeroCaixa(CodBarra)))
-        return rejeitaEtiqueta(tr("Código de Barras Inválido!"), 24);
+    if (numeroCaixa.isEmpty() || (!rastreabilidade && !NumeroCaixaCompleto(codigoEmpresa(), CodBarra)))
+        return recusaCaixa(tr("Código de Barras Inválido!"), 24);
     abreLoteEntrada(numeroCaixa);
-    if (!verificaOrigemLote())
-        return;
+    if (!verificaOrigemLote(leitura))
+        return false;
     if (QuarteioExigeLeitorBalanca(parametroEstacao(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA")).toInt() == 1, forma,
                                    temLoteEntrada() && !Q_LoteEntrada->fieldValue(QStringLiteral("ID_QUARTEIO")).isNull(),
                                    versaoControleEstoque)) {
         if (CheckBox2->isChecked() && m_dispositivos->parametroPeriferico.TipoLeitor == QLatin1String("L"))
             erroUSB = true;
-        return rejeitaEtiqueta(tr("Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!"), 18);
+        return recusaCaixa(tr("Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!"), 18);
     }
     if (!verificaSif())
-        return;
+        return false;
     if (temLoteEntrada()) {
         v_apuracao_quantidade_expedida = Q_LoteEntrada->fieldValue(QStringLiteral("APURACAO_QUANTIDADE_EXPEDIDA")).toInt();
         v_tipo_classificacao = Q_LoteEntrada->fieldValue(QStringLiteral("TIPO_CLASSIFICACAO")).toString();
         LeuProdutoCompostoBalanca = Q_LoteEntrada->fieldValue(QStringLiteral("PRODUTO_COMPOSTO")).toInt() == 1;
     }
     if (!temLoteEntrada())
-        return rejeitaEtiqueta(tr("Etiqueta Inexistente!"), 24);
+        return recusaCaixa(tr("Etiqueta Inexistente!"), 24);
     const QVariant lote = Q_LoteEntrada->fieldValue(QStringLiteral("ID_LOTE_ENTRADA"));
     if (LotePesado(lote))
-        return rejeitaEtiqueta(tr("Etiqueta já lida na Desossa!"), 24);
-    if (const QString recusa = recusaDoLote(); !recusa.isEmpty() && recusa != m_textoDevolucao)
-        return rejeitaEtiqueta(recusa, 20);
+        return recusaCaixa(tr("Etiqueta já lida na Desossa!"), 24);
+    if (leitura) {
+        if (const QString recusa = recusaDoLote(false); !recusa.isEmpty())
+            return recusaCaixa(recusa, 20);
+    }
     const qint64 recepcaoOrdem = ordemEstacao(QStringLiteral("ID_RECEPCAO_PRODUTO")).toLongLong();
     const QVariant recepcaoLote = Q_LoteEntrada->fieldValue(QStringLiteral("ID_RECEPCAO_PRODUTO"));
-    if (recepcaoOrdem != 0 && recepcaoLote.toLongLong() != recepcaoOrdem) {
+    if (leitura && recepcaoOrdem != 0 && recepcaoLote.toLongLong() != recepcaoOrdem) {
         const QString ordemTexto = QString::number(recepcaoOrdem);
-        return rejeitaEtiqueta(recepcaoLote.isNull()
-                                   ? tr("Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a "
-                                        "Recepção ( ")
-                                       + ordemTexto + tr(") ")
-                                   : tr("Esta etiqueta possui entrada de Recepção Física (") + recepcaoLote.toString()
-                                       + tr(") e a matéria-prima Informada está com à ( ") + ordemTexto + tr(") "),
-                               12);
+        return recusaCaixa(recepcaoLote.isNull()
+                               ? tr("Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a "
+                                    "Recepção ( ")
+                                   + ordemTexto + tr(") ")
+                               : tr("Esta etiqueta possui entrada de Recepção Física (") + recepcaoLote.toString()
+                                   + tr(") e a matéria-prima Informada está com à ( ") + ordemTexto + tr(") "),
+                           12);
     }
     const bool reclassifica = parametroQuadro(QStringLiteral("RECLAS_PRODUTOS_ENTR_DESOSSA")).toInt() != 0
         && !Edit3->text().trimmed().isEmpty();
@@ -396,13 +421,13 @@ void TF_PesagemDesossaDetalhe::LerEtiquetaCaixa()
         produtoDoLote();
         if (forma != FormaLeitorBalanca)
             Edit2->setPeso(Peso::deTexto(Q_LoteEntrada->fieldValue(QStringLiteral("PESO")).toString()).value_or(Peso()));
-        defineGancheira(Q_LoteEntrada->fieldValue(QStringLiteral("QUANTIDADE")).toInt());
-        return abreOuConfirma();
+        defineGancheira(pecasDoLote(Q_LoteEntrada->fieldValue(QStringLiteral("QUANTIDADE"))));
+        return true;
     }
 
     const std::optional<QuarteioCaixa> quarteio = LeQuarteioCaixa(codigoEmpresa(), numeroCaixa);
     if (!quarteio)
-        return rejeitaEtiqueta(tr("A Etiqueta lida não foi localizada no sistema!"), 24);
+        return recusaCaixa(tr("A Etiqueta lida não foi localizada no sistema!"), 24);
     id_lote_entrada = quarteio->idLoteEntrada;
     id_endereco_almoxarifado = Q_LoteEntrada->fieldValue(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).toDouble();
     id_carcaca_pesagem = quarteio->idCarcacaPesagem;
@@ -411,30 +436,30 @@ void TF_PesagemDesossaDetalhe::LerEtiquetaCaixa()
     const Peso peso = Peso::deTexto(Q_LoteEntrada->fieldValue(QStringLiteral("PESO")).toString()).value_or(Peso());
     if (peso <= Peso()) {
         // Refused like every other label of the entry, the hook trolley's included.
-        return rejeitaEtiqueta(tr("Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"), 20, false);
+        return recusaCaixa(tr("Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"), 20, false);
     }
     if (forma != FormaLeitorBalanca)
         Edit2->setPeso(peso);
     if (versaoControleEstoque == 2) {
         if (!verificaOrdemMateriaPrima(quarteio->sobraProducao))
-            return;
+            return false;
         // The order's form of entry may take the box by its own weight.
         if (formaEntrada() != FormaLeitorBalanca)
             Edit2->setPeso(peso);
     }
-    const int pecas = Q_LoteEntrada->fieldValue(QStringLiteral("QUANTIDADE")).toInt();
-    if (pecas > parametroEstacao(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")).toInt())
-        return rejeitaEtiqueta(tr("Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade "
-                                  "Máxima Configurada nos Parâmetros da Produção."),
-                               20);
-    defineGancheira(pecas);
+    const QVariant quantidade = Q_LoteEntrada->fieldValue(QStringLiteral("QUANTIDADE"));
+    if (quantidade.toDouble() > parametroEstacao(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")).toDouble())
+        return recusaCaixa(tr("Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade "
+                              "Máxima Configurada nos Parâmetros da Produção."),
+                           20);
+    defineGancheira(pecasDoLote(quantidade));
     if (Edit3->text().trimmed().isEmpty()) {
         ExibeAviso(tr("É necessário informar o produto!"));
         focaSePossivel(Edit3);
         if (lendo_gancheira)
             erroEtqGancheira = true;
         v_erro = true;
-        return;
+        return false;
     }
     const QString tipoRecepcao = TipoRecepcaoLote(lote);
     if (tipoRecepcao == QLatin1String("R"))
@@ -456,30 +481,20 @@ void TF_PesagemDesossaDetalhe::LerEtiquetaCaixa()
             const QDate dataOrdem = ordem(QStringLiteral("DATA_ABATE")).toDate();
             const QDate dataRegistro = Q_RegistroAbate->fieldValue(QStringLiteral("DATA_ABATE")).toDate();
             if (dataOrdem.isValid() && dataRegistro.isValid() && dataOrdem != dataRegistro && ExigeDataAbateDestino())
-                return rejeitaEtiqueta(tr("Data de Abate lido(") + dataCurta(dataRegistro)
-                                           + tr(") diferente da Matéria-Prima Informada na OP!"),
-                                       15);
+                return recusaCaixa(tr("Data de Abate lido(") + dataCurta(dataRegistro)
+                                       + tr(") diferente da Matéria-Prima Informada na OP!"),
+                                   15);
         }
         if (tipoRecepcao == QLatin1String("R"))
             id_carcaca_pesagem = 0;
     }
-    abreOuConfirma();
+    return true;
 }
 
-int TF_PesagemDesossaDetalhe::comprimentoNumeroCaixa(const QString &etiqueta)
+bool TF_PesagemDesossaDetalhe::recusaCaixa(const QString &texto, int tamanho, bool som)
 {
-    const int comprimento = int(etiqueta.trimmed().size());
-    LocalizaParametros(comprimento, QStringLiteral("NUMERO_CAIXA"));
-    if (Q_ParametoCodigoBarras->isEmpty())
-        return 0;
-    int digitos = Q_ParametoCodigoBarras->fieldValue(QStringLiteral("QTD_DIGITOS")).toInt();
-    if (!Q_ParametroNumeroEtiqueta->isEmpty()
-        && Q_ParametroNumeroEtiqueta->fieldValue(QStringLiteral("IMPRIME_EMPRESA")).toInt() == 1) {
-        LocalizaParametros(comprimento, QStringLiteral("CODIGO_FABRICA"));
-        if (!Q_ParametoCodigoBarras->isEmpty())
-            digitos += Q_ParametoCodigoBarras->fieldValue(QStringLiteral("QTD_DIGITOS")).toInt();
-    }
-    return digitos;
+    rejeitaEtiqueta(texto, tamanho, som);
+    return false;
 }
 
 void TF_PesagemDesossaDetalhe::defineGancheira(int pecas)
@@ -489,7 +504,7 @@ void TF_PesagemDesossaDetalhe::defineGancheira(int pecas)
         cbGancheira->setChecked(true);
 }
 
-bool TF_PesagemDesossaDetalhe::verificaOrigemLote()
+bool TF_PesagemDesossaDetalhe::verificaOrigemLote(bool rastreio)
 {
     if (!temLoteEntrada())
         return true;
@@ -504,7 +519,7 @@ bool TF_PesagemDesossaDetalhe::verificaOrigemLote()
         return false;
     }
     const qint64 rastreioOrdem = ordemEstacao(QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO")).toLongLong();
-    if (rastreioOrdem == 0)
+    if (!rastreio || rastreioOrdem == 0)
         return true;
     const qint64 origem = Q_LoteEntrada->fieldValue(QStringLiteral("ID_RASTREIO_ORIGEM")).toLongLong();
     if (origem == rastreioOrdem)

@@ -10,14 +10,6 @@
 
 namespace {
 
-QString ArrayTexto(const QList<qint64> &valores)
-{
-    QStringList partes;
-    for (qint64 v : valores)
-        partes << QString::number(v);
-    return u'{' + partes.join(u',') + u'}';
-}
-
 QString ArrayPesos(const QList<Peso> &pesos)
 {
     QStringList partes;
@@ -182,7 +174,7 @@ QList<CaixaRegistrada> RegistraCaixas(const QSqlDatabase &banco, const RegistroP
         " cast(:anterior as numeric), cast(:local as numeric), cast(:forma as varchar), cast(:endereco as numeric),"
         " cast(:gancheira as numeric), cast(:carretilha as numeric), cast(:balancim as numeric), cast(:terminal as varchar))"));
     BindRegistro(c, registro)
-        .bind(QStringLiteral("lotes"), ArrayTexto(lotes))
+        .bind(QStringLiteral("lotes"), ArrayDeChaves(lotes))
         .bind(QStringLiteral("pesos"), ArrayPesos(pesos))
         .bind(QStringLiteral("pallet"), idPallet > 0 ? QVariant(idPallet) : QVariant())
         .bind(QStringLiteral("forma"), textoOuNulo(registro.formaEntrada))
@@ -220,9 +212,9 @@ QList<CaixaNova> MesclaLotes(const QSqlDatabase &banco, const QString &tipo, con
                                 "select id_lote_entrada, numero_caixa, peso from varno_pcp.pkg_lote_entrada__mescla_lotes("
                                 " cast(:lotes as integer[]), nextval('varno_pcp.sq_lote_entrada')::integer,"
                                 " cast(:peso as numeric), cast(:pallets as integer[]))"));
-    c.bind(QStringLiteral("lotes"), ArrayTexto(lotes)).bind(QStringLiteral("peso"), pesado.paraBanco());
+    c.bind(QStringLiteral("lotes"), ArrayDeChaves(lotes)).bind(QStringLiteral("peso"), pesado.paraBanco());
     if (!recepcao)
-        c.bind(QStringLiteral("pallets"), ArrayTexto(palletsDesmontar));
+        c.bind(QStringLiteral("pallets"), ArrayDeChaves(palletsDesmontar));
     ExecutaRegistro(c);
     QList<CaixaNova> novas;
     while (c.proximo())

@@ -29,12 +29,23 @@ ResultadoPallet RegistraPalletTendal(const QSqlDatabase &banco, const RegistroPa
 }
 
 ResultadoLoteAgrupado RegistraLoteAgrupado(const QSqlDatabase &banco, const RegistroPallet &registro,
-                                           const QString &tipo, const QList<CaixaAgrupada> &caixas, Peso pesado)
+                                           const QString &tipo, const QList<CaixaAgrupada> &caixas, Peso pesado,
+                                           const VerificaCaixaAgrupada &verifica)
 {
     ResultadoLoteAgrupado r;
     r.escolha = EscolheCaixasAgrupadas(caixas, pesado);
     if (r.escolha.recusa != EscolhaAgrupada::Recusa::Nenhuma)
         return r;
+    if (verifica) {
+        for (const CaixaAgrupada &c : caixas) {
+            const bool tomada = r.escolha.inteira >= 0 ? c.idLoteEntrada == caixas[r.escolha.inteira].idLoteEntrada
+                                                       : r.escolha.mescladas.contains(c.idLoteEntrada);
+            if (tomada && !verifica(c)) {
+                r.caixaRecusada = true;
+                return r;
+            }
+        }
+    }
     Transacao t(banco);
     qint64 lote = 0;
     if (r.escolha.inteira >= 0) {

@@ -32,15 +32,22 @@ struct ResultadoPallet {
 ResultadoPallet RegistraPalletTendal(const QSqlDatabase &banco, const RegistroPallet &registro,
                                      const QList<CaixaPallet> &caixas, Peso pesado, const LiberaCota &libera);
 
-// A grouped lot weighed: its choice (a refusal registers nothing and changes nothing), the box
-// weighed whole or the new box of the merge, and its weighing.
+// Asked for each box a grouped lot's weighing takes (the box weighed whole, or each box merged),
+// before anything changes: false refuses the weighing.
+using VerificaCaixaAgrupada = std::function<bool(const CaixaAgrupada &caixa)>;
+
+// A grouped lot weighed: its choice (a refusal registers nothing and changes nothing), a box
+// refused by the check, the box weighed whole or the new box of the merge, and its weighing.
 struct ResultadoLoteAgrupado {
     EscolhaAgrupada escolha;
+    bool caixaRecusada = false;
     QString numeroCaixa;          // the box the weighing consumed
     QList<CaixaNova> novas;       // the boxes of the merge, the weighed one first
     std::optional<CaixaRegistrada> registrada;
 };
-// kind "OP" or "RP". In one unit of work: the merge when no box weighs the weighed total, the
-// pallets completed by it dismantled ("OP"), and the weighing of the weighed box.
+// kind "OP" or "RP". The boxes it takes checked first (verifica, when given), then in one unit of
+// work: the merge when no box weighs the weighed total, the pallets completed by it dismantled
+// ("OP"), and the weighing of the weighed box.
 ResultadoLoteAgrupado RegistraLoteAgrupado(const QSqlDatabase &banco, const RegistroPallet &registro,
-                                           const QString &tipo, const QList<CaixaAgrupada> &caixas, Peso pesado);
+                                           const QString &tipo, const QList<CaixaAgrupada> &caixas, Peso pesado,
+                                           const VerificaCaixaAgrupada &verifica = {});

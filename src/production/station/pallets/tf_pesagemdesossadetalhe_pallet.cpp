@@ -6,13 +6,16 @@
 #include "production/station/tf_pesagemdesossadetalhe.h"
 
 #include "production/board/tf_pesagemdesossa.h"
+#include "production/station/carcass/etiquetacarcaca.h"
 #include "production/station/pallets/palletdados.h"
+#include "production/station/reading/leituraetiqueta.h"
 
 #include "devices/dispositivosestacao.h"
 #include "forms/mensagens.h"
 #include "forms/tnumedit.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
+#include "session/leiturasmemorizadas.h"
 #include "session/tquery.h"
 #include "session/transacao.h"
 
@@ -72,6 +75,17 @@ qint64 NumeroPallet(const QString &etiqueta)
 }
 
 } // namespace
+
+void TF_PesagemDesossaDetalhe::AntecipaLeiturasDoPallet(const QList<CaixaPallet> &caixas)
+{
+    QStringList numeros;
+    QList<qint64> lotes;
+    for (const CaixaPallet &c : caixas) {
+        numeros << NumeroCaixaEtiqueta(codigoEmpresa(), c.numeroCaixa);
+        lotes << c.idLoteEntrada;
+    }
+    AntecipaLeiturasDasCaixas(codigoEmpresa(), numeros, lotes);
+}
 
 void TF_PesagemDesossaDetalhe::lerPallet()
 {
@@ -204,22 +218,44 @@ void TF_PesagemDesossaDetalhe::alimentaPalletCaixaPorCaixa(const QList<CaixaPall
         return;
     }
     progresso.reinicia();
-    // Registration: every box by its own weight and the pallet dismantled, whole or not at all.
     lendo_pallet = true;
-    try {
-        Transacao transacao(TDataModule_Library::banco());
-        IncluiRegistrosPallet(TDataModule_Library::banco(), registroPallet(), caixas.constFirst().idPallet);
-        transacao.commit();
-        progresso.avanca(int(caixas.size()));
-        mostraPesoConfirmado();
-    } catch (const PalletJaUsado &e) {
-        MostraMensagem(e.texto(), 20);
-        v_erro = true;
-    } catch (const ErroConexao &) {
-        lendo_pallet = false;
-        throw;
-    } catch (const std::exception &e) {
-        falhaPallet(e);
+    // Every box checked as its own label is read (loaded, never confirmed), before the
+    // registration's unit opens: a box refused stops the pallet with its own message and
+    // nothing of it is registered.
+    const bool mensagemVisivel = pnlMensagem->isVisible();
+    {
+        // Nothing is written while the boxes are checked: what their checks read of the plant is
+        // read for the whole pallet at once.
+        const LeiturasMemorizadas leituras;
+        AntecipaLeiturasDoPallet(caixas);
+        for (qsizetype i = 0; i < caixas.size() && !v_erro; ++i) {
+            CodBarra = caixas[i].numeroCaixa;
+            Edit6->setText(CodBarra);
+            id_lote_entrada = caixas[i].idLoteEntrada;
+            if (!LerEtiquetaCaixa())
+                v_erro = true;
+            progresso.avanca(int(i) + 1);
+        }
+    }
+    pnlMensagem->setVisible(mensagemVisivel);
+    // Registration: every box by its own weight and the pallet dismantled, whole or not at all.
+    if (!v_erro) {
+        progresso.reinicia();
+        try {
+            Transacao transacao(TDataModule_Library::banco());
+            IncluiRegistrosPallet(TDataModule_Library::banco(), registroPallet(), caixas.constFirst().idPallet);
+            transacao.commit();
+            progresso.avanca(int(caixas.size()));
+            mostraPesoConfirmado();
+        } catch (const PalletJaUsado &e) {
+            MostraMensagem(e.texto(), 20);
+            v_erro = true;
+        } catch (const ErroConexao &) {
+            lendo_pallet = false;
+            throw;
+        } catch (const std::exception &e) {
+            falhaPallet(e);
+        }
     }
     lendo_pallet = false;
     Edit6->clear();

@@ -13,6 +13,7 @@
 #include "forms/tradiogroup.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
+#include "session/leiturasmemorizadas.h"
 #include "session/rotinas.h"
 
 #include <QCheckBox>
@@ -63,6 +64,14 @@ void TF_PesagemDesossaDetalhe::falhaPallet(const std::exception &e)
                        DetalhesTecnicos(e), tr(".:: Erro ::."), QStringLiteral("ErroPallet"), this);
 }
 
+bool TF_PesagemDesossaDetalhe::validaCaixaDoPallet(const QString &numeroCaixa, qint64 idLoteEntrada)
+{
+    CodBarra = numeroCaixa;
+    Edit6->setText(numeroCaixa);
+    id_lote_entrada = idLoteEntrada;
+    return validarEtiqueta();
+}
+
 void TF_PesagemDesossaDetalhe::descarregaPallet()
 {
     vLendoPalletTendal = false;
@@ -88,6 +97,8 @@ void TF_PesagemDesossaDetalhe::RegistraPalletTendal(Peso pesado)
         && !(cbGancheira->isChecked() && SpinGancheira->value() != 1);
     QHash<QString, LimitesPeso> limites;
     const auto libera = [&](const CotaPallet &c) {
+        if (!validaCaixaDoPallet(c.caixa.numeroCaixa, c.caixa.idLoteEntrada))
+            return false;
         if (!limites.contains(c.caixa.codigoProduto))
             limites.insert(c.caixa.codigoProduto,
                            CalculaLimites(Peso::deVariant(BuscaCampo(QStringLiteral("VARNO_VEN.PRODUTO"),
@@ -122,6 +133,10 @@ void TF_PesagemDesossaDetalhe::RegistraPalletTendal(Peso pesado)
         v_erro = true;
     } else {
         try {
+            // The boxes are checked before anything is written: what their checks read of the
+            // plant is read for the whole pallet at once.
+            const LeiturasMemorizadas leituras;
+            AntecipaLeiturasDoPallet(caixas);
             const ResultadoPallet r =
                 ::RegistraPalletTendal(TDataModule_Library::banco(), registroPallet(), caixas, pesado, libera);
             if (r.situacao == ResultadoPallet::Situacao::Registrado) {
@@ -171,8 +186,9 @@ void TF_PesagemDesossaDetalhe::RegistraLoteAgrupado(Peso pesado)
             MostraMensagem(tr("Este peso já foi registrado! Aguarde uma nova pesagem."), 20);
             v_erro = true;
         } else {
-            const ResultadoLoteAgrupado r = ::RegistraLoteAgrupado(TDataModule_Library::banco(), registroPallet(),
-                                                                   vTipoEtqAgrupadaPorLote, cdsPalletAgrupadoPorLote, pesado);
+            const ResultadoLoteAgrupado r = ::RegistraLoteAgrupado(
+                TDataModule_Library::banco(), registroPallet(), vTipoEtqAgrupadaPorLote, cdsPalletAgrupadoPorLote, pesado,
+                [this](const CaixaAgrupada &c) { return validaCaixaDoPallet(c.numeroCaixa, c.idLoteEntrada); });
             switch (r.escolha.recusa) {
             case EscolhaAgrupada::Recusa::PesoNaoPositivo:
                 // The group stays loaded for another weighing.
@@ -185,9 +201,14 @@ void TF_PesagemDesossaDetalhe::RegistraLoteAgrupado(Peso pesado)
                 return;
             case EscolhaAgrupada::Recusa::Nenhuma: break;
             }
-            AtualizaNumeroCarcaca();
-            mostraPesoConfirmado();
-            pnlMensagem->hide();
+            if (r.caixaRecusada) {
+                regraErroUsb();
+                v_erro = true;
+            } else {
+                AtualizaNumeroCarcaca();
+                mostraPesoConfirmado();
+                pnlMensagem->hide();
+            }
         }
     } catch (const PalletJaUsado &e) {
         MostraMensagem(e.texto(), 20);

@@ -3,12 +3,16 @@
 #include "production/station/estacaopesagem.h"
 
 #include "session/consulta.h"
+#include "session/leiturasmemorizadas.h"
 #include "session/datamodule.h"
 #include "session/tquery.h"
 
 #include <QCoreApplication>
 
-QStringList SqlLoteEntrada()
+namespace {
+
+// The lots in stock of the box numbers a condition names, in an order.
+QStringList sqlLotes(const QString &condicao, const QString &ordem)
 {
     return {
         QStringLiteral("select le.id_lote_entrada, le.numero_caixa, le.data_producao, le.sequencial_produto, le.peso,"),
@@ -33,12 +37,64 @@ QStringList SqlLoteEntrada()
         QStringLiteral("  left join lateral (select qt.id_quarteio from varno_pcp.quarteio qt"),
         QStringLiteral("                      where qt.id_lote_entrada = le.id_lote_entrada"),
         QStringLiteral("                      order by qt.id_quarteio desc limit 1) q on true"),
-        QStringLiteral(" where le.numero_caixa = :NUMERO_CAIXA"),
+        condicao,
         QStringLiteral("   and le.cancelado = 0"),
         QStringLiteral("   and le.expedido = 0"),
         QStringLiteral("   and le.id_item_pedido_lote is null"),
-        QStringLiteral(" order by le.expedido, le.id_lote_entrada desc"),
+        ordem,
     };
+}
+
+} // namespace
+
+QStringList SqlLoteEntrada()
+{
+    return sqlLotes(QStringLiteral(" where le.numero_caixa = :NUMERO_CAIXA"),
+                    QStringLiteral(" order by le.expedido, le.id_lote_entrada desc"));
+}
+
+QStringList SqlLotesEntrada()
+{
+    return sqlLotes(QStringLiteral(" where le.numero_caixa = any (cast(:CAIXAS as text[]))"),
+                    QStringLiteral(" order by le.numero_caixa, le.expedido, le.id_lote_entrada desc"));
+}
+
+namespace {
+
+QString chaveLotesLidos(const QVariant &codigoEmpresa, const QString &numeroCaixa)
+{
+    return QStringLiteral("LotesLidos/%1/%2").arg(codigoEmpresa.toString(), numeroCaixa);
+}
+
+} // namespace
+
+void AntecipaLotesEntrada(const QVariant &codigoEmpresa, const QStringList &numerosCaixa)
+{
+    if (!LeiturasMemorizadas::ativas())
+        return;
+    Consulta c(SqlLotesEntrada().join(u'\n'));
+    c.bind(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa).bind(QStringLiteral("CAIXAS"), ArrayDeTextos(numerosCaixa));
+    c.executa();
+    const QSqlRecord campos = c.registro();
+    const LinhasResultado linhas = c.linhasRestantes();
+    const int coluna = campos.indexOf(QStringLiteral("numero_caixa"));
+    // Each box's rows come together: its first row and how many.
+    QHash<QString, std::pair<int, int>> trechos;
+    for (int i = 0; i < linhas.size(); ++i) {
+        auto &t = trechos[linhas.valores(i).value(coluna).toString()];
+        if (t.second == 0)
+            t.first = i;
+        ++t.second;
+    }
+    for (const QString &n : numerosCaixa) {
+        const std::pair<int, int> t = trechos.value(n, {0, 0});
+        LeiturasMemorizadas::guarda(chaveLotesLidos(codigoEmpresa, n), LotesLidos{campos, linhas.trecho(t.first, t.second)});
+    }
+}
+
+std::optional<LotesLidos> LotesLidosAntes(const QVariant &codigoEmpresa, const QString &numeroCaixa)
+{
+    return LeiturasMemorizadas::guardada<LotesLidos>(chaveLotesLidos(codigoEmpresa, numeroCaixa));
 }
 
 QStringList SqlRegistroAbate()
@@ -114,25 +170,31 @@ namespace {
 
 std::optional<PosicaoCampo> posicaoCampo(int comprimento, const QString &coluna)
 {
-    TQuery q;
-    q.SQL = SqlParametroCodigoBarras();
-    q.setParam(QStringLiteral("CAMPO_CHAVE"), comprimento);
-    q.setParam(QStringLiteral("COLUNA_RELACIONADA"), coluna);
-    q.open();
-    if (q.isEmpty())
-        return std::nullopt;
-    return PosicaoCampo{q.fieldValue(QStringLiteral("POSICAO")).toInt(), q.fieldValue(QStringLiteral("QTD_DIGITOS")).toInt()};
+    return LeiturasMemorizadas::le<std::optional<PosicaoCampo>>(
+        QStringLiteral("posicaoCampo/%1/%2").arg(comprimento).arg(coluna), [&]() -> std::optional<PosicaoCampo> {
+            TQuery q;
+            q.SQL = SqlParametroCodigoBarras();
+            q.setParam(QStringLiteral("CAMPO_CHAVE"), comprimento);
+            q.setParam(QStringLiteral("COLUNA_RELACIONADA"), coluna);
+            q.open();
+            if (q.isEmpty())
+                return std::nullopt;
+            return PosicaoCampo{q.fieldValue(QStringLiteral("POSICAO")).toInt(),
+                                q.fieldValue(QStringLiteral("QTD_DIGITOS")).toInt()};
+        });
 }
 
 // The company prints its plant code after the box number.
 bool imprimeCodigoFabrica(const QVariant &codigoEmpresa)
 {
-    return Consulta::valorUnico(TDataModule_Library::banco(),
-                                QStringLiteral("select imprime_empresa from varno_pcp.parametro_numero_etiqueta "
-                                               "where codigo_empresa = :CODIGO_EMPRESA"),
-                                {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}})
-               .toInt()
-           == 1;
+    return LeiturasMemorizadas::le<bool>(QStringLiteral("imprimeCodigoFabrica/") + codigoEmpresa.toString(), [&] {
+        return Consulta::valorUnico(TDataModule_Library::banco(),
+                                    QStringLiteral("select imprime_empresa from varno_pcp.parametro_numero_etiqueta "
+                                                   "where codigo_empresa = :CODIGO_EMPRESA"),
+                                    {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}})
+                   .toInt()
+            == 1;
+    });
 }
 
 } // namespace

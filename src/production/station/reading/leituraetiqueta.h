@@ -1,6 +1,9 @@
 #pragma once
 
+#include "session/consulta.h"
+
 #include <QDate>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -25,6 +28,17 @@
 // CODIGO_PRODUTO, DESC_PRODUTO, APURACAO_QUANTIDADE_EXPEDIDA, FORMA_MOVIMENTACAO,
 // MOVIMENTACAO_PRODUCAO, the quarter's ID_QUARTEIO and the receiving's ID_RECEPCAO_PRODUTO.
 QStringList SqlLoteEntrada();
+// The same for many box numbers at once (:CAIXAS, an array of them): each box's rows in the same
+// order, one box after the other.
+QStringList SqlLotesEntrada();
+// While reads are memorized (LeiturasMemorizadas): the rows of Q_LoteEntrada of every box number
+// read ahead in one statement (SqlLotesEntrada), and those of one of them, to open the data set on.
+void AntecipaLotesEntrada(const QVariant &codigoEmpresa, const QStringList &numerosCaixa);
+struct LotesLidos {
+    QSqlRecord campos;
+    LinhasResultado linhas;
+};
+std::optional<LotesLidos> LotesLidosAntes(const QVariant &codigoEmpresa, const QString &numeroCaixa);
 
 // Q_RegistroAbate: the slaughter record of a carcass weighing (:ID_CARCACA_PESAGEM) united with
 // the one of the quarter that became a lot entry (:ID_LOTE_ENTRADA, or null), for a side

@@ -141,7 +141,10 @@ void TF_PesagemDesossaDetalhe::abreLoteEntrada(const QString &numeroCaixa)
     Q_LoteEntrada->close();
     Q_LoteEntrada->setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());
     Q_LoteEntrada->setParam(QStringLiteral("NUMERO_CAIXA"), numeroCaixa);
-    Q_LoteEntrada->open();
+    if (const std::optional<LotesLidos> lidos = LotesLidosAntes(codigoEmpresa(), numeroCaixa))
+        Q_LoteEntrada->abreComLinhas(lidos->campos, lidos->linhas);
+    else
+        Q_LoteEntrada->open();
 }
 
 void TF_PesagemDesossaDetalhe::recusaLeitura(const QString &mensagem, int tamanhoFonte)

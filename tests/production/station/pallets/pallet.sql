@@ -14,7 +14,7 @@ delete from varno_pec.pesagem_desossa where id_ordem_producao in (1502, 3503);
 delete from varno_pcp.ordem_producao where id_ordem_producao = 3503;
 delete from varno_pec.pesagem_desossa_log where id_ordem_producao = 1502;
 delete from varno_ven.conta_corrente_produto where sequencial_produto in (1502, 3503, 3504, 3505, 3506);
-delete from varno_pcp.lote_entrada where sequencial_produto in (3503, 3504, 3505, 3506) or id_lote_entrada between 3501 and 3599;
+delete from varno_pcp.lote_entrada where sequencial_produto in (3503, 3504, 3505, 3506) or id_lote_entrada between 3501 and 3699;
 delete from varno_ven.item_recepcao_produto where id_recepcao_produto in (3504, 3506);
 delete from varno_ven.recepcao_produto where id_recepcao_produto in (3504, 3506);
 delete from varno_pcp.pallet where id_pallet between 3501 and 3599;
@@ -22,7 +22,10 @@ update varno_pcp.tabela_pcp set id_familia = null where id_tabela_pcp = 1501;
 delete from varno_pcp.familia_materia_prima where id_familia = 3501;
 delete from varno_pcp.familia where id_familia = 3501;
 delete from varno_ven.produto where sequencial_produto in (3503, 3504, 3505, 3506);
-update varno_ven.produto set sequencial_linha = null, peso_bruto = 10 where sequencial_produto = 1502;
+update varno_ven.produto set sequencial_linha = null, peso_bruto = 10, apuracao_quantidade_expedida = 0
+ where sequencial_produto = 1502;
+update varno_pcp.linha_producao set bloqueia_materia_prima_vencida = 0 where id_linha_producao = 151;
+delete from varno_pcp.historico_bloqueio_lote_entrada where id_lote_entrada between 3501 and 3599;
 delete from varno_ven.linha where sequencial_linha = 3501;
 update varno.config_varno set utiliza_rendimento = 'S';
 

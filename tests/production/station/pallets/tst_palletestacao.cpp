@@ -1,7 +1,8 @@
 // Pallet and grouped-lot labels read at a real station: a pallet fed box by box, refused whole
 // for a product outside the family (the order selected before the read back, the progress panel
 // gone), refused in the wrong form of entry; a hanging-rail pallet and a grouped lot loaded and
-// then weighed once.
+// then weighed once; a box refused by its own checks in the middle of a pallet or group stops it
+// with the box's message and nothing of it is registered; the round trips a box adds.
 #include "support/apresentadorgravador.h"
 #include "support/bancoteste.h"
 #include "support/estacaoteste.h"
@@ -25,7 +26,19 @@ Peso kg(const char *texto)
     return *Peso::deTexto(QString::fromLatin1(texto));
 }
 
+// How a pallet or group is fed.
+enum class Alimentacao { CaixaPorCaixa, Tendal, Agrupado };
+
+// What a row does to the box in the middle (":lote"), and the message it is refused with (empty:
+// not refused).
+struct Caso {
+    QString sql;
+    QString mensagem;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Alimentacao)
 
 class TstPalletEstacao : public QObject, private EstacaoTeste {
     Q_OBJECT
@@ -44,9 +57,18 @@ private slots:
     void recepcaoExportacaoPesada();
     void reservaDeOutraRecepcao();
     void novaLeituraDescarrega();
+    void caixaDoMeio_data();
+    void caixaDoMeio();
+    void idasPorCaixa_data();
+    void idasPorCaixa();
 
 private:
     CenarioEstacao abre(const QString &forma, int ordem);
+    // The station of order 1502 in the form of entry that feeds it.
+    CenarioEstacao abre(Alimentacao alimentacao)
+    {
+        return abre(alimentacao == Alimentacao::CaixaPorCaixa ? QStringLiteral("L") : QStringLiteral("A"), 1502);
+    }
     // Product 1502 comes from a hanging-rail line: pallet 3501 is weighed whole.
     void penduraNoTendal()
     {
@@ -298,6 +320,181 @@ void TstPalletEstacao::novaLeituraDescarrega()
     QVERIFY(!e.vLendoPalletAgrupadoPorLote);
     QVERIFY(e.cdsPalletAgrupadoPorLote.isEmpty());
     QCOMPARE(pesagens(), QString());
+}
+
+void TstPalletEstacao::caixaDoMeio_data()
+{
+    QTest::addColumn<Alimentacao>("alimentacao");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("mensagem");
+
+    const QString sif = QStringLiteral("Não é permitido gravar o SIF 9999!\nO lote de Matéria-Prima %1, da Ordem de "
+                                       "Produção 1501 pertence ao SIF 1234!");
+    const Caso nenhum{QStringLiteral("select 1"), QString()};
+    const Caso bloqueada{
+        QStringLiteral("update varno_pcp.lote_entrada set bloqueado = 1 where id_lote_entrada = :lote;"
+                       "insert into varno_pcp.historico_bloqueio_lote_entrada (id_historico_bloqueio, id_lote_entrada,"
+                       "  data_bloqueio, codigo_setor, descricao_setor, codigo_motivo, descricao_motivo)"
+                       " values (3501, :lote, localtimestamp(0), 'Q1', 'QUALIDADE', 'M7', 'TEMPERATURA')"),
+        QStringLiteral("Operação não permitida! Existem etiquetas bloqueadas pelo Setor: Q1-QUALIDADE! Pelo motivo: "
+                       "M7-TEMPERATURA dentro deste Pallet! Verifique!")};
+    const Caso vencida{
+        QStringLiteral("update varno_pcp.linha_producao set bloqueia_materia_prima_vencida = 1 where id_linha_producao = 151;"
+                       "update varno_pcp.lote_entrada set data_validade = current_date + 30"
+                       " where id_lote_entrada between 3501 and 3599;"
+                       "update varno_pcp.lote_entrada set data_validade = date '2020-01-02' where id_lote_entrada = :lote"),
+        QStringLiteral("Operação não permitida! Produto com data validade vencida (02/01/2020) dentro deste Pallet! "
+                       "Verifique!")};
+    const auto outroSif = [&](int ordem) {
+        return Caso{QStringLiteral("update varno_pcp.lote_entrada set codigo_sif = '9999' where id_lote_entrada = :lote"),
+                    sif.arg(ordem)};
+    };
+    const Caso gancheira{
+        QStringLiteral("update varno_pcp.lote_entrada set id_gancheira = '3599' where id_lote_entrada = :lote"),
+        QStringLiteral("Operação não permitida.\n A Etiqueta lida pertence à Gancheira 3599 !")};
+    const Caso pecas{
+        QStringLiteral("update varno_ven.produto set apuracao_quantidade_expedida = 1 where sequencial_produto in (1502, 3503);"
+                       "update varno_pcp.lote_entrada set quantidade = 11 where id_lote_entrada = :lote"),
+        QStringLiteral("Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade Máxima "
+                       "Configurada nos Parâmetros da Produção.")};
+    const Caso devolucao{
+        QStringLiteral("update varno_pcp.lote_entrada set especie_movimento = 'DEV', liberado = 0"
+                       " where id_lote_entrada = :lote"),
+        QStringLiteral("Operação não permitida! Esta etiqueta é de origem \"Devolução\" e a mesma encontra-se em "
+                       "aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!")};
+    const Caso semPeso{QStringLiteral("update varno_pcp.lote_entrada set peso = 0 where id_lote_entrada = :lote"),
+                       QStringLiteral("Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!")};
+
+    const auto linha = [](const char *nome, Alimentacao a, const Caso &c) {
+        QTest::newRow(nome) << a << c.sql << c.mensagem;
+    };
+    using A = Alimentacao;
+    linha("box by box: none refused", A::CaixaPorCaixa, nenhum);
+    linha("box by box: blocked", A::CaixaPorCaixa, bloqueada);
+    linha("box by box: expired", A::CaixaPorCaixa, vencida);
+    linha("box by box: another SIF", A::CaixaPorCaixa, outroSif(1502));
+    linha("box by box: on a hook trolley", A::CaixaPorCaixa, gancheira);
+    linha("box by box: too many pieces", A::CaixaPorCaixa, pecas);
+    linha("box by box: open return", A::CaixaPorCaixa, devolucao);
+    linha("box by box: no weight", A::CaixaPorCaixa, semPeso);
+    linha("hanging rail: none refused", A::Tendal, nenhum);
+    linha("hanging rail: another SIF", A::Tendal, outroSif(1502));
+    linha("hanging rail: too many pieces", A::Tendal, pecas);
+    linha("hanging rail: open return", A::Tendal, devolucao);
+    linha("group: none refused", A::Agrupado, nenhum);
+    linha("group: another SIF", A::Agrupado, outroSif(3503));
+    linha("group: too many pieces", A::Agrupado, pecas);
+    linha("group: open return", A::Agrupado, devolucao);
+}
+
+void TstPalletEstacao::caixaDoMeio()
+{
+    QFETCH(Alimentacao, alimentacao);
+    QFETCH(QString, sql);
+    QFETCH(QString, mensagem);
+    const bool agrupado = alimentacao == Alimentacao::Agrupado;
+    // The middle box of pallet 3501 (10, 20 and 30 kg); of the group, the second of the two boxes
+    // a weighing of 20.5 merges (12 and 15 kg, pallet 3503).
+    const int lote = agrupado ? 3532 : 3512;
+    m_banco->executa(QString(sql).replace(QStringLiteral(":lote"), QString::number(lote)));
+    if (alimentacao == Alimentacao::Tendal) {
+        penduraNoTendal();
+        m_banco->executa(QStringLiteral("update varno_ven.produto set peso_bruto = 20 where sequencial_produto = 1502"));
+    }
+    ApresentadorGravador apresentador;
+    const CenarioEstacao c = abre(alimentacao);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    switch (alimentacao) {
+    case Alimentacao::CaixaPorCaixa: e.DataPacketLeitorPacket(nullptr, QStringLiteral("P3501")); break;
+    case Alimentacao::Tendal:
+        e.DataPacketLeitorPacket(nullptr, QStringLiteral("P3501"));
+        QVERIFY(e.vLendoPalletTendal);
+        e.Nova_Pesagem = true;
+        e.RegistraPalletTendal(kg("61"));
+        break;
+    case Alimentacao::Agrupado:
+        e.DataPacketLeitorPacket(nullptr, QStringLiteral("OP00000150100003503"));
+        QVERIFY(e.vLendoPalletAgrupadoPorLote);
+        e.Nova_Pesagem = true;
+        e.RegistraLoteAgrupado(kg("20.5"));
+        break;
+    }
+
+    QCOMPARE(apresentador.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    const QString pesadas =
+        m_banco
+            ->valor(QStringLiteral("select coalesce(string_agg(peso::text, ' ' order by peso), '')"
+                                   "  from varno_pec.pesagem_desossa where id_ordem_producao in (1502, 3503)"))
+            .toString();
+    const QString caixas =
+        m_banco
+            ->valor(QStringLiteral("select string_agg(peso::text, ' ' order by peso) from varno_pcp.lote_entrada"
+                                   " where sequencial_produto = 3503"))
+            .toString();
+    const bool desmontado =
+        m_banco
+            ->valor(QStringLiteral("select data_desmontagem is not null from varno_pcp.pallet where id_pallet = %1")
+                        .arg(agrupado ? 3503 : 3501))
+            .toBool();
+    if (mensagem.isEmpty()) {
+        QCOMPARE(pesadas, alimentacao == Alimentacao::CaixaPorCaixa ? QStringLiteral("10.000 20.000 30.000")
+                               : alimentacao == Alimentacao::Tendal  ? QStringLiteral("10.167 20.333 30.500")
+                                                                     : QStringLiteral("20.500"));
+        QCOMPARE(caixas, agrupado ? QStringLiteral("6.500 20.000 20.500") : QStringLiteral("12.000 15.000 20.000"));
+        QVERIFY(desmontado);
+    } else {
+        QCOMPARE(pesadas, QString());
+        QCOMPARE(caixas, QStringLiteral("12.000 15.000 20.000"));
+        QVERIFY(!desmontado);
+    }
+    QVERIFY(!e.pnlProgresso->isVisible());
+    QVERIFY(!e.lendo_pallet);
+    QVERIFY(!e.vLendoPalletTendal);
+    QVERIFY(!e.vLendoPalletAgrupadoPorLote);
+    QVERIFY(!emTransacao(TDataModule_Library::banco()));
+}
+
+void TstPalletEstacao::idasPorCaixa_data()
+{
+    QTest::addColumn<Alimentacao>("alimentacao");
+    QTest::newRow("box by box") << Alimentacao::CaixaPorCaixa;
+    QTest::newRow("hanging rail") << Alimentacao::Tendal;
+}
+
+void TstPalletEstacao::idasPorCaixa()
+{
+    // Pallets 3551 (10 boxes) and 3552 (40 boxes) of product 1502: what a box adds to the round
+    // trips of the pallet's feeding and weighing, its checks included.
+    QFETCH(Alimentacao, alimentacao);
+    m_banco->executa(QStringLiteral(
+        "insert into varno_pcp.pallet (id_pallet, desmontar_automatico) values (3551, 0), (3552, 0);"
+        "insert into varno_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso,"
+        "  quantidade, codigo_almoxarifado, cancelado, expedido, especie_movimento, liberado, id_pallet)"
+        " select i, '35000000' || i, date '2030-06-13', 1502, 10, 1, 1501, 0, 0, 'PRO', 1,"
+        "        case when i < 3611 then 3551 else 3552 end"
+        "   from generate_series(3601, 3650) i"));
+    if (alimentacao == Alimentacao::Tendal)
+        penduraNoTendal();
+    ApresentadorGravador apresentador;
+    const CenarioEstacao c = abre(alimentacao);
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    const auto idas = [&](int pallet, int caixas) {
+        const quint64 antes = Consulta::idasAoServidor();
+        e.DataPacketLeitorPacket(nullptr, QStringLiteral("P%1").arg(pallet));
+        if (alimentacao == Alimentacao::Tendal) {
+            e.Nova_Pesagem = true;
+            e.RegistraPalletTendal(Peso::deGramas(10000 * caixas));
+        }
+        return qint64(Consulta::idasAoServidor() - antes);
+    };
+    const qint64 dez = idas(3551, 10);
+    const qint64 quarenta = idas(3552, 40);
+    QVERIFY2(apresentador.textos().isEmpty(), qPrintable(apresentador.textos().join(u'\n')));
+    QCOMPARE(m_banco->valor(QStringLiteral("select count(*) from varno_pec.pesagem_desossa where id_ordem_producao = 1502"))
+                 .toInt(),
+             50);
+    // The checks read for the whole pallet at once: a box adds no round trip.
+    QVERIFY2(quarenta <= dez + 3, qPrintable(QStringLiteral("%1 round trips for 10 boxes, %2 for 40").arg(dez).arg(quarenta)));
 }
 
 QTEST_MAIN(TstPalletEstacao)

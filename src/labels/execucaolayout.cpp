@@ -1,5 +1,6 @@
 #include "execucaolayout.h"
 
+#include "session/adiados.h"
 #include "session/consulta.h"
 #include "session/erros.h"
 
@@ -108,12 +109,21 @@ LayoutExecutado ExecutaLayoutRegistro(const QSqlDatabase &banco, const QVariant 
             return std::move(*e);
         esquece(chave);
     }
-    const LayoutRegistro layout = LeLayoutRegistro(banco, idLayout);
+    // The layout's definition and description do not wait on what a unit of work holds for its
+    // next trip (its registration, which takes the order's lock): that goes with the run, ahead of
+    // the run's own read-only block.
     LayoutExecutado e;
-    e.sql = AnalisaSqlLayout(sqlDados.isEmpty() ? layout.sql : sqlDados);
-    e.valoresDados = ValoresParametros(e.sql, valores, exigeTodos);
     ExecutorSqlLayout executor(banco);
-    const QList<ColunaLayout> colunas = executor.descreve(e.sql.posicional, e.valoresDados);
+    std::optional<LayoutRegistro> lido;
+    QList<ColunaLayout> colunas;
+    {
+        const SoInicioAdiado soInicio;
+        lido = LeLayoutRegistro(banco, idLayout);
+        e.sql = AnalisaSqlLayout(sqlDados.isEmpty() ? lido->sql : sqlDados);
+        e.valoresDados = ValoresParametros(e.sql, valores, exigeTodos);
+        colunas = executor.descreve(e.sql.posicional, e.valoresDados, true);
+    }
+    const LayoutRegistro &layout = *lido;
     e.composicao = ComporLayout(e.sql, e.valoresDados, colunas, layout.campos, variante);
     e.resultado = executor.executa(e.composicao.sql, e.composicao.valores);
     if (!chave.isEmpty())

@@ -22,7 +22,8 @@ struct LayoutExecutado {
 // bound by name (ValoresParametros), composed with the layout's fields.
 //
 // The first label of a layout on a session reads the layout, describes its data query and runs
-// the composed statement: three round trips, each needing the one before. The layout and the
+// the composed statement: three round trips, each needing the one before (what a unit of work
+// holds for its next trip, its writes, goes with the third: adiados.h). The layout and the
 // description are then kept for the session, and the next label sends in one round trip the
 // layout's read, the description and the statement composed from what was kept; its rows are
 // taken only when the layout and the description came back as kept. Otherwise (the layout was

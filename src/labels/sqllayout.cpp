@@ -1,5 +1,6 @@
 #include "sqllayout.h"
 
+#include "session/adiados.h"
 #include "session/consulta.h"
 #include "session/erros.h"
 #include "session/plataforma.h"
@@ -193,7 +194,9 @@ bool falhou(const Resultado &r)
 // failure, or its last result; null for a command that the server skipped after a failure.
 std::vector<Resultado> envia(PGconn *c, const QList<Passo> &passos)
 {
-    bool enviado = PQenterPipelineMode(c) != 0;
+    // What the session holds for its next trip goes first (adiados.h).
+    AdiadosNaIda adiados(c);
+    bool enviado = PQenterPipelineMode(c) != 0 && adiados.envia();
     for (const Passo &p : passos)
         enviado = enviado && envia(c, p);
     enviado = enviado && PQpipelineSync(c);
@@ -202,6 +205,7 @@ std::vector<Resultado> envia(PGconn *c, const QList<Passo> &passos)
         PQexitPipelineMode(c);
         throw Erro(erro);
     }
+    adiados.le();
     std::vector<Resultado> resultados(passos.size());
     for (qsizetype i = 0; i < passos.size() && PQstatus(c) != CONNECTION_BAD; ++i) {
         for (PGresult *r; (r = PQgetResult(c)) != nullptr;) {
@@ -218,6 +222,7 @@ std::vector<Resultado> envia(PGconn *c, const QList<Passo> &passos)
             break;
     }
     PQexitPipelineMode(c);
+    adiados.conclui();
     return resultados;
 }
 
@@ -235,6 +240,7 @@ struct Comando {
 // what follows a failure).
 Resultado pipeline(PGconn *c, const QList<QByteArray> &antes, const Comando &comando, const QList<QByteArray> &depois)
 {
+    AnunciaAdiados(c);
     Consulta::anunciaIda(QString::fromUtf8(comando.sql));
     QList<Passo> passos;
     for (const QByteArray &sql : antes)
@@ -481,7 +487,8 @@ void ExecutorSqlLayout::encerraBloco()
     Resultado(PQexec(m_conexao, fim.constData()));
 }
 
-PGresult *ExecutorSqlLayout::roda(const QString &posicional, const QList<ValorSql> &valores, bool somenteDescreve)
+PGresult *ExecutorSqlLayout::roda(const QString &posicional, const QList<ValorSql> &valores, bool somenteDescreve,
+                                  bool mantemBloco)
 {
     // Describing is parsing the statement, unnamed, and asking for its columns: the server
     // neither plans nor runs it.
@@ -495,14 +502,14 @@ PGresult *ExecutorSqlLayout::roda(const QString &posicional, const QList<ValorSq
         comando.tipos = tiposDe(valores, tipado);
         if (!m_aberto) {
             m_conexao = conexao(m_banco);
-            m_savepoint = PQtransactionStatus(m_conexao) != PQTRANS_IDLE;
+            m_savepoint = emTransacao(m_banco);
         }
         const QList<QByteArray> antes = m_aberto ? QList<QByteArray>() : inicioBloco(m_savepoint);
-        const QList<QByteArray> depois = somenteDescreve ? QList<QByteArray>() : fimBloco(m_savepoint);
+        const QList<QByteArray> depois = mantemBloco ? QList<QByteArray>() : fimBloco(m_savepoint);
         m_aberto = true;
         Resultado r = pipeline(m_conexao, antes, comando, depois);
         if (ok(r.get())) {
-            m_aberto = somenteDescreve;
+            m_aberto = mantemBloco;
             return r.release();
         }
         // The block is left in error: it is undone before anything else.
@@ -516,15 +523,15 @@ PGresult *ExecutorSqlLayout::roda(const QString &posicional, const QList<ValorSq
     return nullptr;
 }
 
-QList<ColunaLayout> ExecutorSqlLayout::descreve(const QString &posicional, const QList<ValorSql> &valores)
+QList<ColunaLayout> ExecutorSqlLayout::descreve(const QString &posicional, const QList<ValorSql> &valores, bool aParte)
 {
-    const Resultado r(roda(posicional, valores, true));
+    const Resultado r(roda(posicional, valores, true, !aParte));
     return colunasDe(r.get());
 }
 
 ResultadoLayout ExecutorSqlLayout::executa(const QString &posicional, const QList<ValorSql> &valores)
 {
-    const Resultado r(roda(posicional, valores, false));
+    const Resultado r(roda(posicional, valores, false, false));
     return resultadoDe(r.get());
 }
 
@@ -535,7 +542,7 @@ RodadaLayout ExecutorSqlLayout::executaConferindo(const LeituraConferida &leitur
     if (m_aberto)
         encerraBloco();
     m_conexao = conexao(m_banco);
-    m_savepoint = PQtransactionStatus(m_conexao) != PQTRANS_IDLE;
+    m_savepoint = emTransacao(m_banco);
     const QByteArray textoDados = dados.toUtf8();
     const QByteArray textoComposto = composto.toUtf8();
     const ValoresTexto textosLeitura = emTexto(leitura.valores);
@@ -564,6 +571,7 @@ RodadaLayout ExecutorSqlLayout::executaConferindo(const LeituraConferida &leitur
     for (const QByteArray &sql : fimBloco(m_savepoint))
         passos << simples(sql);
 
+    AnunciaAdiados(m_conexao);
     Consulta::anunciaIda(composto);
     std::vector<Resultado> resultados = envia(m_conexao, passos);
     if (preparo >= 0) {

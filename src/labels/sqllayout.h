@@ -94,8 +94,9 @@ public:
     ExecutorSqlLayout(const ExecutorSqlLayout &) = delete;
     ExecutorSqlLayout &operator=(const ExecutorSqlLayout &) = delete;
 
-    // The columns that the statement would return, without running it.
-    QList<ColunaLayout> descreve(const QString &posicional, const QList<ValorSql> &valores);
+    // The columns that the statement would return, without running it. Apart, the block is ended
+    // in the same trip and the executa() that follows opens its own.
+    QList<ColunaLayout> descreve(const QString &posicional, const QList<ValorSql> &valores, bool aParte = false);
     // Runs the statement and reads its rows.
     ResultadoLayout executa(const QString &posicional, const QList<ValorSql> &valores);
     // In one round trip, the block opened and ended in it: the read, the description of the data
@@ -106,7 +107,7 @@ public:
                                    const QList<ValorSql> &valoresCompostos);
 
 private:
-    pg_result *roda(const QString &posicional, const QList<ValorSql> &valores, bool somenteDescreve);
+    pg_result *roda(const QString &posicional, const QList<ValorSql> &valores, bool somenteDescreve, bool mantemBloco);
     void encerraBloco();
 
     QSqlDatabase m_banco;

@@ -1,5 +1,7 @@
 #include "consulta.h"
 
+#include "adiados.h"
+#include "comandosservidor.h"
 #include "datahora.h"
 #include "datamodule.h"
 #include "erros.h"
@@ -22,13 +24,18 @@
 
 std::function<void(const QString &sql)> Consulta::aoExecutar;
 
+using namespace servidor;
+
 namespace {
 
 std::atomic<quint64> idas{0};
 
-// A statement about to go to the server alone, in a round trip of its own.
-void anuncia(const QString &sql)
+// A statement about to go to the server alone, in a round trip of its own, after what is held
+// for that trip.
+void anuncia(const QString &sql, PGconn *conexao = nullptr)
 {
+    if (conexao)
+        AnunciaAdiados(conexao);
     ++idas;
     if (Consulta::aoExecutar)
         Consulta::aoExecutar(sql);
@@ -85,7 +92,7 @@ bool emTransacao(const QSqlDatabase &banco)
     if (!conexao)
         return false;
     const PGTransactionStatusType estado = PQtransactionStatus(conexao);
-    return estado == PQTRANS_INTRANS || estado == PQTRANS_INERROR;
+    return estado == PQTRANS_INTRANS || estado == PQTRANS_INERROR || InicioAdiado(conexao);
 }
 
 Consulta::Consulta(const QSqlDatabase &banco, const QString &sql) : m_banco(banco), m_sql(sql) {}
@@ -205,144 +212,6 @@ QMetaType tipoColuna(Oid tipo)
     }
 }
 
-// A bound value as the server's text (or, for bytes, binary) form; nullopt for null.
-struct Parametro {
-    QByteArray dados;
-    bool nulo = false;
-    bool binario = false;
-};
-
-Parametro parametro(const QVariant &valor)
-{
-    Parametro p;
-    if (!valor.isValid() || valor.isNull()) {
-        p.nulo = true;
-        return p;
-    }
-    switch (valor.metaType().id()) {
-    case QMetaType::Bool:
-        // "1" and "0" read as a boolean and as a number alike.
-        p.dados = valor.toBool() ? "1" : "0";
-        break;
-    case QMetaType::Int: case QMetaType::Short: case QMetaType::Long: case QMetaType::LongLong:
-    case QMetaType::SChar: case QMetaType::Char:
-        p.dados = QByteArray::number(valor.toLongLong());
-        break;
-    case QMetaType::UInt: case QMetaType::UShort: case QMetaType::ULong: case QMetaType::ULongLong:
-    case QMetaType::UChar:
-        p.dados = QByteArray::number(valor.toULongLong());
-        break;
-    case QMetaType::Double: case QMetaType::Float: {
-        const double numero = valor.toDouble();
-        if (std::isnan(numero))
-            p.dados = "NaN";
-        else if (std::isinf(numero))
-            p.dados = numero > 0 ? "Infinity" : "-Infinity";
-        else
-            p.dados = QLocale::c().toString(numero, 'g', QLocale::FloatingPointShortest).toLatin1();
-        break;
-    }
-    case QMetaType::QDate:
-        p.dados = valor.toDate().toString(Qt::ISODate).toLatin1();
-        break;
-    case QMetaType::QTime:
-        p.dados = valor.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
-        break;
-    case QMetaType::QDateTime:
-        // The plant's digits: the server stores them as they are, in no zone of the workstation.
-        p.dados = TextoDataHoraBanco(valor.toDateTime()).toLatin1();
-        break;
-    case QMetaType::QByteArray:
-        p.dados = valor.toByteArray();
-        p.binario = true;
-        break;
-    default:
-        p.dados = valor.toString().toUtf8();
-        break;
-    }
-    return p;
-}
-
-// A statement with values as it goes to the server: its numbered text and its values in the
-// server's forms (the arrays point into parametros, kept with them).
-struct Posicional {
-    QByteArray texto;
-    QList<Parametro> parametros;
-    QList<const char *> valores;
-    QList<int> tamanhos;
-    QList<int> formatos;
-    int quantos() const { return int(valores.size()); }
-};
-
-// A statement's numbered text as sent and its parameters' names in order.
-struct Numerado {
-    QByteArray texto;
-    QStringList nomes;
-};
-
-// The numbered form of each statement text, worked out once: a station sends the same few texts
-// again and again. The store is dropped whole when it grows past this many texts.
-constexpr qsizetype MaximoNumerados = 1024;
-QMutex mutexNumerados;
-QHash<QString, Numerado> numerados;
-
-Numerado numeraSql(const QString &sql)
-{
-    {
-        QMutexLocker trava(&mutexNumerados);
-        const auto it = numerados.constFind(sql);
-        if (it != numerados.cend())
-            return *it;
-    }
-    const SqlPosicional p = ParametrosPosicionais(sql);
-    const Numerado n{p.sql.toUtf8(), p.nomes};
-    QMutexLocker trava(&mutexNumerados);
-    if (numerados.size() >= MaximoNumerados)
-        numerados.clear();
-    numerados.insert(sql, n);
-    return n;
-}
-
-std::unique_ptr<Posicional> posicional(const QString &sql, const QVariantMap &valores)
-{
-    auto p = std::make_unique<Posicional>();
-    const Numerado numerado = numeraSql(sql);
-    p->texto = numerado.texto;
-    const qsizetype n = numerado.nomes.size();
-    p->parametros.reserve(n);
-    for (const QString &nome : numerado.nomes) {
-        auto it = valores.constFind(nome);
-        if (it == valores.cend()) {
-            for (it = valores.cbegin(); it != valores.cend(); ++it)
-                if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
-                    break;
-        }
-        p->parametros << parametro(it == valores.cend() ? QVariant() : it.value());
-    }
-    p->valores.resize(n);
-    p->tamanhos.resize(n);
-    p->formatos.resize(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        const Parametro &valor = p->parametros.at(i);
-        p->valores[i] = valor.nulo ? nullptr : valor.dados.constData();
-        p->tamanhos[i] = int(valor.dados.size());
-        p->formatos[i] = valor.binario ? 1 : 0;
-    }
-    return p;
-}
-
-int enviaParametros(PGconn *conexao, const Posicional &p)
-{
-    return PQsendQueryParams(conexao, p.texto.constData(), p.quantos(), nullptr, p.valores.constData(),
-                             p.tamanhos.constData(), p.formatos.constData(), 0);
-}
-
-int enviaPreparada(PGconn *conexao, const QByteArray &nome, const Posicional &p)
-{
-    return PQsendQueryPrepared(conexao, nome.constData(), p.quantos(), p.valores.constData(), p.tamanhos.constData(),
-                               p.formatos.constData(), 0);
-}
-
 // The error of a failed statement, as the toolkit's driver words it.
 QSqlError erroDe(PGconn *conexao, const PGresult *resultado)
 {
@@ -360,6 +229,7 @@ QSqlError erroDe(PGconn *conexao, const PGresult *resultado)
 
 std::shared_ptr<PGresult> comando(PGconn *conexao, const QString &sql)
 {
+    EnviaAdiados(conexao);
     anuncia(sql);
     std::shared_ptr<PGresult> resultado(PQexec(conexao, sql.toUtf8().constData()), PQclear);
     const ExecStatusType estado = PQresultStatus(resultado.get());
@@ -374,11 +244,6 @@ std::shared_ptr<PGresult> comando(PGconn *conexao, const QString &sql)
 
 using Envio = std::function<int()>;
 
-int enviaSimples(PGconn *conexao, const char *sql)
-{
-    return PQsendQueryParams(conexao, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
-}
-
 // Sends the commands (each one statement of the extended protocol) in one pipeline, one round
 // trip, and returns each command's result: its failure, or its last result; null for a command
 // the server skipped after a failure (or when the connection broke).
@@ -389,7 +254,8 @@ QList<std::shared_ptr<PGresult>> resultadosPipeline(PGconn *conexao, const QList
         PQexitPipelineMode(conexao);
         throw ErroConexao(erro);
     };
-    if (!PQenterPipelineMode(conexao))
+    AdiadosNaIda adiados(conexao);
+    if (!PQenterPipelineMode(conexao) || !adiados.envia())
         falhaEnvio();
     for (const Envio &envia : envios)
         if (!envia())
@@ -397,6 +263,7 @@ QList<std::shared_ptr<PGresult>> resultadosPipeline(PGconn *conexao, const QList
     if (!PQpipelineSync(conexao))
         falhaEnvio();
     // Each command's results are followed by a null; the end of the pipeline comes last.
+    adiados.le();
     QList<std::shared_ptr<PGresult>> resultados(envios.size());
     for (qsizetype i = 0; i < envios.size() && PQstatus(conexao) != CONNECTION_BAD; ++i) {
         for (PGresult *r; (r = PQgetResult(conexao)) != nullptr;) {
@@ -415,8 +282,21 @@ QList<std::shared_ptr<PGresult>> resultadosPipeline(PGconn *conexao, const QList
             break;
     }
     PQexitPipelineMode(conexao);
+    adiados.conclui();
     return resultados;
 }
+
+} // namespace
+
+void EnviaAdiados(PGconn *conexao)
+{
+    if (!TemAdiados(conexao))
+        return;
+    ++idas;
+    resultadosPipeline(conexao, {});
+}
+
+namespace {
 
 bool falhou(const std::shared_ptr<PGresult> &resultado)
 {
@@ -438,49 +318,6 @@ std::shared_ptr<PGresult> emPipeline(PGconn *conexao, const QList<Envio> &envios
     if (!resultados.at(principal))
         return std::shared_ptr<PGresult>(PQmakeEmptyPGresult(conexao, PGRES_FATAL_ERROR), PQclear);
     return resultados.at(principal);
-}
-
-// The statements prepared on each session: by connection and server process (a connection
-// opened again is a new session), the name of each text.
-QMutex mutexPreparadas;
-QHash<QByteArray, QHash<QByteArray, QByteArray>> preparadas;
-quint64 ultimaPreparada = 0;
-
-QByteArray chaveSessao(PGconn *conexao)
-{
-    return QByteArray::number(quintptr(conexao), 16) + ':' + QByteArray::number(PQbackendPID(conexao));
-}
-
-QByteArray nomePreparada(PGconn *conexao, const QByteArray &sql)
-{
-    QMutexLocker trava(&mutexPreparadas);
-    return preparadas.value(chaveSessao(conexao)).value(sql);
-}
-
-QByteArray novaPreparada()
-{
-    QMutexLocker trava(&mutexPreparadas);
-    return "desossa_" + QByteArray::number(++ultimaPreparada);
-}
-
-void lembraPreparada(PGconn *conexao, const QByteArray &sql, const QByteArray &nome)
-{
-    QMutexLocker trava(&mutexPreparadas);
-    preparadas[chaveSessao(conexao)].insert(sql, nome);
-}
-
-void esquecePreparada(PGconn *conexao, const QByteArray &sql)
-{
-    QMutexLocker trava(&mutexPreparadas);
-    preparadas[chaveSessao(conexao)].remove(sql);
-}
-
-// A prepared statement that its session no longer has (deallocated, or its plan's columns
-// changed): it is prepared again.
-bool preparadaPerdida(const PGresult *resultado)
-{
-    const char *estado = PQresultErrorField(resultado, PG_DIAG_SQLSTATE);
-    return qstrcmp(estado, "26000") == 0 || qstrcmp(estado, "0A000") == 0;
 }
 
 void desfazSavepoint(PGconn *conexao);
@@ -585,13 +422,16 @@ Consulta &Consulta::executa()
     if (m_valores.isEmpty()) {
         // Text of its own (it may hold several statements): the savepoint goes first, in a trip
         // of its own, so that even a statement the server cannot parse is undone alone.
+        EnviaAdiados(conexao);
         if (protegerComSavepoint)
             comando(conexao, QStringLiteral("savepoint desossa_comando"));
         anuncia(m_sql);
         resultado.reset(PQexec(conexao, m_sql.toUtf8().constData()), PQclear);
     } else {
         const std::unique_ptr<Posicional> p = posicional(m_sql, m_valores);
-        anuncia(m_sql);
+        if (!protegerComSavepoint)
+            EnviaAdiados(conexao);
+        anuncia(m_sql, conexao);
         if (m_preparada) {
             resultado = executaPreparada(conexao, p->texto, protegerComSavepoint, [&](const QByteArray &nome) {
                 return enviaPreparada(conexao, nome, *p);
@@ -633,6 +473,7 @@ void Consulta::executaJuntas(const QList<Consulta *> &consultas)
         c->limpaResultado();
         comandos.push_back(posicional(c->m_sql, c->m_valores));
     }
+    AnunciaAdiados(conexao);
     ++idas;
     if (aoExecutar)
         for (Consulta *c : consultas)

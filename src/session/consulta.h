@@ -91,6 +91,7 @@ public:
 
 private:
     friend class LinhasResultado;
+    friend class ConsultaAdiada;
     static QVariant valorDe(const pg_result *resultado, int linha, int coluna);
     // Forgets the last result, before running again.
     void limpaResultado();
@@ -107,6 +108,20 @@ private:
     mutable QHash<QString, int> m_indices; // lower-case name -> column, built on the first look-up
     int m_linha = -1;
     bool m_preparada = false;
+};
+
+// A statement held for the next round trip on its connection (adiados.h) and run there as
+// executa() runs it, without a savepoint of its own: it goes inside a unit whose begin travels
+// with it, and its failure ends that unit. resultado() sends it first when it is still held,
+// raises its failure, and gives the statement, its rows to read. Copies share the statement.
+class ConsultaAdiada {
+public:
+    explicit ConsultaAdiada(const Consulta &consulta);
+    Consulta &resultado();
+
+private:
+    struct Estado;
+    std::shared_ptr<Estado> m_estado;
 };
 
 // A text to bind where an empty text means "none": null when empty, else the text.

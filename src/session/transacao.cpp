@@ -1,5 +1,6 @@
 #include "transacao.h"
 
+#include "adiados.h"
 #include "consulta.h"
 #include "datamodule.h"
 #include "erros.h"
@@ -7,6 +8,8 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <libpq-fe.h>
 
 #include <atomic>
 
@@ -37,10 +40,11 @@ static void contaIda(const QString &sql)
         Transacao::aoControlar(sql);
 }
 
-Transacao::Transacao(const QSqlDatabase &banco) : m_banco(banco)
+Transacao::Transacao(const QSqlDatabase &banco, Inicio inicio) : m_banco(banco)
 {
     TDataModule_Library::restabeleceSePerdida(m_banco);
     if (emTransacao(m_banco)) {
+        EnviaAdiados(m_banco);
         const QString nome = QStringLiteral("desossa_unidade_%1").arg(++g_savepoints);
         QSqlQuery q(m_banco);
         contaIda(QStringLiteral("savepoint ") + nome);
@@ -49,9 +53,17 @@ Transacao::Transacao(const QSqlDatabase &banco) : m_banco(banco)
         m_savepoint = nome;
         return;
     }
-    contaIda(QStringLiteral("begin"));
-    if (!m_banco.transaction())
-        lancaFalha(m_banco, m_banco.lastError());
+    if (inicio == Adiado) {
+        ComandosAdiados comandos;
+        comandos.envios << [](pg_conn *c) { return PQsendQueryParams(c, "begin", 0, nullptr, nullptr, nullptr, nullptr, 0); };
+        comandos.textos << QStringLiteral("begin");
+        comandos.abreTransacao = true;
+        AdiaParaProximaIda(m_banco, std::move(comandos));
+    } else {
+        contaIda(QStringLiteral("begin"));
+        if (!m_banco.transaction())
+            lancaFalha(m_banco, m_banco.lastError());
+    }
     m_iniciou = true;
     ++g_abertas[m_banco.connectionName()];
 }
@@ -63,6 +75,13 @@ Transacao::~Transacao()
 
 void Transacao::commit()
 {
+    // What the unit holds goes before its end; a failure there undoes the unit.
+    try {
+        EnviaAdiados(m_banco);
+    } catch (const FalhaAdiada &falha) {
+        rollback();
+        falha.relanca();
+    }
     if (!m_savepoint.isEmpty()) {
         QSqlQuery q(m_banco);
         contaIda(QStringLiteral("release savepoint ") + m_savepoint);
@@ -91,6 +110,11 @@ void Transacao::commit()
 void Transacao::rollback()
 {
     if (!m_savepoint.isEmpty()) {
+        // What the unit holds is undone with it: it goes first, whatever it answers.
+        try {
+            EnviaAdiados(m_banco);
+        } catch (const FalhaAdiada &) {
+        }
         // A lost connection has nothing left to undo: the failure that ended it is the one reported.
         QSqlQuery q(m_banco);
         contaIda(QStringLiteral("rollback to savepoint ") + m_savepoint);
@@ -104,6 +128,11 @@ void Transacao::rollback()
     if (!m_iniciou)
         return;
     encerra();
+    // Nothing of the unit went to the server: nothing to undo there.
+    if (InicioAdiado(conexaoPg(m_banco))) {
+        DescartaAdiados(m_banco);
+        return;
+    }
     contaIda(QStringLiteral("rollback"));
     m_banco.rollback();
 }

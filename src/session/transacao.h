@@ -10,9 +10,13 @@
 // transaction that someone else opened it sets a savepoint instead: commit() keeps the unit's
 // work for the owner of the transaction to commit, leaving the scope without commit() undoes
 // the whole unit, and the owner's transaction stays usable.
+// Begun as Adiado, a unit that starts a transaction does not send its begin at once: the begin
+// travels at the head of the unit's first round trip (adiados.h), and a unit undone before that
+// trip went costs no trip at all.
 class Transacao {
 public:
-    explicit Transacao(const QSqlDatabase &banco);
+    enum Inicio { Imediato, Adiado };
+    explicit Transacao(const QSqlDatabase &banco, Inicio inicio = Imediato);
     ~Transacao();
     Transacao(const Transacao &) = delete;
     Transacao &operator=(const Transacao &) = delete;

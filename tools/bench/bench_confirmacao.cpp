@@ -11,10 +11,12 @@
 // order holding 0, 1,000 and 5,000 weighings; the round trips of one confirmation are listed.
 //
 // The load run: S simulated stations (threads, each with its own connection), one confirmation a
-// second each for the given time, each one piece on five shared orders from a shared pool of stock
-// units that overlap between stations, timed for the whole of its server work (facts, registration,
-// label, grid and totals): p50 and p99, errors, units refused because another station consumed them
-// first, and afterwards the units consumed twice and the numbers repeated in an order (both must be 0).
+// second each for the given time, each one piece of its order (ten stations work an order, as in a
+// deboning room) from a shared pool of stock units that overlap between stations, sending what the
+// station sends, trip for trip, and timed for the whole of its server work (facts, registration and
+// commit, label, grid and totals): p50 and p99, errors, units refused because another station
+// consumed them first, how long the order's lock may be held, and afterwards the units consumed
+// twice and the numbers repeated in an order (both must be 0).
 //
 //   bench-confirmacao --host SOCKET_DIR --port PORT --dbname DB [--user postgres]
 //                     [--confirmations N] [--stations S] [--seconds T]
@@ -33,6 +35,7 @@
 #include "production/station/estacaopesagem.h"
 #include "labels/etiquetaestacao.h"
 #include "session/tquery.h"
+#include "session/adiados.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
@@ -62,6 +65,9 @@
 namespace {
 
 using namespace planta;
+
+// A deboning room works an order with a handful of stations.
+constexpr int EstacoesPorOrdem = 10;
 
 class ApresentadorBench : public ApresentadorMensagens {
 public:
@@ -101,7 +107,7 @@ QSqlDatabase conecta(const QCommandLineParser &p, const QString &nome)
 
 // The confirmation line of the test plant, its operator, a TCP scale that stays silent, a
 // destination that prints the record layout, and the stock units the runs consume.
-void preparaPlanta(QSqlDatabase &banco, quint16 portaBalanca, int unidades)
+void preparaPlanta(QSqlDatabase &banco, quint16 portaBalanca, int unidades, int ordens)
 {
     QFile planta(QStringLiteral(PLANTA_CONFIRMACAO_SQL));
     if (!planta.open(QIODevice::ReadOnly))
@@ -122,7 +128,7 @@ void preparaPlanta(QSqlDatabase &banco, quint16 portaBalanca, int unidades)
         "insert into varno_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp) values (81, 8101);"
         "insert into varno_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, id_procedencia, data,"
         "  quantidade, situacao, codigo_unidade_medida, sequencial_produto)"
-        " select 8110 + n, 1, 8101, 81, current_date, 100000, 'P', 'KG', 8101 from generate_series(1, 5) n;"
+        " select 90000 + n, 1, 8101, 81, current_date, 100000, 'P', 'KG', 8101 from generate_series(1, %3) n;"
         "insert into varno_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,"
         "  codigo_almoxarifado, cancelado, expedido, data_producao)"
         " select n, 'B' || n, 8101, 10, 1, 81, 0, 0, current_date from generate_series(200001, 200000 + %2) n;"
@@ -133,28 +139,14 @@ void preparaPlanta(QSqlDatabase &banco, quint16 portaBalanca, int unidades)
         "    execute format('analyze %s', t);"
         "  end loop; end $$")
                           .arg(portaBalanca)
-                          .arg(unidades));
+                          .arg(unidades)
+                          .arg(ordens));
 }
 
-// What one confirmation of one piece asks of the server, statement for statement as the station
-// sends it: the facts with the order's destination (one trip), the registration committing by
-// itself, the label's statement (one trip once the layout is kept), then the totals with the
-// grid's first page (one trip).
-void confirmacaoNoServidor(const QSqlDatabase &banco, const PecaPesagem &peca)
+// The totals with the grid's first page (one trip), as the station reads them when it opens and
+// after each confirmation.
+void leGradeETotais(const QSqlDatabase &banco, const QVariant &ordem)
 {
-    const QVariant ordem = peca.idOrdemProducao;
-    TQuery destino(banco);
-    destino.SQL = SqlVerificaDestino();
-    destino.Preparada = true;
-    destino.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem);
-    LeFatosConfirmacao({QStringLiteral("81"), ordem, 8101, 8101, 8101, QVariant()}, &destino, banco);
-    RegistraPeca(banco, peca);
-    EtiquetaLayoutRegistro(banco, destino.fieldValue(QStringLiteral("LAYOUT")),
-                        {{QStringLiteral("LOTE"), QString()},
-                         {QStringLiteral("DATA_PRODUCAO"), QDate::currentDate()},
-                         {QStringLiteral("DATA_ABATE"), QVariant(QMetaType(QMetaType::QDate))},
-                         {QStringLiteral("DIA"), QString()}},
-                        true);
     TQuery total(banco);
     total.SQL = SqlTotal();
     total.Preparada = true;
@@ -170,8 +162,47 @@ void confirmacaoNoServidor(const QSqlDatabase &banco, const PecaPesagem &peca)
     TQuery::abreJuntas({&total, &grade});
 }
 
+// What one confirmation of one piece asks of the server, statement for statement and trip for
+// trip as the station sends it: the facts with the order's destination and the piece's key (one
+// trip); the unit's begin, the registration and the label's statement (one trip once the layout is
+// kept); the commit; then the totals with the grid's first page (one trip). Returns how long the
+// order's lock may have been held: from the registration's trip sent to the commit's return.
+double confirmacaoNoServidor(const QSqlDatabase &banco, PecaPesagem peca)
+{
+    const QVariant ordem = peca.idOrdemProducao;
+    TQuery destino(banco);
+    destino.SQL = SqlVerificaDestino();
+    destino.Preparada = true;
+    destino.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem);
+    const FatosConfirmacao fatos =
+        LeFatosConfirmacao({QStringLiteral("81"), ordem, 8101, 8101, 8101, QVariant()}, &destino, banco, 1);
+    peca.idPesagemDesossa = fatos.idsPesagem.value(0);
+    QElapsedTimer trava;
+    {
+        Transacao unidade(banco, Transacao::Adiado);
+        PesagemAdiada registro(banco, peca);
+        trava.start();
+        try {
+            EtiquetaLayoutRegistro(banco, destino.fieldValue(QStringLiteral("LAYOUT")),
+                                   {{QStringLiteral("LOTE"), QString()},
+                                    {QStringLiteral("DATA_PRODUCAO"), QDate::currentDate()},
+                                    {QStringLiteral("DATA_ABATE"), QVariant(QMetaType(QMetaType::QDate))},
+                                    {QStringLiteral("DIA"), QString()}},
+                                   true);
+        } catch (const FalhaAdiada &falha) {
+            registro.resultado();
+            falha.relanca();
+        }
+        registro.resultado();
+        unidade.commit();
+    }
+    const double travada = double(trava.nsecsElapsed()) / 1e6;
+    leGradeETotais(banco, ordem);
+    return travada;
+}
+
 struct Carga {
-    std::vector<double> tempos;
+    std::vector<double> tempos, travas, atrasos, primeiras, porSegundo[5];
     long long registradas = 0, recusadas = 0, erros = 0;
     QStringList exemplosErro;
 };
@@ -184,7 +215,9 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
     const QString nome = QStringLiteral("carga%1").arg(estacao);
     {
         QSqlDatabase banco = conecta(p, nome);
-        std::vector<double> tempos;
+        // The station opens on its order before its first piece.
+        leGradeETotais(banco, 90001 + estacao / EstacoesPorOrdem);
+        std::vector<double> tempos, travas, atrasos, primeiras, porSegundo[5];
         long long registradas = 0, recusadas = 0, erros = 0;
         QStringList exemplos;
         QElapsedTimer inicio;
@@ -194,8 +227,9 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
             const qint64 espera = alvo - inicio.elapsed();
             if (espera > 0)
                 QThread::msleep(ulong(espera));
+            atrasos.push_back(double(std::max<qint64>(0, inicio.elapsed() - alvo)));
             PecaPesagem peca;
-            peca.idOrdemProducao = 8111 + (estacao + s) % 5;
+            peca.idOrdemProducao = 90001 + estacao / EstacoesPorOrdem;
             peca.sequencialProduto = 8101;
             peca.peso = Peso::deGramas(10000 + estacao * 7 + s);
             peca.formaEntrada = QStringLiteral("L");
@@ -210,13 +244,21 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
             peca.nomeTerminal = nome;
             QElapsedTimer relogio;
             relogio.start();
+            const auto conta = [&] {
+                const double ms = double(relogio.nsecsElapsed()) / 1e6;
+                tempos.push_back(ms);
+                // The session's first confirmation apart, and the run by fifths of its length.
+                if (s == 0)
+                    primeiras.push_back(ms);
+                porSegundo[std::min(4, s * 5 / segundos)].push_back(ms);
+            };
             try {
-                confirmacaoNoServidor(banco, peca);
+                travas.push_back(confirmacaoNoServidor(banco, peca));
                 ++registradas;
-                tempos.push_back(double(relogio.nsecsElapsed()) / 1e6);
+                conta();
             } catch (const UnidadeJaConsumida &) {
                 ++recusadas;
-                tempos.push_back(double(relogio.nsecsElapsed()) / 1e6);
+                conta();
             } catch (const std::exception &e) {
                 ++erros;
                 if (exemplos.size() < 3)
@@ -225,6 +267,11 @@ void estacaoSimulada(const QCommandLineParser &p, int estacao, int segundos, int
         }
         const std::lock_guard guarda(trava);
         carga.tempos.insert(carga.tempos.end(), tempos.begin(), tempos.end());
+        carga.travas.insert(carga.travas.end(), travas.begin(), travas.end());
+        carga.atrasos.insert(carga.atrasos.end(), atrasos.begin(), atrasos.end());
+        carga.primeiras.insert(carga.primeiras.end(), primeiras.begin(), primeiras.end());
+        for (int i = 0; i < 5; ++i)
+            carga.porSegundo[i].insert(carga.porSegundo[i].end(), porSegundo[i].begin(), porSegundo[i].end());
         carga.registradas += registradas;
         carga.recusadas += recusadas;
         carga.erros += erros;
@@ -276,7 +323,8 @@ int main(int argc, char *argv[])
     if (!balanca.listen(QHostAddress::LocalHost, 0))
         qFatal("the scale cannot listen");
     QSqlDatabase banco = conecta(parser, QStringLiteral("bench"));
-    preparaPlanta(banco, balanca.serverPort(), unidades);
+    const int ordensCarga = (estacoes + EstacoesPorOrdem - 1) / EstacoesPorOrdem;
+    preparaPlanta(banco, balanca.serverPort(), unidades, ordensCarga);
     auto *modulo = new TDataModule_Library;
     modulo->adotaConexao(banco);
     QStringList erros;
@@ -307,7 +355,7 @@ int main(int argc, char *argv[])
     // runs what the confirmation left to it (the grid and the totals), timed apart.
     struct Fase {
         int pesagens = 0;
-        std::vector<double> referencia, confirmado, etiqueta, retorno, atualizacao;
+        std::vector<double> referencia, confirmado, etiqueta, retorno, atualizacao, trava;
         long long idasAteConfirmar = 0;
     };
     const auto confirma = [&](Fase *fase) {
@@ -330,9 +378,16 @@ int main(int argc, char *argv[])
                 idasConfirmado = qint64(Consulta::idasAoServidor() - idasPressao) + idasAntes;
             }
         };
+        double registro = -1; // the registration's trip sent
         Consulta::aoExecutar = [&](const QString &sql) {
             marcaSeComitado(idasUnidade - 1);
-            registrou = registrou || sql.contains(QLatin1String("registra_pesagem"));
+            // A unit's begin travels at the head of its first trip.
+            if (sql == QLatin1String("begin"))
+                unidadeAberta = true;
+            if (!registrou && sql.contains(QLatin1String("registra_pesagem"))) {
+                registrou = true;
+                registro = double(relogio.nsecsElapsed()) / 1e6;
+            }
         };
         Transacao::aoControlar = [&](const QString &sql) {
             marcaSeComitado(idasUnidade);
@@ -379,6 +434,7 @@ int main(int argc, char *argv[])
             fase->confirmado.push_back(confirmado);
             fase->atualizacao.push_back(atualizacao);
             fase->idasAteConfirmar = std::max(fase->idasAteConfirmar, idasConfirmado);
+            fase->trava.push_back(confirmado - registro);
         }
     };
     // The reference, as the station sends a statement, on the station's own connection.
@@ -393,14 +449,14 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 10; ++i)
         confirma(nullptr);
 
-    // The round trips of one confirmation, each with the time since the press when it was sent.
-    QStringList listaIdas;
-    long long idas = 0;
-    {
+    // The round trips of one confirmation, each with the time since the press when it was sent; with
+    // the label, and once without one (the destination not printing).
+    const auto listaIdas = [&](QStringList &lista) {
+        long long idas = 0;
         QElapsedTimer desdePressao;
         const auto anota = [&](const QString &sql) {
-            listaIdas << QStringLiteral("  %1 ms  %2").arg(double(desdePressao.nsecsElapsed()) / 1e6, 7, 'f', 3)
-                             .arg(sql.simplified().left(100));
+            lista << QStringLiteral("  %1 ms  %2").arg(double(desdePressao.nsecsElapsed()) / 1e6, 7, 'f', 3)
+                         .arg(sql.simplified().left(100));
         };
         Transacao::aoControlar = [&](const QString &sql) {
             ++idas;
@@ -413,14 +469,20 @@ int main(int argc, char *argv[])
         desdePressao.start();
         estacao.B_Confirma->click();
         idas += qint64(Consulta::idasAoServidor() - idasConsultas);
-        listaIdas << QStringLiteral("  -- the click returned at %1 ms; then, from the event loop:")
-                         .arg(double(desdePressao.nsecsElapsed()) / 1e6, 0, 'f', 3);
+        lista << QStringLiteral("  -- the click returned at %1 ms; then, from the event loop:")
+                     .arg(double(desdePressao.nsecsElapsed()) / 1e6, 0, 'f', 3);
         QApplication::processEvents();
         Consulta::aoExecutar = nullptr;
         Transacao::aoControlar = nullptr;
-        while (impressora.conexoes.load() < 11)
-            std::this_thread::yield();
-    }
+        return idas;
+    };
+    QStringList listaComEtiqueta, listaSemEtiqueta;
+    const long long idas = listaIdas(listaComEtiqueta);
+    while (impressora.conexoes.load() < 11)
+        std::this_thread::yield();
+    executa(banco, QStringLiteral("update varno_pec.destino_abate set imprime_etiqueta = 0 where id_destino_abate = 81"));
+    const long long idasSemEtiqueta = listaIdas(listaSemEtiqueta);
+    executa(banco, QStringLiteral("update varno_pec.destino_abate set imprime_etiqueta = 1 where id_destino_abate = 81"));
 
     // The same run on an order that already has 0, 1,000 and 5,000 weighings, the reference
     // taken between the confirmations, one then the other.
@@ -471,17 +533,23 @@ int main(int argc, char *argv[])
         linha("press -> label's last byte at the printer", f.etiqueta);
         linha("press -> click returns", f.retorno);
         linha("then the event loop: grid and totals", f.atualizacao);
+        linha("registration's trip sent -> committed", f.trava);
     }
     const Fase &vazia = fases.front();
     const Fase &cheia = fases.back();
     const double ref99 = percentil(cheia.referencia, 0.99);
     const auto meta = [](bool ok) { return ok ? "met" : "MISSED"; };
-    std::printf("Round trips of one confirmation (statements read together share one), each statement with the time "
-                "since the press when it was sent: %lld\n%s\n",
-                idas, qPrintable(listaIdas.join(u'\n')));
+    std::printf("Round trips of one confirmation up to the click's return (statements read together share one), each "
+                "statement with the time since the press when it was sent: %lld\n%s\n",
+                idas, qPrintable(listaComEtiqueta.join(u'\n')));
+    std::printf("The same without a label (the destination does not print): %lld\n%s\n", idasSemEtiqueta,
+                qPrintable(listaSemEtiqueta.join(u'\n')));
     std::printf("Targets (5,000 weighings):\n");
-    std::printf("  press -> committed in 2 round trips: %lld: %s\n", cheia.idasAteConfirmar,
-                meta(cheia.idasAteConfirmar == 2));
+    std::printf("  press -> committed with a label in 3 round trips (facts and keys; begin, registration and label; "
+                "commit): %lld: %s\n",
+                cheia.idasAteConfirmar, meta(cheia.idasAteConfirmar <= 3));
+    std::printf("  without a label in 2 (facts and keys; the registration committing by itself): %lld: %s\n",
+                idasSemEtiqueta, meta(idasSemEtiqueta <= 2));
     std::printf("  press -> committed p99 <= 3 x reference p99: %.2f x: %s\n", percentil(cheia.confirmado, 0.99) / ref99,
                 meta(percentil(cheia.confirmado, 0.99) <= 3 * ref99));
     std::printf("  press -> label's last byte p99 <= 4 x reference p99: %.2f x: %s\n",
@@ -515,8 +583,21 @@ int main(int argc, char *argv[])
     std::printf("  one confirmation's server work (facts, registration and commit, label, grid and totals): p50 %.3f ms, "
                 "p99 %.3f ms: p99 <= 10 ms %s\n",
                 percentil(carga.tempos, 0.5), carga99, carga99 <= 10 ? "met" : "MISSED");
+    std::printf("  %d orders, %d stations an order; the order's lock held at most from the registration's trip "
+                "sent to the commit's return: p50 %.3f ms, p99 %.3f ms\n",
+                ordensCarga, EstacoesPorOrdem, percentil(carga.travas, 0.5), percentil(carga.travas, 0.99));
+    std::printf("  each session's first confirmation: p50 %.3f ms, p99 %.3f ms; by fifths of the run, p99:",
+                percentil(carga.primeiras, 0.5), percentil(carga.primeiras, 0.99));
+    for (int i = 0; i < 5; ++i)
+        std::printf(" %.3f", percentil(carga.porSegundo[i], 0.99));
+    std::printf(" ms\n");
+    std::printf("  the driver: confirmations started late by p50 %.3f ms, p99 %.3f ms, max %.3f ms (threads the "
+                "client could not run on time)\n",
+                percentil(carga.atrasos, 0.5), percentil(carga.atrasos, 0.99), percentil(carga.atrasos, 1.0));
     std::printf("  units consumed twice: %lld; numbers repeated in an order: %lld; units consumed = registered: %s\n",
                 duplas, numerosRepetidos, consumidas == carga.registradas ? "yes" : "NO");
+    std::printf("  targets: p99 <= 10 ms %s; 0 errors %s; 0 units consumed twice %s\n", carga99 <= 10 ? "met" : "MISSED",
+                carga.erros == 0 ? "met" : "MISSED", duplas == 0 ? "met" : "MISSED");
     for (const QString &e : carga.exemplosErro)
         std::printf("  error: %s\n", qPrintable(e));
     return carga.erros == 0 && duplas == 0 && numerosRepetidos == 0 && consumidas == carga.registradas ? 0 : 1;

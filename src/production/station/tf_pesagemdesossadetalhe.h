@@ -378,8 +378,11 @@ private:
     bool registraPecas(Confirmacao &c);
     void registraPeca(Confirmacao &c, int i, Peso peso);
     // Registers one piece when the destination check of its label passes; a refusal ends the
-    // whole confirmation.
-    void GravaPesagemDesossa(const PecaPesagem &peca);
+    // whole confirmation. Given a confirmation, the registration is held there for the unit's
+    // next round trip (the label's) instead.
+    void GravaPesagemDesossa(const PecaPesagem &peca, Confirmacao *adia = nullptr);
+    // The held registration's answer (sent first when it is still held); its failures raise.
+    void concluiRegistroAdiado(Confirmacao &c);
     // A label of a hook trolley read one by one (the accumulated reading), for its piece.
     struct EtiquetaAcumulada {
         QString etiqueta;
@@ -436,9 +439,9 @@ private:
     ChavesConfirmacao chavesConfirmacao(const QString &codigoProduto, const QVariant &idOrdemProducao,
                                         const QVariant &idTabelaPcp) const;
     const FatosConfirmacao *fatosDaConfirmacao(const ChavesConfirmacao &chaves) const;
-    // The facts of the confirmation starting, with Q_VerificaDestino of the station's order read in
-    // the same round trip.
-    FatosConfirmacao leFatosEDestino(const ChavesConfirmacao &chaves);
+    // The facts of the confirmation starting, with Q_VerificaDestino of the station's order read and
+    // the keys of its pieces drawn in the same round trip.
+    FatosConfirmacao leFatosEDestino(const ChavesConfirmacao &chaves, int pecas);
     // Q_VerificaDestino holds what the confirmation under way read at its press for the station's
     // order, and no dialog has waited on the operator since.
     bool destinoDaPressao() const;

@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <functional>
+
 namespace {
 
 // The IN-list key under which the receptions of an order are listed.
@@ -180,7 +182,8 @@ bool EtiquetaJaExpedida(const QVariant &idRegistroAbate, const QVariant &banda, 
     return c.proximo();
 }
 
-FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves, TQuery *junto, const QSqlDatabase &banco)
+FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves, TQuery *junto, const QSqlDatabase &banco,
+                                    int pecas)
 {
     TQuery c(banco);
     c.SQL = QStringList(QStringLiteral(
@@ -199,7 +202,9 @@ FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves, TQuery *jun
         "                  and exists (select 1 from varno_pcp.familia_materia_prima m"
         "                               where m.id_familia = :id_familia and m.codigo_material = f.codigo_material))"
         "         as da_familia,"
-        "       p.sequencial_produto, p.descricao, p.peso_bruto, p.quarteio_automatico"
+        "       p.sequencial_produto, p.descricao, p.peso_bruto, p.quarteio_automatico,"
+        "       (select string_agg(nextval('varno_pec.sq_pesagem_desossa')::text, ',')"
+        "          from generate_series(1, cast(:pecas as integer))) as ids"
         "  from (select 1) u"
         "  left join lateral ("
         "    select p.sequencial_produto, p.descricao, p.peso_bruto,"
@@ -214,6 +219,7 @@ FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves, TQuery *jun
     c.setParam(QStringLiteral("id_ordem_quadro"), chaves.idOrdemQuadro);
     c.setParam(QStringLiteral("id_tabela_quadro"), chaves.idTabelaQuadro);
     c.setParam(QStringLiteral("id_familia"), chaves.idFamilia);
+    c.setParam(QStringLiteral("pecas"), qMax(0, pecas));
     c.Preparada = true;
     QList<TQuery *> abrir{&c};
     if (junto)
@@ -233,6 +239,10 @@ FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves, TQuery *jun
     if (!c.fieldValue(4).isNull())
         f.produto = ProdutoConfirmacao{c.fieldValue(4), c.fieldValue(5).toString(), Peso::deVariant(c.fieldValue(6)),
                                        c.fieldValue(7).toInt() == 1};
+    const QString ids = c.fieldValue(8).toString();
+    if (!ids.isEmpty())
+        for (const QString &id : ids.split(u','))
+            f.idsPesagem << id.toLongLong();
     return f;
 }
 
@@ -367,7 +377,10 @@ PesagemRegistrada RegistraPeca(const PecaPesagem &peca)
     return RegistraPeca(modulo(), peca);
 }
 
-PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &peca)
+namespace {
+
+// The registration's call with the piece's values bound, prepared once per session.
+Consulta ConsultaRegistro(const QSqlDatabase &banco, const PecaPesagem &peca)
 {
     Consulta c(banco, QStringLiteral(
         "select id_pesagem_desossa, numero, id_lote_entrada"
@@ -458,8 +471,15 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
     b("consome_lote_entrada", peca.consomeLoteEntrada ? 1 : 0);
     // Prepared once per session: the server parses the call's text of 53 values once.
     c.preparada();
+    return c;
+}
+
+// Runs (or collects) the registration: a unit already consumed is its own refusal.
+PesagemRegistrada Registrada(const std::function<Consulta &()> &executa)
+{
+    Consulta *c = nullptr;
     try {
-        c.executa();
+        c = &executa();
     } catch (const ErroConexao &) {
         throw;
     } catch (const ErroBanco &e) {
@@ -467,13 +487,31 @@ PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &pec
             throw UnidadeJaConsumida(e.mensagemPrimaria());
         throw;
     }
-    if (!c.proximo())
+    if (!c->proximo())
         throw Erro(QStringLiteral("A pesagem não foi registrada!"));
     PesagemRegistrada r;
-    r.idPesagemDesossa = c.valor(0).toLongLong();
-    r.numero = c.valor(1).toInt();
-    r.idLoteEntrada = c.valor(2);
+    r.idPesagemDesossa = c->valor(0).toLongLong();
+    r.numero = c->valor(1).toInt();
+    r.idLoteEntrada = c->valor(2);
     return r;
+}
+
+} // namespace
+
+PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &peca)
+{
+    Consulta c = ConsultaRegistro(banco, peca);
+    return Registrada([&c]() -> Consulta & { return c.executa(); });
+}
+
+PesagemAdiada::PesagemAdiada(const QSqlDatabase &banco, const PecaPesagem &peca)
+    : m_consulta(ConsultaRegistro(banco, peca))
+{
+}
+
+PesagemRegistrada PesagemAdiada::resultado()
+{
+    return Registrada([this]() -> Consulta & { return m_consulta.resultado(); });
 }
 
 QList<qint64> SorteiaIdsPesagem(int n)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/consulta.h"
 #include "session/peso.h"
 
 #include <QDate>
@@ -86,10 +87,13 @@ struct FatosConfirmacao {
     QString situacaoTabela;
     bool produtoDaFamilia = false;
     std::optional<ProdutoConfirmacao> produto;
+    // The keys drawn for the pieces (SorteiaIdsPesagem), when the read was asked to draw them.
+    QList<qint64> idsPesagem;
 };
-// On the given connection (the module's when none).
+// On the given connection (the module's when none); with pecas > 0 the same trip draws the keys
+// of that many weighings.
 FatosConfirmacao LeFatosConfirmacao(const ChavesConfirmacao &chaves, TQuery *junto = nullptr,
-                                    const QSqlDatabase &banco = {});
+                                    const QSqlDatabase &banco = {}, int pecas = 0);
 // Whether the product is quartered automatically (only when the plant generates slaughter
 // stock, GERAR_ESTOQUE_ABATE = 'X').
 bool QuarteioAutomatico(const QVariant &sequencialProduto);
@@ -183,6 +187,17 @@ private:
 // any other failure raises the database's error. Runs inside the caller's transaction.
 PesagemRegistrada RegistraPeca(const QSqlDatabase &banco, const PecaPesagem &peca);
 PesagemRegistrada RegistraPeca(const PecaPesagem &peca);
+// The same registration held for the next round trip on the connection (ConsultaAdiada), inside
+// the unit whose begin travels with it: it goes with the label's read that follows it.
+// resultado() sends it first when still held and raises its failures as RegistraPeca does.
+class PesagemAdiada {
+public:
+    PesagemAdiada(const QSqlDatabase &banco, const PecaPesagem &peca);
+    PesagemRegistrada resultado();
+
+private:
+    ConsultaAdiada m_consulta;
+};
 // The keys of n weighings, drawn from VARNO_PEC.SQ_PESAGEM_DESOSSA in one round trip before they
 // are registered: whatever becomes of the registration's answer, the station knows what to look for.
 QList<qint64> SorteiaIdsPesagem(int n);

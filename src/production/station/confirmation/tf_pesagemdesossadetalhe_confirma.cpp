@@ -149,14 +149,14 @@ void TF_PesagemDesossaDetalhe::terminaConfirmacao()
     m_destinoDaPressao = false;
 }
 
-FatosConfirmacao TF_PesagemDesossaDetalhe::leFatosEDestino(const ChavesConfirmacao &chaves)
+FatosConfirmacao TF_PesagemDesossaDetalhe::leFatosEDestino(const ChavesConfirmacao &chaves, int pecas)
 {
     // The order's destination requirements are keyed by the station's order too: they travel with
     // the facts, and the confirmation's checks and labels use them as read at the press.
     Q_VerificaDestino->close();
     Q_VerificaDestino->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), chaves.idOrdemProducao);
     try {
-        FatosConfirmacao fatos = LeFatosConfirmacao(chaves, Q_VerificaDestino);
+        FatosConfirmacao fatos = LeFatosConfirmacao(chaves, Q_VerificaDestino, {}, pecas);
         m_destinoDaPressao = true;
         return fatos;
     } catch (const ErroConexao &) {
@@ -164,7 +164,7 @@ FatosConfirmacao TF_PesagemDesossaDetalhe::leFatosEDestino(const ChavesConfirmac
     } catch (const ErroBanco &) {
         // Which of the two failed is not known: the facts alone raise their own failure, and the
         // destination is read (and fails) where the confirmation reads it.
-        return LeFatosConfirmacao(chaves);
+        return LeFatosConfirmacao(chaves, nullptr, {}, pecas);
     }
 }
 
@@ -403,12 +403,22 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
     }
 
     c.codigoProduto = Edit3->text().trimmed();
-    // What the checks read of the orders and the product, in one round trip.
+    const auto pecasDaPesagem = [this, forma] {
+        if (cbGancheira->isChecked())
+            return qMax(1, SpinGancheira->value());
+        if (forma == FormaManual && pnlQtdManual->isVisible())
+            return qMax(1, int(nEdtQtdManual->Value()));
+        return 1;
+    };
+    // What the checks read of the orders and the product, in one round trip, which also draws the
+    // keys of the pieces (a pallet's reading registers its own way).
     const QVariant ordemProducao = ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"));
     const QVariant tabelaOrdem = ordemEstacao(QStringLiteral("ID_TABELA_PCP"));
     const auto fatos = std::make_shared<const FatosConfirmacao>(
-        leFatosEDestino(chavesConfirmacao(c.codigoProduto, ordemProducao, tabelaOrdem)));
+        leFatosEDestino(chavesConfirmacao(c.codigoProduto, ordemProducao, tabelaOrdem),
+                        vLendoPalletTendal || vLendoPalletAgrupadoPorLote ? 0 : pecasDaPesagem()));
     m_fatos = fatos;
+    c.idsSorteados = fatos->idsPesagem;
     if (VerificaRecepcaoProduto(c.codigoProduto, ordemProducao, tabelaOrdem) != 1) {
         vUltimoCodigoBarraConfirmado = CodBarra;
         return etapasFinais(c);
@@ -471,11 +481,7 @@ void TF_PesagemDesossaDetalhe::confirma(Confirmacao &c)
     if (forma == FormaManual || forma == FormaLeitor || ChkPesagemManual->isChecked())
         Peso_Gravar = Edit2->peso();
     c.peso = Peso_Gravar;
-    if (cbGancheira->isChecked())
-        c.pecas = SpinGancheira->value();
-    else if (forma == FormaManual && pnlQtdManual->isVisible())
-        c.pecas = qMax(1, int(nEdtQtdManual->Value()));
-    c.pecas = qMax(1, c.pecas);
+    c.pecas = pecasDaPesagem();
 
     // An exhausted order refuses only when the plant demands the order's raw material.
     const QString origem = ordem(QStringLiteral("ORIGEM")).toString();

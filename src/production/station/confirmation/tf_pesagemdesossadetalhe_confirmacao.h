@@ -1,8 +1,11 @@
 #pragma once
 
+#include "production/station/confirmation/confirmacaopesagem.h"
 #include "production/station/tf_pesagemdesossadetalhe.h"
 
 #include <QSet>
+
+#include <optional>
 
 // What one confirmation of the station carries from its checks to the registration of its pieces.
 struct TF_PesagemDesossaDetalhe::Confirmacao {
@@ -20,6 +23,10 @@ struct TF_PesagemDesossaDetalhe::Confirmacao {
     bool registrou = false;      // pieces were registered (and committed)
     QSet<qint64> lotesConsumidos; // the units its pieces consumed
     QList<qint64> idsPesagem;     // the keys drawn for its pieces before they were registered
+    QList<qint64> idsSorteados;   // the keys the facts' trip drew, for idsPesagem
+    // Its last piece's registration, held to travel with the label's read (labels asked for).
+    bool adiaUltimaPeca = false;
+    std::optional<PesagemAdiada> registroAdiado;
     QList<EtiquetaComposta> etiquetas; // its labels, composed inside its unit, sent after it
 };
 

@@ -11,6 +11,7 @@
 #include "forms/som.h"
 #include "forms/tnumedit.h"
 #include "forms/tradiogroup.h"
+#include "session/adiados.h"
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
@@ -29,6 +30,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -57,11 +59,14 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
     // the unit, and the server commits it as it runs, with no round trips to open and to end a
     // transaction. Labels are composed from the database inside the unit, so that a layout that
     // fails undoes the registration; they go to the printer after it.
+    // The unit's begin travels with its first statement, and the last piece's registration with
+    // the label's read: with one piece, the press costs the facts' trip, that one and the commit.
     const EtiquetasPedidas pedidas = etiquetasPedidas();
     const QSqlDatabase banco = TDataModule_Library::banco();
     std::optional<Transacao> unidade;
     if (c.pecas > 1 || emTransacao(banco) || pedidas.destino || pedidas.linha)
-        unidade.emplace(banco);
+        unidade.emplace(banco, Transacao::Adiado);
+    c.adiaUltimaPeca = pedidas.destino || pedidas.linha;
     // No message waits on the operator while the unit holds the transaction (and the order's
     // numbering lock): what the pieces' checks say is shown once the unit has ended.
     std::optional<MensagensRetidas> mensagens;
@@ -69,6 +74,7 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
         mensagens.emplace();
     const auto desfaz = [&unidade, &mensagens, &c] {
         c.etiquetas.clear();
+        c.registroAdiado.reset();
         if (unidade)
             unidade->rollback();
         if (mensagens)
@@ -84,11 +90,23 @@ bool TF_PesagemDesossaDetalhe::registraPecas(Confirmacao &c)
         // look for.
         if (c.idPesagem != 0)
             c.idsPesagem << qint64(c.idPesagem);
+        while (c.idsPesagem.size() < pesos.size() && !c.idsSorteados.isEmpty())
+            c.idsPesagem << c.idsSorteados.takeFirst();
         if (c.idsPesagem.size() < pesos.size())
             c.idsPesagem << SorteiaIdsPesagem(int(pesos.size() - c.idsPesagem.size()));
         for (int i = 0; i < pesos.size(); ++i)
             registraPeca(c, i + 1, pesos.at(i));
-        comporEtiquetas(c, pedidas);
+        try {
+            comporEtiquetas(c, pedidas);
+        } catch (const FalhaAdiada &falha) {
+            // The registration that travelled with the label's read failed: its own failure is
+            // the confirmation's.
+            if (c.registroAdiado)
+                concluiRegistroAdiado(c);
+            falha.relanca();
+        }
+        if (c.registroAdiado)
+            concluiRegistroAdiado(c);
         if (unidade)
             unidade->commit();
         if (mensagens)
@@ -333,16 +351,26 @@ void TF_PesagemDesossaDetalhe::registraPeca(Confirmacao &c, int i, Peso peso)
     }
     if (p.caixaComposta)
         c.lotesConsumidos.insert(p.caixaComposta->idLoteEntrada.toLongLong());
-    GravaPesagemDesossa(p);
+    GravaPesagemDesossa(p, c.adiaUltimaPeca && i == c.pecas ? &c : nullptr);
 }
 
-void TF_PesagemDesossaDetalhe::GravaPesagemDesossa(const PecaPesagem &peca)
+void TF_PesagemDesossaDetalhe::GravaPesagemDesossa(const PecaPesagem &peca, Confirmacao *adia)
 {
     // A piece refused by its label's destination markets ends the whole confirmation (the check
     // told the operator why).
     if (!ValidaMercadoDestinoEtiqueta(peca.etiquetaRastreabilidade, peca.idRegistroAbate.toLongLong(),
                                       peca.banda.isNull() ? QString() : peca.banda.toString(), id_carcaca_pesagem))
         throw RecusaRegistro{};
+    if (adia) {
+        adia->registroAdiado.emplace(TDataModule_Library::banco(), peca);
+        return;
+    }
     const PesagemRegistrada r = RegistraPeca(peca);
+    numero_carcaca = r.numero + 1;
+}
+
+void TF_PesagemDesossaDetalhe::concluiRegistroAdiado(Confirmacao &c)
+{
+    const PesagemRegistrada r = std::exchange(c.registroAdiado, std::nullopt)->resultado();
     numero_carcaca = r.numero + 1;
 }

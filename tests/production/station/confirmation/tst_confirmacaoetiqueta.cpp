@@ -17,6 +17,7 @@
 #include "session/consulta.h"
 #include "session/datamodule.h"
 #include "session/erros.h"
+#include "session/transacao.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,6 +27,8 @@
 #include <QSettings>
 #include <QScopeGuard>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -54,6 +57,9 @@ private slots:
     void sessaoTerminada();
     void erroDoServidor_data();
     void erroDoServidor();
+    void idasAteOCommit_data();
+    void idasAteOCommit();
+    void primeiraEtiquetaDoLayout();
 
 private:
     Cenario abre();
@@ -391,6 +397,125 @@ void TstConfirmacaoEtiqueta::erroDoServidor()
     QCOMPARE(apresentador.textos(),
              QStringList{texto + QStringLiteral("\nProblemas ao confirmar processo. Processo cancelado!")});
     QVERIFY2(detalhes.contains(tecnico), qPrintable(detalhes));
+}
+
+// ---- the round trips of the press ----
+
+void TstConfirmacaoEtiqueta::idasAteOCommit_data()
+{
+    QTest::addColumn<bool>("etiqueta");
+    QTest::addColumn<QString>("sqlLayout");
+    QTest::addColumn<int>("idas");
+    QTest::addColumn<bool>("registrada");
+    const QString sqlBom = QStringLiteral("select :LOTE as \"LOTE\", :DATA_PRODUCAO::date as \"PRODUCAO\", "
+                                          ":DATA_ABATE::date as \"ABATE\", :DIA as \"DIA\", 'DESTINO' as \"TEXTO\"");
+    // Facts and keys; the unit's begin, the registration and the label's read; the commit.
+    QTest::newRow("a label: 3 trips") << true << sqlBom << 3 << true;
+    // The layout finds no row: the station's check undoes the unit, in the trip the commit takes.
+    QTest::newRow("a label without rows: undone in 3 trips") << true << sqlBom + QStringLiteral(" where false") << 3
+                                                             << false;
+    QTest::newRow("a field longer than the printer takes: undone in 3 trips")
+        << true << QString(sqlBom).replace(QStringLiteral("'DESTINO'"), QStringLiteral("repeat('X', 5000)")) << 3 << false;
+    // Facts and keys; the registration, which commits by itself.
+    QTest::newRow("no label: 2 trips") << false << sqlBom << 2 << true;
+}
+
+void TstConfirmacaoEtiqueta::idasAteOCommit()
+{
+    QFETCH(bool, etiqueta);
+    QFETCH(QString, sqlLayout);
+    QFETCH(int, idas);
+    QFETCH(bool, registrada);
+    imprime(etiqueta, false);
+    ApresentadorGravador apresentador;
+    apresentador.padrao = ResultadoModal::No;
+    m_banco->executa(QStringLiteral("update varno_ven.layout_exp set sql = $q$%1$q$ where id_layout_exp = 8191").arg(sqlLayout));
+    const auto restaura = qScopeGuard([this] {
+        m_banco->executa(QStringLiteral("update varno_ven.layout_exp set sql = $q$select :LOTE as \"LOTE\", "
+                                        ":DATA_PRODUCAO::date as \"PRODUCAO\", :DATA_ABATE::date as \"ABATE\", :DIA as "
+                                        "\"DIA\", 'DESTINO' as \"TEXTO\"$q$ where id_layout_exp = 8191"));
+    });
+    const Cenario c = abre();
+    TF_PesagemDesossaDetalhe &e = *c.estacao;
+    // A first confirmation reads and keeps the layout on the session.
+    confirma(e);
+    QCOMPARE(pesagens(), registrada ? 1 : 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_impressora->recebidos.size(), etiqueta && registrada ? 1 : 0, 20000);
+    // What it left to the event loop (the grid, the totals) runs before the count.
+    QTest::qWait(100);
+    apresentador.registros.clear();
+    // The trips up to the unit's end (its commit's return, or its rollback), or up to the click's
+    // return when no unit runs.
+    int unidades = 0;
+    std::optional<int> ateOFim;
+    const quint64 antes = Consulta::idasAoServidor();
+    const auto fim = [&] {
+        if (!ateOFim)
+            ateOFim = int(Consulta::idasAoServidor() - antes) + unidades;
+    };
+    Transacao::aoControlar = [&](const QString &sql) {
+        ++unidades;
+        if (sql.startsWith(QLatin1String("rollback")))
+            fim();
+    };
+    Transacao::aoComitado = fim;
+    const auto limpa = qScopeGuard([] {
+        Transacao::aoControlar = nullptr;
+        Transacao::aoComitado = nullptr;
+    });
+    e.id_lote_entrada = 8111;
+    e.Edit2->setPeso(*Peso::deTexto(QStringLiteral("16")));
+    e.B_Confirma->click();
+    fim();
+    QCOMPARE(*ateOFim, idas);
+    QCOMPARE(pesagens(), registrada ? 2 : 0);
+    QCOMPARE(m_banco->valor(QStringLiteral("select cancelado from varno_pcp.lote_entrada where id_lote_entrada = 8111"))
+                 .toInt(),
+             registrada ? 1 : 0);
+    QCOMPARE(apresentador.registros.size(), registrada ? 0 : 1);
+}
+
+void TstConfirmacaoEtiqueta::primeiraEtiquetaDoLayout()
+{
+    // A layout the session never printed: its definition and description are read before the
+    // registration goes (with the label's run), so the order's lock does not wait on them.
+    m_banco->executa(QStringLiteral(
+        "insert into varno_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql)"
+        " select 8193, 'DESTINO NOVO', ativo, novo_layout, sql from varno_ven.layout_exp where id_layout_exp = 8191;"
+        "insert into varno_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo)"
+        " values (819301, 8193, 1, 0);"
+        "insert into varno_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato,"
+        "  tamanho, conteudo, nome)"
+        " select id_layout_exp_campo + 2000, 819301, ordem, tipo, formato, tamanho, conteudo, nome"
+        "   from varno_ven.layout_exp_campo where id_layout_exp_registro = 819101;"
+        "update varno_pec.destino_abate set layout_etiqueta = 8193 where id_destino_abate = 7003;"));
+    const auto restaura = qScopeGuard([this] {
+        m_banco->executa(QStringLiteral("update varno_pec.destino_abate set layout_etiqueta = 8191 where id_destino_abate = 7003;"
+                                        "delete from varno_ven.layout_exp_campo where id_layout_exp_registro = 819301;"
+                                        "delete from varno_ven.layout_exp_registro where id_layout_exp = 8193;"
+                                        "delete from varno_ven.layout_exp where id_layout_exp = 8193;"));
+    });
+    ApresentadorGravador apresentador;
+    const Cenario c = abre();
+    QStringList enviados;
+    Consulta::aoExecutar = [&enviados](const QString &sql) { enviados << sql.simplified(); };
+    const auto limpa = qScopeGuard([] { Consulta::aoExecutar = nullptr; });
+    confirma(*c.estacao);
+    Consulta::aoExecutar = nullptr;
+    QCOMPARE(pesagens(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_impressora->recebidos, QList<QByteArray>{EtiquetaDestino}, 20000);
+    const auto posicao = [&enviados](const QString &inicio) {
+        for (qsizetype i = 0; i < enviados.size(); ++i)
+            if (enviados.at(i).startsWith(inicio, Qt::CaseInsensitive))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype registro = posicao(QStringLiteral("select id_pesagem_desossa, numero, id_lote_entrada"));
+    const qsizetype leitura = posicao(QStringLiteral("select l.sql"));
+    QVERIFY2(leitura >= 0 && registro > leitura, qPrintable(enviados.join(u'\n')));
+    QVERIFY2(registro + 1 < enviados.size() && enviados.at(registro + 1).startsWith(QLatin1String("SELECT $")),
+             qPrintable(enviados.join(u'\n')));
+    QVERIFY(apresentador.registros.isEmpty());
 }
 
 QTEST_MAIN(TstConfirmacaoEtiqueta)

@@ -132,6 +132,15 @@ void preparaPlanta(QSqlDatabase &banco, quint16 portaBalanca, int unidades, int 
         "insert into varno_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,"
         "  codigo_almoxarifado, cancelado, expedido, data_producao)"
         " select n, 'B' || n, 8101, 10, 1, 81, 0, 0, current_date from generate_series(200001, 200000 + %2) n;"
+        // The weighings of the plant's other orders (a plant's table is never empty): the runs at
+        // 0, 1,000 and 5,000 weighings differ in the order's own weighings, not in the table's.
+        "insert into varno_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, id_procedencia, data,"
+        "  quantidade, situacao, codigo_unidade_medida, sequencial_produto)"
+        " values (89999, 1, 8101, 81, current_date - 1, 100000, 'P', 'KG', 8101);"
+        "insert into varno_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso, data_movimento,"
+        "  sequencial_produto, forma_entrada, nome_terminal, usuario)"
+        " select nextval('varno_pec.sq_pesagem_desossa'), 89999, g, 12.5, localtimestamp(0) - interval '1 day', 8101,"
+        "        'M', 'OUTRAS', session_user from generate_series(1, 200000) g;"
         // The plant's tables (the owner may not analyze the cluster's shared catalogues).
         "do $$ declare t regclass; begin"
         "  for t in select c.oid::regclass from pg_class c join pg_namespace s on s.oid = c.relnamespace"
@@ -305,7 +314,7 @@ int main(int argc, char *argv[])
     const int estacoes = std::max(1, parser.value(QStringLiteral("stations")).toInt());
     const int segundos = std::max(1, parser.value(QStringLiteral("seconds")).toInt());
     // The load run's units first, then the station's, then the registration's alone.
-    const int unidades = estacoes * segundos + 3 * vezes + 50;
+    const int unidades = estacoes * segundos + 4 * vezes + 50;
 
     // The station works in a folder of its own: its printer port file names the network printer.
     QTemporaryDir pasta;
@@ -487,6 +496,10 @@ int main(int argc, char *argv[])
     // The same run on an order that already has 0, 1,000 and 5,000 weighings, the reference
     // taken between the confirmations, one then the other.
     std::vector<Fase> fases;
+    // A run of the same length first, not counted: the machine, the server's caches and its WAL
+    // files warm up before the first counted run, which would otherwise pay for it alone.
+    for (int i = 0; i < vezes; ++i)
+        confirma(nullptr);
     for (int pesagens : {0, 1000, 5000}) {
         executa(banco, QStringLiteral(
             "delete from varno_pec.pesagem_desossa where id_ordem_producao = 8101;"
@@ -545,10 +558,12 @@ int main(int argc, char *argv[])
     std::printf("The same without a label (the destination does not print): %lld\n%s\n", idasSemEtiqueta,
                 qPrintable(listaSemEtiqueta.join(u'\n')));
     std::printf("Targets (5,000 weighings):\n");
-    std::printf("  press -> committed with a label in 3 round trips (facts and keys; begin, registration and label; "
+    // With a label, its rows come back to the station to be checked before the unit may commit.
+    std::printf("  press -> committed in 2 round trips, with a label (facts and keys; begin, registration and label; "
                 "commit): %lld: %s\n",
-                cheia.idasAteConfirmar, meta(cheia.idasAteConfirmar <= 3));
-    std::printf("  without a label in 2 (facts and keys; the registration committing by itself): %lld: %s\n",
+                cheia.idasAteConfirmar, meta(cheia.idasAteConfirmar <= 2));
+    std::printf("  press -> committed in 2 round trips, without a label (facts and keys; the registration committing "
+                "by itself): %lld: %s\n",
                 idasSemEtiqueta, meta(idasSemEtiqueta <= 2));
     std::printf("  press -> committed p99 <= 3 x reference p99: %.2f x: %s\n", percentil(cheia.confirmado, 0.99) / ref99,
                 meta(percentil(cheia.confirmado, 0.99) <= 3 * ref99));
@@ -557,6 +572,13 @@ int main(int argc, char *argv[])
     const double variacao = percentil(cheia.etiqueta, 0.5) / percentil(vazia.etiqueta, 0.5) - 1;
     std::printf("  label p50 at 5,000 weighings within 15 %% of p50 at 0: %+.1f %%: %s\n", 100 * variacao,
                 meta(std::abs(variacao) <= 0.15));
+    // The same over the reference interleaved with each run: what the order's size changes, apart
+    // from what the machine's pace did between the runs.
+    const double relativa = (percentil(cheia.etiqueta, 0.5) / percentil(cheia.referencia, 0.5))
+            / (percentil(vazia.etiqueta, 0.5) / percentil(vazia.referencia, 0.5))
+        - 1;
+    std::printf("    over the interleaved reference's p50 (%+.1f %% between the runs): %+.1f %%\n",
+                100 * (percentil(cheia.referencia, 0.5) / percentil(vazia.referencia, 0.5) - 1), 100 * relativa);
     std::fflush(stdout);
 
     Carga carga;

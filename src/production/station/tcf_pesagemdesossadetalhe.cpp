@@ -263,9 +263,11 @@ QWidget *TCF_PesagemDesossaDetalhe::criaEntrada()
             l->addWidget(extra, linha, 2);
         ++linha;
     };
-    // The lot and the product, each with its description under the field.
+    // The lot and the product, each with its description under the field: a long description
+    // is shown whole in the field's width (smaller, or on two lines) rather than widening the
+    // field over the captions.
     const auto descricao = [&](const char *nome) {
-        QLabel *r = rotulo(p, nome, 10, true);
+        QLabel *r = rotulo<RotuloEstado>(p, nome, 10, true);
         r->setStyleSheet(QStringLiteral("color: navy;"));
         l->addWidget(r, linha++, 1, 1, 2);
         return r;

@@ -158,7 +158,8 @@ void TstEstacaoTela::init()
         "update varno_pcp.linha_producao set forma_entrada_padrao = 'B', utiliza_retorno_materia_prima = 0 "
         "where id_linha_producao = 61;"
         "update varno_pcp.parametros set utiliza_controle_paradas = 0 where codigo_empresa = 1;"
-        "update varno_rh.funcionario set permitir_pesagem_desossa_aut = 0 where id_funcionario = 61;"));
+        "update varno_rh.funcionario set permitir_pesagem_desossa_aut = 0 where id_funcionario = 61;"
+        "update varno_ven.produto set descricao = 'ACEM ESTACAO' where sequencial_produto = 6101;"));
     m_erros.clear();
 }
 
@@ -346,6 +347,17 @@ void TstEstacaoTela::telaPequena()
              e.pnlMensagem, e.lblMensagem, e.SpeedButton10, e.SpeedButton11, e.SpeedButton13, e.b_parar,
              e.cmbOrdemProducao, e.cxRadioGroup1, e.DBGrid1, e.B_Sair})
         VERIFICA_A_VISTA(w);
+    // A product of a long description: the description and the captions beside the fields whole.
+    m_banco->executa(QStringLiteral("update varno_ven.produto set descricao = 'PONTA DE AGULHA BOVINA RESFRIADA EXPORTACAO'"
+                                    " where sequencial_produto = 6101"));
+    e.Edit3->setText(QStringLiteral("61"));
+    e.Edit3Exit();
+    QTRY_COMPARE(e.Label13->text(), QStringLiteral("PONTA DE AGULHA BOVINA RESFRIADA EXPORTACAO"));
+    QCoreApplication::processEvents();
+    for (QLabel *l : {e.Label13, e.lblLote, e.lblProduto}) {
+        VERIFICA_A_VISTA(l);
+        QVERIFY2(textoInteiro(l), qPrintable(descreve(l) + u' ' + l->text()));
+    }
     // The status lines beside the scale's boxes, in every form of entry (each shows the boxes it
     // takes, "Pesagem Automática" among them for this operator), each line as the station shows
     // it, in view and whole.

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMutex>
 #include <QSet>
+#include <QSqlError>
 
 #include <libpq-fe.h>
 
@@ -203,6 +204,9 @@ std::vector<Resultado> envia(PGconn *c, const QList<Passo> &passos)
     if (!enviado) {
         const QString erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
         PQexitPipelineMode(c);
+        // A session the server ended is told as such (what the unit held went with it).
+        if (PQstatus(c) == CONNECTION_BAD)
+            throw ErroConexao(QSqlError(QStringLiteral("QPSQL"), erro, QSqlError::ConnectionError));
         throw Erro(erro);
     }
     adiados.le();

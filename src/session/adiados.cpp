@@ -35,7 +35,7 @@ std::exception_ptr FalhaDoResultado(PGconn *conexao, const std::shared_ptr<PGres
     const QString texto = QString::fromUtf8(mensagem && *mensagem ? mensagem : PQerrorMessage(conexao));
     const QSqlError erro(QStringLiteral("QPSQL: Unable to create query"), texto, QSqlError::StatementError,
                          QString::fromLatin1(codigo ? codigo : ""));
-    if (!resultado || PQstatus(conexao) == CONNECTION_BAD)
+    if (!resultado || falhaDeConexao(conexao, erro))
         return std::make_exception_ptr(ErroConexao(erro));
     return std::make_exception_ptr(ErroBanco(erro));
 }

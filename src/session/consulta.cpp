@@ -124,9 +124,7 @@ bool conexaoPerdida(const QSqlDatabase &banco)
     return false;
 }
 
-// True when a failure ended the session: the connection is gone, or the server said so (class 08,
-// connection exception, and the codes of its shutdown).
-static bool falhaDeConexao(PGconn *conexao, const QSqlError &erro)
+bool falhaDeConexao(PGconn *conexao, const QSqlError &erro)
 {
     const QString codigo = erro.nativeErrorCode();
     return !conexao || PQstatus(conexao) == CONNECTION_BAD || codigo.startsWith(QLatin1String("08"))

@@ -142,6 +142,11 @@ bool emTransacao(const QSqlDatabase &banco);
 // connection first reads what the server may have sent since its last statement.
 bool conexaoPerdida(const QSqlDatabase &banco);
 
+// True when a failure ended the session: the connection is gone, or the server said so (class 08,
+// connection exception, and the codes of its shutdown, 57P01-57P03), whether or not the driver has
+// seen the connection close yet.
+bool falhaDeConexao(pg_conn *conexao, const QSqlError &erro);
+
 // Raises the failure of a statement on banco: ErroConexao when the connection is gone, else
 // ErroBanco with the server's message.
 [[noreturn]] void lancaFalha(const QSqlDatabase &banco, const QSqlError &erro);

@@ -320,7 +320,15 @@ void TstConfirmacaoEtiqueta::sessaoTerminada()
     const int pid = Consulta::valorUnico(m_modulo->Database1, QStringLiteral("select pg_backend_pid()")).toInt();
     const bool depois = QByteArray(QTest::currentDataTag()) == "after the confirmation";
     {
-        QuedaSessao queda(m_banco->nome(), pid, trava);
+        // The session is ended where it waits on the table of the row, not on any other lock it may
+        // wait on for a moment (another session of the same login lending itself the layouts' role:
+        // the test programs share one login on one server).
+        const QString tabela = trava.section(u' ', 2, 2);
+        QuedaSessao queda(m_banco->nome(), pid, trava,
+                          QStringLiteral("wait_event_type = 'Lock' and exists (select 1 from pg_locks l"
+                                         " where l.pid = pg_stat_activity.pid and not l.granted"
+                                         " and l.locktype = 'relation' and l.relation = '%1'::regclass)")
+                              .arg(tabela));
         confirma(e);
         if (depois) {
             // The confirmation ended whole, and told nothing; then the event loop reads again.

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSqlError>
 
 #include <libpq-fe.h>
 
@@ -85,6 +86,8 @@ std::optional<LayoutExecutado> executaGuardado(const QSqlDatabase &banco, const 
         // What was kept does not take these values, or the trip did not go: the three trips say.
         return std::nullopt;
     }
+    if (r.sessaoEncerrada)
+        throw ErroConexao(QSqlError(QStringLiteral("QPSQL"), r.erro, QSqlError::ConnectionError));
     if (!r.leitura || !r.colunas || *r.colunas != g.colunas || LayoutDasLinhas(LinhasResultado(r.leitura, 0)) != g.layout)
         return std::nullopt;
     if (!r.resultado) {

@@ -45,6 +45,14 @@ struct LiberaResultado {
 };
 using Resultado = std::unique_ptr<PGresult, LiberaResultado>;
 
+// Whether the failure of a result ended the session (the rule of every other statement).
+bool encerrouSessao(PGconn *c, PGresult *r)
+{
+    const char *estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return falhaDeConexao(c, QSqlError(QString(), QString(), QSqlError::StatementError,
+                                       QString::fromLatin1(estado ? estado : "")));
+}
+
 bool ok(PGresult *r)
 {
     const ExecStatusType s = PQresultStatus(r);
@@ -519,7 +527,10 @@ PGresult *ExecutorSqlLayout::roda(const QString &posicional, const QList<ValorSq
         // The block is left in error: it is undone before anything else.
         const QString erro = erroResultado(r.get(), m_conexao);
         const bool semTipo = qstrcmp(PQresultErrorField(r.get(), PG_DIAG_SQLSTATE), "42P18") == 0;
+        const bool encerrada = encerrouSessao(m_conexao, r.get());
         encerraBloco();
+        if (encerrada)
+            throw ErroConexao(QSqlError(QStringLiteral("QPSQL"), erro, QSqlError::ConnectionError));
         if (tipado || !semTipo)
             throw Erro(erro);
         lembraTipado(sql);
@@ -598,6 +609,7 @@ RodadaLayout ExecutorSqlLayout::executaConferindo(const LeituraConferida &leitur
         const char *estado = PQresultErrorField(falha->get(), PG_DIAG_SQLSTATE);
         rodada.erro = erroResultado(falha->get(), m_conexao);
         rodada.semTipo = qstrcmp(estado, "42P18") == 0;
+        rodada.sessaoEncerrada = encerrouSessao(m_conexao, falha->get());
         if (qstrcmp(estado, "26000") == 0) {
             QMutexLocker trava(&mutexLeituras);
             leiturasPreparadas.remove(sessao);

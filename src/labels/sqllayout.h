@@ -79,6 +79,7 @@ struct RodadaLayout {
     std::optional<ResultadoLayout> resultado;   // the composed statement's rows
     QString erro;                               // the first failure's message, empty when none
     bool semTipo = false;                       // ... it was a text parameter the server could not type
+    bool sessaoEncerrada = false;               // ... it ended the session (sqlstate 08, 57P01-57P03)
 };
 
 // Runs layout SQL on a connection of the QPSQL driver, read-only. The statement timeout comes

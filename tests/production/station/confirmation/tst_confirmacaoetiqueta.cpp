@@ -102,6 +102,10 @@ void TstConfirmacaoEtiqueta::initTestCase()
         "update varno_pec.destino_abate set layout_etiqueta = 8191 where id_destino_abate = 7003;"
         "update varno_pcp.linha_producao set id_layout_etq_entrada_desossa = 8192, forma_entrada_padrao = 'M'"
         " where id_linha_producao = 81;"
+        // A table the destination's layout reads in one row of the session-ended test.
+        "create table varno_pec.teste_etiqueta (id integer);"
+        "insert into varno_pec.teste_etiqueta values (1);"
+        "grant select on varno_pec.teste_etiqueta to varno_layout;"
         // A step of the commit that only the tests wait on.
         "create table varno_pec.teste_commit (id integer);"
         "grant insert on varno_pec.teste_commit to varno_user;"
@@ -295,6 +299,8 @@ void TstConfirmacaoEtiqueta::sessaoTerminada_data()
     QTest::newRow("at the registration") << "lock table varno_pec.pesagem_desossa in exclusive mode" << true << false;
     QTest::newRow("while the label is composed") << "lock table varno_ven.layout_exp_campo in access exclusive mode"
                                                 << true << false;
+    QTest::newRow("while the label's rows are read") << "lock table varno_pec.teste_etiqueta in access exclusive mode"
+                                                     << true << false;
     QTest::newRow("at the commit") << "lock table varno_pec.teste_commit in access exclusive mode" << true << false;
     // The grid and the totals are read again from the event loop once the confirmation is over:
     // the session ends there, after a whole confirmation.
@@ -311,8 +317,13 @@ void TstConfirmacaoEtiqueta::sessaoTerminada()
     m_banco->executa(QStringLiteral(
         "create constraint trigger teste_commit after insert on varno_pec.pesagem_desossa"
         " deferrable initially deferred for each row execute function varno_pec.teste_commit()"));
+    // The destination's layout reads a table of its own, which one row locks.
+    m_banco->executa(QStringLiteral("update varno_ven.layout_exp set sql = sql || ' from varno_pec.teste_etiqueta'"
+                                    " where id_layout_exp = 8191"));
     const auto restaura = qScopeGuard([this] {
-        m_banco->executa(QStringLiteral("drop trigger teste_commit on varno_pec.pesagem_desossa"));
+        m_banco->executa(QStringLiteral("drop trigger teste_commit on varno_pec.pesagem_desossa;"
+                                        "update varno_ven.layout_exp set sql = replace(sql, ' from varno_pec.teste_etiqueta', '')"
+                                        " where id_layout_exp = 8191"));
     });
     ApresentadorGravador apresentador;
     const Cenario c = abre();
